@@ -64,6 +64,9 @@ public:
 
     // False from the moment the object is destroyed, even before its memory goes.
     bool IsAlive() const { return token_->alive; }
+    // Components override this: routines and tweens owned by an object run only
+    // while it is alive, active and enabled.
+    virtual bool IsActiveAndEnabled() const { return IsAlive(); }
     // Called by whoever owns the object when it is destroyed; handles read dead.
     void MarkDead() { token_->alive = false; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
