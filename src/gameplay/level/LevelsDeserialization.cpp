@@ -36,6 +36,16 @@ bool ForEachPiece(std::string_view text, char sep, F&& each) {
     }
 }
 
+// The first occurrence of `mark` (which starts with a quote). Quotes are the
+// commonest character of the set while the letter after this one occurs only
+// in record starts, so searching from that letter skips ahead much faster.
+size_t FindMark(std::string_view text, std::string_view mark) {
+    const std::string_view tail = mark.substr(1);
+    for (size_t at = text.find(tail, 1); at != std::string_view::npos; at = text.find(tail, at + 1))
+        if (text[at - 1] == mark[0]) return at - 1;
+    return std::string_view::npos;
+}
+
 LevelReadStatus Fail(std::string* detail, std::string message) {
     if (detail) *detail = std::move(message);
     return LevelReadStatus::Malformed;
@@ -55,7 +65,7 @@ LevelReadStatus LevelsDeserialization::ParseRecord(std::string_view text, int le
                                                    std::string* detail) {
     model = {};
     const std::string mark = RecordStart(level);
-    const size_t markAt = text.find(mark);
+    const size_t markAt = FindMark(text, mark);
     if (markAt == std::string_view::npos) return LevelReadStatus::NotFound;
     const size_t bodyAt = markAt + mark.size();
     const size_t endAt = text.find(END_STRING, bodyAt);
