@@ -29,6 +29,14 @@ BottleLayers Decode(Code c) {
     return BottleLayers::FromColors(a);
 }
 
+bool Same(const Key& a, const Key& b) {
+    bool same = true;
+    for (size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
+    return same;
+}
+
+bool IsFree(const Key& k) { return Same(k, Key{}); }
+
 Key Canonical(const Code* codes, int n) {
     std::array<Code, kMaxBottles> sorted{};
     std::copy(codes, codes + n, sorted.begin());
@@ -66,26 +74,97 @@ private:
     static bool Place(std::vector<Key>& table, const Key& k) {
         const std::size_t mask = table.size() - 1;
         for (std::size_t i = Hash(k) & mask;; i = (i + 1) & mask) {
-            if (table[i] == Key{}) {
+            if (IsFree(table[i])) {
                 table[i] = k;
                 return true;
             }
-            if (table[i] == k) return false;
+            if (Same(table[i], k)) return false;
         }
     }
     void Grow() {
         std::vector<Key> bigger(slots.size() * 2);
         for (const Key& k : slots)
-            if (k != Key{}) Place(bigger, k);
+            if (!IsFree(k)) Place(bigger, k);
         slots.swap(bigger);
     }
     std::vector<Key> slots;
     std::size_t size = 0;
 };
 
+// Per-thread memo of the rules' answers by bottle code. The search asks the
+// same few thousand bottles the same questions millions of times; the answer
+// always comes from BottleRules, computed once and then looked up.
+class RuleMemo {
+public:
+    struct Pour {
+        bool allowed;
+        Code source, target;  // after the pour
+        int score;
+    };
+
+    bool Filled(Code c) {
+        std::int8_t& f = filled[c];
+        if (f < 0) f = gameplay::IsFilled(Decode(c)) ? 1 : 0;
+        return f == 1;
+    }
+
+    // The pour from a bottle `s` into a bottle `t`. The score orders the
+    // depth-first search like a sensible player: finish a bottle, stack on a
+    // matching colour, move whole runs, keep empty bottles for last.
+    Pour Lookup(Code s, Code t) {
+        const std::uint32_t key = (static_cast<std::uint32_t>(s) << 16) | t;
+        Entry& e = pours[Mix(key) & (pours.size() - 1)];
+        if (e.key != key) {
+            e.key = key;
+            e.pour = Compute(s, t);
+        }
+        return e.pour;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t key = 0xFFFFFFFFu;  // no bottle code has all nibbles 15
+        Pour pour{};
+    };
+
+    static std::uint32_t Mix(std::uint32_t k) {
+        k ^= k >> 16;
+        k *= 0x7FEB352Du;
+        k ^= k >> 15;
+        return k;
+    }
+
+    static Pour Compute(Code s, Code t) {
+        const BottleLayers before = Decode(s), into = Decode(t);
+        if (!gameplay::CanPour(before, into)) return {};
+        const int run = gameplay::TopRun(before);
+        // A bottle of one colour poured into an empty one only swaps places.
+        if (run == gameplay::LayerCount(before) && gameplay::IsEmpty(into)) return {};
+        BottleLayers source = before, target = into;
+        const int moved = gameplay::Pour(source, target);
+        if (moved == 0) return {};
+        int score = 0;
+        if (gameplay::IsFull(target)) score += 40;
+        if (!gameplay::IsEmpty(into)) score += 20;
+        if (moved == run) score += 8;
+        if (gameplay::IsEmpty(source)) score += 4;
+        else if (gameplay::TopRun(source) == gameplay::LayerCount(source)) score += 2;
+        return {true, Encode(source), Encode(target), score};
+    }
+
+    std::vector<std::int8_t> filled = std::vector<std::int8_t>(1u << 16, -1);
+    std::vector<Entry> pours = std::vector<Entry>(1u << 17);
+};
+
+RuleMemo& Memo() {
+    thread_local RuleMemo memo;
+    return memo;
+}
+
 bool Solved(const Code* codes, int n) {
+    RuleMemo& memo = Memo();
     for (int i = 0; i < n; ++i)
-        if (!gameplay::IsFilled(Decode(codes[i]))) return false;
+        if (!memo.Filled(codes[i])) return false;
     return true;
 }
 
@@ -94,35 +173,21 @@ struct Child {
     int score;
 };
 
-// Every pour the rule allows, each as the board it leads to. The score
-// orders the depth-first search like a sensible player: finish a bottle,
-// stack on a matching colour, move whole runs, keep empty bottles for last.
+// Every pour the rule allows, each as the board it leads to, best first.
 void Expand(const Code* codes, int n, std::vector<Child>& out) {
     out.clear();
-    std::array<BottleLayers, kMaxBottles> board;
-    for (int i = 0; i < n; ++i) board[i] = Decode(codes[i]);
+    RuleMemo& memo = Memo();
     for (int i = 0; i < n; ++i) {
-        if (gameplay::IsEmpty(board[i])) continue;
-        const int run = gameplay::TopRun(board[i]);
-        const int count = gameplay::LayerCount(board[i]);
+        if (codes[i] == 0) continue;
         for (int j = 0; j < n; ++j) {
-            if (i == j || !gameplay::CanPour(board[i], board[j])) continue;
-            // A bottle of one colour poured into an empty one only swaps places.
-            if (run == count && gameplay::IsEmpty(board[j])) continue;
-            BottleLayers source = board[i], target = board[j];
-            const int moved = gameplay::Pour(source, target);
-            if (moved == 0) continue;
+            if (i == j) continue;
+            const RuleMemo::Pour p = memo.Lookup(codes[i], codes[j]);
+            if (!p.allowed) continue;
             Child c;
             std::copy(codes, codes + n, c.codes.begin());
-            c.codes[i] = Encode(source);
-            c.codes[j] = Encode(target);
-            int score = 0;
-            if (gameplay::IsFull(target)) score += 40;
-            if (!gameplay::IsEmpty(board[j])) score += 20;
-            if (moved == run) score += 8;
-            if (gameplay::IsEmpty(source)) score += 4;
-            else if (gameplay::TopRun(source) == gameplay::LayerCount(source)) score += 2;
-            c.score = score;
+            c.codes[i] = p.source;
+            c.codes[j] = p.target;
+            c.score = p.score;
             out.push_back(c);
         }
     }

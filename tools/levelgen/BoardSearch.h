@@ -20,7 +20,7 @@ struct SearchLimits {
     // Positions the proving depth-first search may enter before giving up.
     std::size_t dfsNodes = 200000;
     // Positions the breadth-first search for the fewest moves may keep.
-    std::size_t bfsStates = 20000;
+    std::size_t bfsStates = 6000;
     // A depth-first path longer than this is abandoned (a wandering path,
     // never the only way: solutions are far shorter).
     int maxDepth = 400;

@@ -1,6 +1,10 @@
 // levelgen: builds the enciphered level set.
 //
 //   levelgen --out FILE --key GameConfig_Encryption.json [--seed N] [--jobs N] [--levels N]
+//            [--stats FILE]
+//
+// --stats writes one CSV line per level (shape, search size, moves) for tuning
+// the difficulty curve.
 //
 // Every level is drawn from the seed and its own number, checked by the
 // game's validator and proven solvable by search under the game's pour rule
@@ -31,13 +35,14 @@ namespace {
 struct Options {
     std::filesystem::path out;
     std::filesystem::path key;
+    std::filesystem::path stats;
     std::uint64_t seed = 20261226;
     int jobs = 0;
     int levels = levelgen::LevelGenerator::LEVELS;
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: levelgen --out FILE --key GameConfig_Encryption.json [--seed N] [--jobs N] [--levels N]\n");
+    std::fprintf(stderr, "usage: levelgen --out FILE --key GameConfig_Encryption.json [--seed N] [--jobs N] [--levels N] [--stats FILE]\n");
     return 2;
 }
 
@@ -49,6 +54,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         char* end = nullptr;
         if (arg == "--out") o.out = value;
         else if (arg == "--key") o.key = value;
+        else if (arg == "--stats") o.stats = value;
         else if (arg == "--seed") o.seed = std::strtoull(value, &end, 10);
         else if (arg == "--jobs") o.jobs = static_cast<int>(std::strtol(value, &end, 10));
         else if (arg == "--levels") o.levels = static_cast<int>(std::strtol(value, &end, 10));
@@ -162,6 +168,14 @@ int main(int argc, char** argv) {
                          std::string(gameplay::LevelsDeserialization::Describe(status)).c_str());
             return 1;
         }
+    }
+    if (!options.stats.empty()) {
+        std::ofstream csv(options.stats);
+        csv << "level,colours,bottles,phase,size,solution,min,exact,draws,seed\n";
+        for (const auto& l : levels)
+            csv << l.level << ',' << l.shape.colors << ',' << l.model.Bottles.size() << ',' << l.shape.phase << ','
+                << l.search.dfsNodes << ',' << l.search.solutionMoves << ',' << l.search.minMoves << ','
+                << l.search.minMovesExact << ',' << l.candidatesDrawn << ',' << l.model.Seed << '\n';
     }
     Report(levels, seconds, jobs);
     return 0;
