@@ -1,5 +1,8 @@
 #include "gameplay/level/LevelSetCipher.h"
 
+#include <algorithm>
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineLog.h"
+#include "gameplay/bottle/BottleRules.h"
 #include "gameplay/level/LevelSetWriter.h"
 #include "gameplay/level/LevelValidator.h"
 
@@ -57,6 +61,35 @@ TEST(LevelSetCipherTest, OpenReportsMissingAndUndecipherableSets) {
     engine::SetLogSink(std::move(quiet));
 }
 
+// An independent, plain search (no shortcuts shared with the level builder):
+// depth first over every pour the rules allow, boards compared as sorted
+// lists of bottles. True when a solved board is reached within `budget`.
+bool Solvable(const Board& start, size_t budget) {
+    std::set<std::vector<LayerArray>> seen;
+    auto key = [](const Board& b) {
+        std::vector<LayerArray> k;
+        for (const auto& bottle : b) k.push_back(bottle.shown);
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    std::vector<Board> stack{start};
+    seen.insert(key(start));
+    while (!stack.empty() && seen.size() < budget) {
+        Board board = std::move(stack.back());
+        stack.pop_back();
+        if (IsBoardSolved(board)) return true;
+        // Pours onto a matching colour go on the stack last, so they are tried first.
+        for (int matching = 0; matching < 2; ++matching)
+            for (size_t i = 0; i < board.size(); ++i)
+                for (size_t j = 0; j < board.size(); ++j) {
+                    if (i == j || IsEmpty(board[j]) == (matching == 1)) continue;
+                    Board next = board;
+                    if (Pour(next[i], next[j]) > 0 && seen.insert(key(next)).second) stack.push_back(std::move(next));
+                }
+    }
+    return false;
+}
+
 // The set the build wrote with levelgen: every level present, valid, and the
 // wrap-around lands on real records.
 TEST(LevelSetCipherTest, GeneratedSetHasEveryLevel) {
@@ -84,6 +117,14 @@ TEST(LevelSetCipherTest, GeneratedSetHasEveryLevel) {
         ++colorsSeen[colors];
     }
     EXPECT_EQ(colorsSeen.rbegin()->first, LevelValidator::LAST_COLOR_INDEX);
+
+    for (int level : {1, 2, 3, 10, 20, 30, 45, 100, 500, 2999, 3000}) {
+        LevelModel model;
+        ASSERT_TRUE(reader.GetLevel(level, model));
+        Board board;
+        for (const auto& b : model.Bottles) board.push_back(*BottleFromLevelEntries(b.Colors));
+        EXPECT_TRUE(Solvable(board, 100000)) << "level " << level;
+    }
     LevelModel wrapped, direct;
     ASSERT_TRUE(reader.GetLevel(5500, wrapped));
     ASSERT_TRUE(reader.GetLevel(500, direct));
