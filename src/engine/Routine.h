@@ -134,7 +134,8 @@ public:
     // False for a default-constructed or moved-from Routine.
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-    // Runs this routine as a child of the awaiting routine.
+    // Runs this routine as a child of the awaiting routine (`co_await Child();`,
+    // or `co_await std::move(routine);` for a named one).
     struct ChildAwaiter {
         detail::RoutineCoroutine child;
         ChildAwaiter(detail::RoutineCoroutine c) : child(c) {}

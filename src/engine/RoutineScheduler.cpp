@@ -277,7 +277,8 @@ void RoutineScheduler::Advance(const Time& time) {
     const std::size_t count = d.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& entry = *d.entries[i];
-        if (entry.dead || entry.stopped) continue;
+        // An entry mid-step can only be one whose step called Advance itself.
+        if (entry.dead || entry.stopped || entry.executing > 0) continue;
         if (d.OwnerGone(entry)) {
             d.Free(entry);
             continue;
@@ -287,7 +288,7 @@ void RoutineScheduler::Advance(const Time& time) {
     if (slowPass) {
         for (std::size_t i = 0; i < count; ++i) {
             RoutineEntry& entry = *d.entries[i];
-            if (entry.dead || entry.stopped || entry.segment != Segment::SlowUpdate) continue;
+            if (entry.dead || entry.stopped || entry.executing > 0 || entry.segment != Segment::SlowUpdate) continue;
             if (d.OwnerGone(entry)) {
                 d.Free(entry);
                 continue;

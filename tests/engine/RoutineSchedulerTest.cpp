@@ -241,10 +241,13 @@ TEST_F(RoutineSchedulerTest, SlowSegmentRunsAboutSevenPassesASecond) {
     passes.clear();
     clock.Step(1, 2.f);
     EXPECT_EQ(passes.size(), 1u);
+    clock.Step(8);  // under one period: nothing owed is made up
+    EXPECT_LE(passes.size(), 2u);
 
+    const std::size_t before = passes.size();
     EXPECT_TRUE(scheduler.Stop(handle));
     clock.Step(20);
-    EXPECT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes.size(), before);
 }
 
 TEST_F(RoutineSchedulerTest, SlowRoutineWaitingOneSecondTicksOncePerSecond) {
@@ -309,7 +312,7 @@ TEST_F(RoutineSchedulerTest, ClearAndDestructionFreeEveryFrame) {
     EXPECT_EQ(live, 0);
 }
 
-TEST_F(RoutineSchedulerTest, AdvanceFromInsideARoutineIsRefused) {
+TEST_F(RoutineSchedulerTest, AdvanceFromInsideAPassIsRefused) {
     LogCapture capture;
     int ticks = 0;
     scheduler.Start(Ticker(ticks, live));
@@ -321,6 +324,21 @@ TEST_F(RoutineSchedulerTest, AdvanceFromInsideARoutineIsRefused) {
     clock.Step();
     EXPECT_EQ(ticks, 1);
     ASSERT_EQ(capture.errors.size(), 1u);
+
+    // Outside a pass it is allowed, and the routine whose step called it is skipped.
+    int resumed = 0;
+    const auto advancesInFirstStep = [&]() -> Routine {
+        scheduler.Advance(Time{});
+        for (;;) {
+            co_await NextFrame();
+            ++resumed;
+        }
+    };
+    scheduler.Start(advancesInFirstStep());
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(resumed, 0);
+    clock.Step();
+    EXPECT_EQ(resumed, 1);
 }
 
 TEST(RoutineSchedulerMain, IsOneProcessWideInstance) {
