@@ -23,8 +23,8 @@ inline Grid RandomBoard(std::mt19937& rng, int colors, int empties = 2) {
 
 // A board with no solution and a large space to search: one layer of colour
 // 1 is turned into colour 2, so no bottle of colour 1 can ever be completed.
-inline Grid EndlessBoard(std::mt19937& rng, int colors = 10) {
-    Grid g = RandomBoard(rng, colors);
+inline Grid EndlessBoard(std::mt19937& rng, int colors = 10, int empties = 2) {
+    Grid g = RandomBoard(rng, colors, empties);
     for (auto& b : g)
         for (int& v : b)
             if (v == 1) {
