@@ -53,11 +53,15 @@ std::optional<Grid> ParseBoard(const nlohmann::json& j, std::string& error) {
                 return std::nullopt;
             }
             b[k] = bottle[k].get<int>();
+            if (b[k] < 0 || b[k] > kMaxPaletteColor) {
+                error = "colours must lie in 0..12";
+                return std::nullopt;
+            }
         }
         g.push_back(b);
     }
     if (!SolverHelper::IsWellFormed(g)) {
-        error = "colours must lie in 0..12 with no layer above an empty slot";
+        error = "no layer may sit above an empty slot";
         return std::nullopt;
     }
     return g;
