@@ -70,6 +70,8 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
 }
 
 std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;

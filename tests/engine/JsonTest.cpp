@@ -43,6 +43,7 @@ TEST(JsonTest, FilesAreWrittenWholeAndReadBack) {
     TempFolder folder("json");
     const fs::path file = folder.path() / "sub" / "doc.json";
     EXPECT_FALSE(Files::ReadAll(file).has_value());
+    EXPECT_FALSE(Files::ReadAll(folder.path()).has_value());
     EXPECT_FALSE(Json::ReadFile(file).ok);
 
     Json::Value doc;
