@@ -50,6 +50,8 @@ public:
     // Direct child by name, or a path "a/b/c" of names; inactive ones count.
     SceneObject* FindChild(std::string_view path) const;
 
+    // IsActiveAndEnabled() stays Object's (alive): work bound to a scene
+    // object, such as a tween of its transform, stops only when it is destroyed.
     bool ActiveSelf() const { return data_.activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
