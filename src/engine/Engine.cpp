@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/RoutineScheduler.h"
+
 namespace engine {
 
 namespace {
@@ -16,9 +18,12 @@ Engine::Engine(std::unique_ptr<Backend> backend)
     loop_->AddPhaseHandler(Phase::Update, [scenes](const Time& t) { scenes->Update(t); });
     loop_->AddPhaseHandler(Phase::LateUpdate, [scenes](const Time& t) { scenes->LateUpdate(t); });
     loop_->AddPhaseHandler(Phase::EndOfFrame, [scenes](const Time&) { scenes->FlushDestroyed(); });
+    loop_->AddPhaseHandler(Phase::Routines, [](const Time& t) { RoutineScheduler::Main().Advance(t); });
 }
 
 Engine::~Engine() {
+    // Routines may hold owners from our scenes; end them before the scenes go.
+    RoutineScheduler::Main().Clear();
     scenes_.reset();
     assets_.reset();
     loop_.reset();
