@@ -174,9 +174,11 @@ std::unique_ptr<icu::SimpleDateFormat> MakeDateFormat(const icu::UnicodeString& 
         return nullptr;
     }
     cal->setGregorianChange(-1e300, st);
-    cal->setLenient(lenient);
     fmt->adoptCalendar(cal);
+    // Lenient about the text's shape, never about the calendar: month 18 is an
+    // error, not June of the next year.
     fmt->setLenient(lenient);
+    fmt->setCalendarLenient(false);
     return fmt;
 }
 

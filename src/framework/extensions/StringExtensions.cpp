@@ -190,8 +190,8 @@ bool StringExtensions::ValidateJSON(const std::optional<std::string>& text, std:
         return false;
     }
     try {
-        (void)nlohmann::json::parse(t);
-        return true;
+        const auto parsed = nlohmann::json::parse(t);
+        return !parsed.is_discarded();
     } catch (const nlohmann::json::exception& e) {
         errorMessage = e.what();
         engine::LogError("[ValidateJSON] exception: " + errorMessage);
