@@ -11,17 +11,17 @@ namespace {
 constexpr int kMaxAlignment = 1'000'000;
 constexpr int kMaxPrecision = 99;
 
-struct Spec {
+struct Specifier {
     char letter = 0;     // 0 when no format was given
     int precision = -1;  // -1 when none was given
 };
 
-std::optional<Spec> ParseSpec(std::string_view f) {
-    Spec spec;
-    if (f.empty()) return spec;
-    spec.letter = f[0];
+std::optional<Specifier> ParseSpecifier(std::string_view f) {
+    Specifier specifier;
+    if (f.empty()) return specifier;
+    specifier.letter = f[0];
     f.remove_prefix(1);
-    if (f.empty()) return spec;
+    if (f.empty()) return specifier;
     if (f.size() > 2) return std::nullopt;
     int p = 0;
     for (char c : f) {
@@ -29,8 +29,8 @@ std::optional<Spec> ParseSpec(std::string_view f) {
         p = p * 10 + (c - '0');
     }
     if (p > kMaxPrecision) return std::nullopt;
-    spec.precision = p;
-    return spec;
+    specifier.precision = p;
+    return specifier;
 }
 
 std::string Hex(unsigned long long v, bool upper, int minDigits) {
@@ -42,9 +42,9 @@ std::string Hex(unsigned long long v, bool upper, int minDigits) {
 }
 
 // Decimal digits of an integer argument, for D of a big value.
-std::optional<std::string> FormatInteger(const Culture& c, const Spec& spec, long long v,
+std::optional<std::string> FormatInteger(const Culture& c, const Specifier& specifier, long long v,
                                          std::optional<unsigned long long> big) {
-    switch (spec.letter) {
+    switch (specifier.letter) {
         case 0:
         case 'G':
         case 'g':
@@ -53,17 +53,17 @@ std::optional<std::string> FormatInteger(const Culture& c, const Spec& spec, lon
         case 'd':
             if (big) {
                 std::string s = std::to_string(*big);
-                if (static_cast<int>(s.size()) < spec.precision)
-                    s.insert(0, static_cast<size_t>(spec.precision) - s.size(), '0');
+                if (static_cast<int>(s.size()) < specifier.precision)
+                    s.insert(0, static_cast<size_t>(specifier.precision) - s.size(), '0');
                 return s;
             }
-            return c.FormatInteger(v, false, spec.precision < 0 ? 0 : spec.precision);
+            return c.FormatInteger(v, false, specifier.precision < 0 ? 0 : specifier.precision);
         case 'N':
         case 'n':
         case 'F':
         case 'f': {
-            const bool group = spec.letter == 'N' || spec.letter == 'n';
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            const bool group = specifier.letter == 'N' || specifier.letter == 'n';
+            const int decimals = specifier.precision < 0 ? 2 : specifier.precision;
             std::string digits = big ? std::to_string(*big) : std::to_string(v);
             std::string s = c.FormatIntegerText(digits, group);
             if (decimals > 0) s += c.DecimalSeparator() + std::string(static_cast<size_t>(decimals), '0');
@@ -74,14 +74,14 @@ std::optional<std::string> FormatInteger(const Culture& c, const Spec& spec, lon
             unsigned long long u = big ? *big
                                  : (v < 0 && v >= INT32_MIN) ? static_cast<unsigned long long>(static_cast<std::uint32_t>(v))
                                                              : static_cast<unsigned long long>(v);
-            return Hex(u, spec.letter == 'X', spec.precision < 0 ? 0 : spec.precision);
+            return Hex(u, specifier.letter == 'X', specifier.precision < 0 ? 0 : specifier.precision);
         }
         default:
             return std::nullopt;
     }
 }
 
-std::optional<std::string> FormatBigDigits(const Culture& c, const Spec& spec, const std::string& digits) {
+std::optional<std::string> FormatBigDigits(const Culture& c, const Specifier& specifier, const std::string& digits) {
     std::string_view d = digits;
     const bool negative = !d.empty() && d.front() == '-';
     if (negative) d.remove_prefix(1);
@@ -89,23 +89,23 @@ std::optional<std::string> FormatBigDigits(const Culture& c, const Spec& spec, c
     for (char ch : d) {
         if (ch < '0' || ch > '9') return std::nullopt;
     }
-    switch (spec.letter) {
+    switch (specifier.letter) {
         case 0:
         case 'G':
         case 'g':
         case 'D':
         case 'd': {
             std::string s(d);
-            if (static_cast<int>(s.size()) < spec.precision && (spec.letter == 'D' || spec.letter == 'd'))
-                s.insert(0, static_cast<size_t>(spec.precision) - s.size(), '0');
+            if (static_cast<int>(s.size()) < specifier.precision && (specifier.letter == 'D' || specifier.letter == 'd'))
+                s.insert(0, static_cast<size_t>(specifier.precision) - s.size(), '0');
             return negative ? c.MinusSign() + s : s;
         }
         case 'N':
         case 'n':
         case 'F':
         case 'f': {
-            std::string s = c.FormatIntegerText(digits, spec.letter == 'N' || spec.letter == 'n');
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            std::string s = c.FormatIntegerText(digits, specifier.letter == 'N' || specifier.letter == 'n');
+            const int decimals = specifier.precision < 0 ? 2 : specifier.precision;
             if (decimals > 0) s += c.DecimalSeparator() + std::string(static_cast<size_t>(decimals), '0');
             return s;
         }
@@ -114,40 +114,40 @@ std::optional<std::string> FormatBigDigits(const Culture& c, const Spec& spec, c
     }
 }
 
-std::optional<std::string> FormatReal(const Culture& c, const Spec& spec, double v, int generalDigits) {
-    switch (spec.letter) {
+std::optional<std::string> FormatReal(const Culture& c, const Specifier& specifier, double v, int generalDigits) {
+    switch (specifier.letter) {
         case 0:
             return c.FormatGeneral(v, generalDigits);
         case 'G':
         case 'g':
-            return c.FormatGeneral(v, spec.precision <= 0 ? generalDigits : spec.precision);
+            return c.FormatGeneral(v, specifier.precision <= 0 ? generalDigits : specifier.precision);
         case 'N':
         case 'n':
-            return c.FormatNumber(v, spec.precision < 0 ? 2 : spec.precision, true);
+            return c.FormatNumber(v, specifier.precision < 0 ? 2 : specifier.precision, true);
         case 'F':
         case 'f':
-            return c.FormatNumber(v, spec.precision < 0 ? 2 : spec.precision, false);
+            return c.FormatNumber(v, specifier.precision < 0 ? 2 : specifier.precision, false);
         default:
             return std::nullopt;
     }
 }
 
 std::optional<std::string> FormatOne(const Culture& c, const FormatArg& arg, std::string_view format) {
-    auto spec = ParseSpec(format);
+    auto specifier = ParseSpecifier(format);
     const auto& value = arg.value();
     // Texts and booleans ignore the format, as every composite formatter does.
     if (auto* s = std::get_if<std::string>(&value)) return *s;
     if (auto* b = std::get_if<bool>(&value)) return std::string(*b ? "True" : "False");
-    if (!spec) return std::nullopt;
-    if (auto* i = std::get_if<long long>(&value)) return FormatInteger(c, *spec, *i, std::nullopt);
+    if (!specifier) return std::nullopt;
+    if (auto* i = std::get_if<long long>(&value)) return FormatInteger(c, *specifier, *i, std::nullopt);
     if (auto* u = std::get_if<unsigned long long>(&value)) {
         if (*u <= static_cast<unsigned long long>(INT64_MAX))
-            return FormatInteger(c, *spec, static_cast<long long>(*u), std::nullopt);
-        return FormatInteger(c, *spec, 0, *u);
+            return FormatInteger(c, *specifier, static_cast<long long>(*u), std::nullopt);
+        return FormatInteger(c, *specifier, 0, *u);
     }
-    if (auto* d = std::get_if<double>(&value)) return FormatReal(c, *spec, *d, 15);
-    if (auto* f = std::get_if<FormatArg::Float>(&value)) return FormatReal(c, *spec, f->v, 7);
-    if (auto* big = std::get_if<FormatArg::BigDigits>(&value)) return FormatBigDigits(c, *spec, big->digits);
+    if (auto* d = std::get_if<double>(&value)) return FormatReal(c, *specifier, *d, 15);
+    if (auto* f = std::get_if<FormatArg::Float>(&value)) return FormatReal(c, *specifier, f->v, 7);
+    if (auto* big = std::get_if<FormatArg::BigDigits>(&value)) return FormatBigDigits(c, *specifier, big->digits);
     return std::nullopt;
 }
 
