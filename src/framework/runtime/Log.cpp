@@ -1,9 +1,6 @@
 #include "framework/runtime/Log.h"
 
-#if __has_include("platform/CrashLog.h")
 #include "platform/CrashLog.h"
-#define VIALMIX_HAS_PLATFORM_CRASHLOG 1
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +17,8 @@ constexpr bool kLogCrashlytics = true;
 constexpr std::string_view kTemporaryCodeMessage = "This feature is still Work in Progress!";
 
 Log::CrashSink DefaultCrashSink() {
-#ifdef VIALMIX_HAS_PLATFORM_CRASHLOG
     return {[](std::string_view line) { platform::CrashLog::Instance().Log(line); },
             [](const std::exception& e) { platform::CrashLog::Instance().RecordException(e); }};
-#else
-    // Until the platform crash log exists, crash lines have nowhere to go.
-    return {[](std::string_view) {}, [](const std::exception&) {}};
-#endif
 }
 
 void DefaultConsole(engine::LogSeverity severity, std::string_view text) {

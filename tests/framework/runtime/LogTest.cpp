@@ -1,5 +1,6 @@
 #include "framework/runtime/Log.h"
 #include "framework/runtime/LogCapture.h"
+#include "platform/CrashLog.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,17 @@ TEST(Log, TemporaryCodeAndEngineSink) {
     engine::LogError("Error when constructing the level 12");
     EXPECT_EQ(capture.crash, Strings{"Error when constructing the level 12"});
     EXPECT_EQ(capture.console, Strings{"E|Error when constructing the level 12"});
+}
+
+TEST(Log, DefaultCrashSinkIsThePlatformCrashLog) {
+    auto previousConsole = Log::SetConsoleSink([](engine::LogSeverity, std::string_view) {});
+    platform::CrashLog::Instance().Clear();
+    Log::Warning("low memory", "", 0);
+    Log::Exception(std::out_of_range("index 9"), "", 0);
+    EXPECT_EQ(platform::CrashLog::Instance().Lines(), Strings{": low memory"});
+    EXPECT_EQ(platform::CrashLog::Instance().Exceptions(), Strings{"index 9"});
+    platform::CrashLog::Instance().Clear();
+    Log::SetConsoleSink(std::move(previousConsole));
 }
 
 TEST(Log, AFailingSinkNeverReachesTheCaller) {
