@@ -67,18 +67,23 @@ public:
         function_ = Function(std::forward<F>(callable));
     }
 
-    // `operation` of `target`. When the target is an engine::Object, the
-    // listener is skipped once the target has been destroyed.
-    template <class C, class R, class... P>
-    static Listener Bind(C* target, R (C::*operation)(P...)) {
-        return MakeBound(target, operation, [target, operation](Args... args) {
-            (target->*operation)(std::forward<Args>(args)...);
+    // `operation` of `target` (an object of C or of a class derived from it).
+    // When the target is an engine::Object, the listener is skipped once the
+    // target has been destroyed.
+    template <class T, class C, class R, class... P,
+              class = std::enable_if_t<std::is_base_of_v<C, T>>>
+    static Listener Bind(T* target, R (C::*operation)(P...)) {
+        C* object = target;
+        return MakeBound(target, object, operation, [object, operation](Args... args) {
+            (object->*operation)(std::forward<Args>(args)...);
         });
     }
-    template <class C, class R, class... P>
-    static Listener Bind(const C* target, R (C::*operation)(P...) const) {
-        return MakeBound(target, operation, [target, operation](Args... args) {
-            (target->*operation)(std::forward<Args>(args)...);
+    template <class T, class C, class R, class... P,
+              class = std::enable_if_t<std::is_base_of_v<C, T>>>
+    static Listener Bind(const T* target, R (C::*operation)(P...) const) {
+        const C* object = target;
+        return MakeBound(target, object, operation, [object, operation](Args... args) {
+            (object->*operation)(std::forward<Args>(args)...);
         });
     }
 
@@ -104,12 +109,12 @@ public:
     void operator()(Args... args) const { function_(std::forward<Args>(args)...); }
 
 private:
-    template <class C, class P, class F>
-    static Listener MakeBound(const C* target, P operation, F&& call) {
+    template <class T, class C, class P, class F>
+    static Listener MakeBound(const T* target, const C* object, P operation, F&& call) {
         Listener l;
-        l.key_ = detail::KeyOf(static_cast<const void*>(target), operation);
-        if constexpr (std::is_base_of_v<engine::Object, C>) {
-            l.target_ = const_cast<C*>(target);
+        l.key_ = detail::KeyOf(static_cast<const void*>(object), operation);
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            l.target_ = const_cast<T*>(target);
             l.watchesTarget_ = target != nullptr;
         }
         l.function_ = Function(std::forward<F>(call));

@@ -89,6 +89,22 @@ TEST(EventAsset, FreshlyMadeCallbackUnsubscribesTheSameTargetAndOperation) {
     EXPECT_EQ(journal.back(), "b=T");
 }
 
+class SpecialRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+TEST(EventAsset, BaseOperationBoundOnADerivedTargetUnsubscribesByIdentity) {
+    std::vector<std::string> journal;
+    SpecialRecorder derived("derived", journal);
+    SimpleEvent event;
+    event.Subscribe(SimpleEvent::ListenerType::Bind(&derived, &Recorder::OnRaise));
+    event.Invoke();
+    event.Unsubscribe(SimpleEvent::ListenerType::Bind(static_cast<Recorder*>(&derived), &Recorder::OnRaise));
+    event.Invoke();
+    EXPECT_EQ(journal, std::vector<std::string>{"derived"});
+}
+
 TEST(EventAsset, PlainCallableIsIdentifiedByItsCopies) {
     int calls = 0;
     SimpleEvent event;
