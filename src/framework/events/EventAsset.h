@@ -14,7 +14,7 @@
 //   from the next raise; a throwing listener stops the raise and the exception
 //   reaches the raiser. Main thread only; no lock.
 
-#include "engine/Object.h"
+#include "engine/Asset.h"
 #include "framework/events/EngineEvent.h"
 
 #include <algorithm>
@@ -24,8 +24,8 @@
 namespace framework {
 
 template <class... Ts>
-class EventAsset : public engine::Object {
-    VIALMIX_TYPE(EventAsset, engine::Object)
+class EventAsset : public engine::Asset {
+    VIALMIX_TYPE(EventAsset, engine::Asset)
 public:
     using ListenerType = Listener<const Ts&...>;
 
@@ -52,7 +52,7 @@ public:
     const std::vector<ListenerType>& Listeners() const { return data_.listeners; }
 
 protected:
-    explicit EventAsset(std::string name = {}) : engine::Object(std::move(name)) {}
+    explicit EventAsset(std::string name = {}) : engine::Asset(std::move(name)) {}
 
 private:
     struct Data {

@@ -3,7 +3,6 @@
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Log.h"
 
-#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -19,7 +18,6 @@ struct Queue {
     std::deque<std::function<void()>> draining;  // the drain under way
     bool drainRunning = false;
     std::thread::id drainThread;
-    std::atomic<Dispatcher*> instance{nullptr};
 };
 
 Queue& TheQueue() {
@@ -41,17 +39,21 @@ void RunGuarded(const std::function<void()>& action) {
 
 VIALMIX_REGISTER_TYPE(Dispatcher);
 
-Dispatcher::Dispatcher(std::string name) : engine::Object(std::move(name)) {
-    Dispatcher* none = nullptr;
-    TheQueue().instance.compare_exchange_strong(none, this);
+void Dispatcher::OnEnable() {
+    Base::OnEnable();
+    engine::Handle<Dispatcher> self(this);
+    phaseHandler_ = engine::Engine::Current().Loop().AddPhaseHandler(engine::Phase::EarlyUpdate,
+                                                                      [self](const engine::Time& time) {
+                                                                          if (Dispatcher* d = self.Get())
+                                                                              d->EarlyUpdate(time);
+                                                                      });
 }
 
-Dispatcher::~Dispatcher() {
-    Dispatcher* self = this;
-    TheQueue().instance.compare_exchange_strong(self, nullptr);
+void Dispatcher::OnDisable() {
+    if (phaseHandler_) engine::Engine::Current().Loop().RemovePhaseHandler(phaseHandler_);
+    phaseHandler_ = 0;
+    Base::OnDisable();
 }
-
-Dispatcher* Dispatcher::Instance() { return TheQueue().instance.load(std::memory_order_acquire); }
 
 void Dispatcher::RunOnMain(std::function<void()> action) {
     if (!action) return;
@@ -90,9 +92,10 @@ void Dispatcher::Drain() {
     }
 }
 
-void Dispatcher::Update(const engine::Time&) {
+void Dispatcher::EarlyUpdate(const engine::Time&) {
     Drain();
-    if (backKeyDown_ && backKeyDown_()) ActionExtensions::Fire(OnBackPressed);
+    bool backDown = backKeyDown_ ? backKeyDown_() : engine::Engine::Current().GetInput().GetBackKeyDown();
+    if (backDown) ActionExtensions::Fire(OnBackPressed);
 }
 
 void Dispatcher::SetBackKeySource(std::function<bool()> backKeyDown) { backKeyDown_ = std::move(backKeyDown); }
@@ -104,7 +107,7 @@ void Dispatcher::ResetForTests() {
     q.draining.clear();
     q.drainRunning = false;
     q.drainThread = {};
-    q.instance.store(nullptr);
+    Base::ResetForTests();
 }
 
 }  // namespace framework

@@ -17,33 +17,34 @@
 //   error and the drain goes on. A throwing OnBackPressed listener reaches the
 //   frame loop.
 
-#include "engine/Object.h"
 #include "engine/Time.h"
 #include "framework/events/Action.h"
+#include "framework/runtime/Singleton.h"
 
 #include <functional>
 
 namespace framework {
 
-class Dispatcher : public engine::Object {
-    VIALMIX_TYPE(Dispatcher, engine::Object)
+// A scene component: placed in the start-up scene and reached through
+// Singleton<Dispatcher>::Instance(). While enabled it drains once per frame in
+// the frame loop's EarlyUpdate phase; while disabled queued actions wait.
+class Dispatcher : public Singleton<Dispatcher> {
+    using Base = Singleton<Dispatcher>;
+    VIALMIX_TYPE(Dispatcher, Base)
 public:
-    explicit Dispatcher(std::string name = "Dispatcher");
-    ~Dispatcher() override;
-
     static void RunOnMain(std::function<void()> action);
 
-    // The dispatcher in use, or null before one exists.
-    static Dispatcher* Instance();
+    // A dispatcher instance is in the loaded scenes (main thread).
     static bool Exists() { return Instance() != nullptr; }
 
     // Runs every queued action (main thread). Only the instance drains; a
     // drain started from inside a running action does nothing.
     void Drain();
     // The per-frame step: Drain(), then the back key.
-    void Update(const engine::Time& time);
+    void EarlyUpdate(const engine::Time& time);
 
-    // Where the back-key state comes from ("went down this frame").
+    // Where the back-key state ("went down this frame") comes from; by default
+    // the current engine's input.
     void SetBackKeySource(std::function<bool()> backKeyDown);
 
     // Raised in every frame in which the back key went down, after the drain.
@@ -52,8 +53,13 @@ public:
     // Drops every queued action and forgets the instance (tests only).
     static void ResetForTests();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::function<bool()> backKeyDown_;
+    int phaseHandler_ = 0;
 };
 
 }  // namespace framework

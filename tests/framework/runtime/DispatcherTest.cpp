@@ -1,6 +1,8 @@
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/LogCapture.h"
 
+#include "engine/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,15 +14,26 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// A fresh headless engine with one dispatcher in a scene; frames run the real loop.
 class DispatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override { Dispatcher::ResetForTests(); }
-    void TearDown() override { Dispatcher::ResetForTests(); }
-    engine::Time frame;
+    void SetUp() override {
+        Dispatcher::ResetForTests();
+        engine::Engine::Reset();
+        engine::Engine::Current().Scenes().CreateScene("start");
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        Dispatcher::ResetForTests();
+    }
+    static Dispatcher& AddDispatcher(const char* name = "Dispatcher") {
+        return *engine::NewObject(name)->AddComponent<Dispatcher>();
+    }
+    static void Frame() { engine::Engine::Current().Loop().RunFrame(); }
 };
 
 TEST_F(DispatcherTest, ActionsFromTwoThreadsKeepTheirPerThreadOrder) {
-    Dispatcher dispatcher;
+    AddDispatcher();
     constexpr int kPerThread = 500;
     std::vector<std::pair<int, int>> ran;  // (thread, sequence), written on the main thread only
     auto producer = [&](int thread) {
@@ -29,14 +42,14 @@ TEST_F(DispatcherTest, ActionsFromTwoThreadsKeepTheirPerThreadOrder) {
     std::thread a(producer, 0), b(producer, 1);
     a.join();
     b.join();
-    dispatcher.Update(frame);
+    Frame();
     ASSERT_EQ(ran.size(), 2u * kPerThread);
     int next[2] = {0, 0};
     for (auto [thread, i] : ran) EXPECT_EQ(i, next[thread]++);
 }
 
 TEST_F(DispatcherTest, ActionQueuedDuringADrainRunsInThatDrainAfterTheOthers) {
-    Dispatcher dispatcher;
+    Dispatcher& dispatcher = AddDispatcher();
     Strings journal;
     Dispatcher::RunOnMain([&] {
         journal.push_back("first");
@@ -47,12 +60,12 @@ TEST_F(DispatcherTest, ActionQueuedDuringADrainRunsInThatDrainAfterTheOthers) {
         dispatcher.Drain();  // re-entrant drain: does nothing, no deadlock
     });
     Dispatcher::RunOnMain([&] { journal.push_back("second"); });
-    dispatcher.Update(frame);
+    Frame();
     EXPECT_EQ(journal, (Strings{"first", "second", "nested", "nested twice"}));
 }
 
 TEST_F(DispatcherTest, AnotherThreadQueueingDuringADrainIsNotBlockedAndRunsNextDrain) {
-    Dispatcher dispatcher;
+    AddDispatcher();
     Strings journal;
     Dispatcher::RunOnMain([&] {
         // The main thread waits for a worker that itself queues work: holding the
@@ -61,21 +74,21 @@ TEST_F(DispatcherTest, AnotherThreadQueueingDuringADrainIsNotBlockedAndRunsNextD
         worker.join();
         journal.push_back("waited");
     });
-    dispatcher.Update(frame);
+    Frame();
     EXPECT_EQ(journal, Strings{"waited"});
-    dispatcher.Update(frame);
+    Frame();
     EXPECT_EQ(journal, (Strings{"waited", "from worker"}));
 }
 
 TEST_F(DispatcherTest, ThrowingActionIsLoggedAndTheDrainGoesOn) {
     testing::LogCapture capture;
-    Dispatcher dispatcher;
+    AddDispatcher();
     Strings journal;
     Dispatcher::RunOnMain([&] { journal.push_back("a"); });
     Dispatcher::RunOnMain([] { throw std::runtime_error("bad action"); });
     Dispatcher::RunOnMain([] { throw 42; });
     Dispatcher::RunOnMain([&] { journal.push_back("b"); });
-    EXPECT_NO_THROW(dispatcher.Update(frame));
+    EXPECT_NO_THROW(Frame());
     EXPECT_EQ(journal, (Strings{"a", "b"}));
     EXPECT_EQ(capture.exceptions, Strings{"bad action"});
     ASSERT_EQ(capture.console.size(), 2u);
@@ -84,26 +97,26 @@ TEST_F(DispatcherTest, ThrowingActionIsLoggedAndTheDrainGoesOn) {
 
     // The queue still works afterwards.
     Dispatcher::RunOnMain([&] { journal.push_back("c"); });
-    dispatcher.Update(frame);
+    Frame();
     EXPECT_EQ(journal.back(), "c");
 }
 
 TEST_F(DispatcherTest, BackKeyFiresOnceAfterTheDrain) {
-    Dispatcher dispatcher;
+    Dispatcher& dispatcher = AddDispatcher();
     Strings journal;
     bool backDown = false;
     dispatcher.SetBackKeySource([&] { return backDown; });
 
     backDown = true;
-    dispatcher.Update(frame);  // no listener: nothing happens
+    Frame();  // no listener: nothing happens
 
     dispatcher.OnBackPressed += [&] { journal.push_back("back"); };
     Dispatcher::RunOnMain([&] { journal.push_back("queued"); });
-    dispatcher.Update(frame);
+    Frame();
     EXPECT_EQ(journal, (Strings{"queued", "back"}));
 
     backDown = false;
-    dispatcher.Update(frame);
+    Frame();
     EXPECT_EQ(journal.size(), 2u);
 }
 
@@ -111,22 +124,43 @@ TEST_F(DispatcherTest, WorkQueuedBeforeADispatcherExistsIsDeliveredOnceOneAppear
     EXPECT_FALSE(Dispatcher::Exists());
     int runs = 0;
     Dispatcher::RunOnMain([&] { ++runs; });
-    {
-        Dispatcher first;
-        EXPECT_TRUE(Dispatcher::Exists());
-        EXPECT_EQ(Dispatcher::Instance(), &first);
-        Dispatcher duplicate;  // not the instance: its drain does nothing
-        EXPECT_EQ(Dispatcher::Instance(), &first);
-        duplicate.Update(frame);
-        EXPECT_EQ(runs, 0);
-        first.Update(frame);
-        EXPECT_EQ(runs, 1);
-        Dispatcher::RunOnMain([&] { ++runs; });
-    }
-    EXPECT_FALSE(Dispatcher::Exists());
-    Dispatcher later;
-    later.Update(frame);
+    Frame();
+    EXPECT_EQ(runs, 0);
+
+    Dispatcher& first = AddDispatcher("first");
+    EXPECT_TRUE(Dispatcher::Exists());
+    Frame();
+    EXPECT_EQ(runs, 1);
+
+    // Disabled: stops draining; queued work waits.
+    first.SetEnabled(false);
+    Dispatcher::RunOnMain([&] { ++runs; });
+    Frame();
+    EXPECT_EQ(runs, 1);
+    first.SetEnabled(true);
+    Frame();
     EXPECT_EQ(runs, 2);
+
+    // Gone: work waits for the next dispatcher.
+    first.Owner()->Destroy();
+    Frame();
+    EXPECT_FALSE(Dispatcher::Exists());
+    Dispatcher::RunOnMain([&] { ++runs; });
+    Frame();
+    EXPECT_EQ(runs, 2);
+    AddDispatcher("later");
+    Frame();
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(DispatcherTest, BackKeyFromTheEngineInput) {
+    Dispatcher& dispatcher = AddDispatcher();
+    int backs = 0;
+    dispatcher.OnBackPressed += [&] { ++backs; };
+    engine::Engine::Current().Headless()->InjectBackKey();
+    Frame();
+    Frame();
+    EXPECT_EQ(backs, 1);
 }
 
 }  // namespace
