@@ -82,3 +82,11 @@ VIALMIX_REGISTER_TYPE(Vector3ActionActionFloatEvent);
 VIALMIX_REGISTER_TYPE(WaterPourAudioEvent);
 
 }  // namespace framework
+
+#include "framework/events/EnableDisable_EngineEvents.h"
+#include "framework/events/EngineEventData.h"
+
+namespace framework {
+VIALMIX_REGISTER_TYPE(EnableDisable_EngineEvents);
+VIALMIX_REGISTER_TYPE(EngineEventData);
+}  // namespace framework
