@@ -53,6 +53,7 @@ TEST_F(SceneEventComponentsTest, BehaviourEventsPauseSequence) {
                                       ": Pause event invoked with value: True",
                                       ": Pause event invoked with value: False", ": Quit event invoked"}));
     EXPECT_TRUE(capture.console.empty());
+    engine::Engine::Reset();
 }
 
 TEST_F(SceneEventComponentsTest, OnSimpleEventForwardsOnlyWhileEnabled) {
@@ -78,6 +79,7 @@ TEST_F(SceneEventComponentsTest, OnSimpleEventForwardsOnlyWhileEnabled) {
     EXPECT_EQ(shared.EventHappen().ListenerCount(), 0u);
     EXPECT_EQ(enables, 2);
     EXPECT_EQ(disables, 1);
+    engine::Engine::Reset();  // teardown disables the components while the locals they use still live
 }
 
 }  // namespace
