@@ -10,8 +10,8 @@
 namespace engine {
 class SceneObject;
 class Collider2D;
-struct Vector2;
-struct Vector3;
+struct Vec2;
+struct Vec3;
 }  // namespace engine
 
 namespace gameplay {

@@ -7,8 +7,8 @@
 
 namespace framework {
 
-class Vector2IntEvent : public Event_T3<engine::Vector2, int, SimpleEvent*> {
-    using Base = Event_T3<engine::Vector2, int, SimpleEvent*>;
+class Vector2IntEvent : public Event_T3<engine::Vec2, int, SimpleEvent*> {
+    using Base = Event_T3<engine::Vec2, int, SimpleEvent*>;
     VIALMIX_TYPE(Vector2IntEvent, Base)
 public:
     explicit Vector2IntEvent(std::string name = {}) : Base(std::move(name)) {}

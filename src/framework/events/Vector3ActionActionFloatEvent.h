@@ -8,8 +8,8 @@
 
 namespace framework {
 
-class Vector3ActionActionFloatEvent : public Event_T3<engine::Vector3, std::function<void()>, std::function<void(float)>> {
-    using Base = Event_T3<engine::Vector3, std::function<void()>, std::function<void(float)>>;
+class Vector3ActionActionFloatEvent : public Event_T3<engine::Vec3, std::function<void()>, std::function<void(float)>> {
+    using Base = Event_T3<engine::Vec3, std::function<void()>, std::function<void(float)>>;
     VIALMIX_TYPE(Vector3ActionActionFloatEvent, Base)
 public:
     explicit Vector3ActionActionFloatEvent(std::string name = {}) : Base(std::move(name)) {}
