@@ -1,0 +1,308 @@
+#include "gameplay/solver/LevelSolver.h"
+
+#include "engine/EngineLog.h"
+#include "gameplay/solver/VisitedPositions.h"
+
+#include <chrono>
+#include <string>
+#include <system_error>
+
+namespace gameplay {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The root queue of a restricted solve: the valid pours of `grid`, keeping
+// only those from `index`, in the order the heap storage holds them.
+PriorityQueue<Move> SelectedRootQueue(const Grid& grid, const Heuristic& heuristic, int index) {
+    VisitedPositions none;
+    std::vector<Move> data = GetAvailableMoves(grid, none, heuristic).GetDataAsList();
+    for (int k = static_cast<int>(data.size()) - 1; k >= 0; --k)
+        if (data[k].Bottle1 != index) data.erase(data.begin() + k);
+    return PriorityQueue<Move>(std::move(data));
+}
+
+// One live solve: a fresh visited set, the plain or the restricted search,
+// and the trims on success.
+SearchOutcome RunLiveSolve(const Grid& grid, int selectedIndex, const Heuristic& heuristic,
+                           std::vector<Move>& solution, std::function<bool()> stopped,
+                           std::function<bool()> timeUp) {
+    solution.clear();
+    if (!SolverHelper::IsWellFormed(grid)) return SearchOutcome::Unsolvable;
+    PriorityQueue<Move> rootQueue;
+    SearchOptions options;
+    options.stopped = std::move(stopped);
+    options.timeUp = std::move(timeUp);
+    if (selectedIndex >= 0) {
+        rootQueue = SelectedRootQueue(grid, heuristic, selectedIndex);
+        options.rootQueue = &rootQueue;
+    }
+    VisitedPositions visited;
+    const SearchOutcome outcome = RunSearch(grid, heuristic, visited, solution, options);
+    if (outcome == SearchOutcome::Solved) TrimMoves(grid, solution);
+    return outcome;
+}
+
+}  // namespace
+
+struct LevelSolver::Search {
+    unsigned long long generation = 0;
+    Grid grid;
+    Heuristic heuristic;
+    bool inTime = false;
+    int selectedIndex = -1;
+    float maxSolvingDuration = 0;
+    std::shared_ptr<std::atomic<bool>> solverStopped;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> hintPressed{false};
+    std::atomic<bool> finished{false};
+    // Written by the search thread before it posts; read on the main thread after.
+    SearchOutcome outcome = SearchOutcome::Unsolvable;
+    std::vector<Move> solution;
+};
+
+LevelSolver::LevelSolver(PostToMain postToMain, Hooks hooks)
+    : postToMain_(std::move(postToMain)), hooks_(std::move(hooks)) {}
+
+LevelSolver::~LevelSolver() {
+    for (Worker& w : workers_) w.search->cancelled.store(true);
+    WaitForSearches();
+}
+
+void LevelSolver::WaitForSearches() {
+    for (Worker& w : workers_)
+        if (w.thread.joinable()) w.thread.join();
+    workers_.clear();
+}
+
+void LevelSolver::ReapFinishedThreads() {
+    for (size_t k = workers_.size(); k-- > 0;)
+        if (workers_[k].search->finished.load()) {
+            if (workers_[k].thread.joinable()) workers_[k].thread.join();
+            workers_.erase(workers_.begin() + static_cast<long>(k));
+        }
+}
+
+void LevelSolver::ApplyMinimumAdjustment(Heuristic& heuristic) const {
+    // With no weight sets the weights in use (the defaults at first) stay.
+    if (auto min = adjustments_.Min()) heuristic.SetValues(*min);
+}
+
+bool LevelSolver::HintPressed() const { return isSolving_.load() && newest_ && newest_->hintPressed.load(); }
+
+void LevelSolver::SetHintPressed(bool pressed) {
+    if (newest_ && isSolving_.load()) newest_->hintPressed.store(pressed);
+}
+
+bool LevelSolver::IsPerfectCopyPosition() {
+    newGrid_ = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
+    return currentGrid_ && *currentGrid_ == newGrid_;
+}
+
+void LevelSolver::SolveCurrentAsync(bool inTime, int selectedBottleIndex) {
+    if (IsPerfectCopyPosition()) return;
+    ReapFinishedThreads();
+    isTimeLimitReached_.store(false);
+    isSolving_.store(true);
+    if (newest_) newest_->cancelled.store(true);
+    currentGrid_ = newGrid_;
+    // The previous board's answer no longer applies.
+    solution_.clear();
+    solutionGrid_.reset();
+    movesTrimmed_ = false;
+
+    auto search = std::make_shared<Search>();
+    search->generation = ++generation_;
+    search->grid = newGrid_;
+    search->heuristic = heuristic_;
+    ApplyMinimumAdjustment(search->heuristic);
+    search->inTime = inTime;
+    search->selectedIndex = selectedBottleIndex;
+    search->maxSolvingDuration = maxSolvingDuration_;
+    search->solverStopped = solverStopped_;
+    newest_ = search;
+
+    if (hooks_.onStartedSolving) hooks_.onStartedSolving();
+
+    std::weak_ptr<LevelSolver*> alive = alive_;
+    auto post = postToMain_;
+    auto body = [search, alive, post] {
+        const auto start = Clock::now();
+        auto stopped = [s = search.get()] { return s->solverStopped->load() || s->cancelled.load(); };
+        std::function<bool()> timeUp;
+        if (search->inTime)
+            timeUp = [s = search.get(), start] {
+                return s->hintPressed.load() && SecondsSince(start) > s->maxSolvingDuration;
+            };
+        if (!stopped())
+            search->outcome = RunLiveSolve(search->grid, search->selectedIndex, search->heuristic, search->solution,
+                                           stopped, timeUp);
+        if (post)
+            post([search, alive] {
+                if (auto self = alive.lock()) (*self)->PublishFromSearch(search);
+            });
+        search->finished.store(true);
+    };
+    try {
+        workers_.push_back(Worker{search, std::thread(body)});
+    } catch (const std::system_error& e) {
+        engine::LogError(std::string("Level Solver: ") + e.what());
+        // Report the search as ended so nobody waits for it for ever.
+        search->finished.store(true);
+        if (postToMain_)
+            postToMain_([search, alive] {
+                if (auto self = alive.lock()) (*self)->PublishFromSearch(search);
+            });
+    }
+}
+
+void LevelSolver::PublishFromSearch(const std::shared_ptr<Search>& search) {
+    if (search != newest_) return;  // superseded: its board is gone
+    isSolving_.store(false);
+    if (search->cancelled.load()) return;  // the level ended: no result, no event
+    isTimeLimitReached_.store(search->outcome == SearchOutcome::TimedOut);
+    solution_ = search->solution;
+    solutionGrid_ = search->grid;
+    movesTrimmed_ = search->outcome == SearchOutcome::Solved;
+    if (search->outcome == SearchOutcome::Solved && hooks_.onLevelSolved) hooks_.onLevelSolved(solution_);
+    if (hooks_.onEndedSolving) hooks_.onEndedSolving();
+}
+
+void LevelSolver::StoreLiveResult(const Grid& grid, SearchOutcome outcome, std::vector<Move> solution) {
+    solution_ = std::move(solution);
+    if (outcome == SearchOutcome::Unsolvable) return;
+    solutionGrid_ = grid;
+    if (outcome == SearchOutcome::TimedOut) {
+        isTimeLimitReached_.store(true);
+        movesTrimmed_ = false;
+        return;
+    }
+    movesTrimmed_ = true;
+    if (hooks_.onLevelSolved) hooks_.onLevelSolved(solution_);
+}
+
+void LevelSolver::SolveThisLevel(bool inTime) {
+    if (solverStopped_->load()) return;
+    isTimeLimitReached_.store(false);
+    solution_.clear();
+    solutionGrid_.reset();
+    ApplyMinimumAdjustment(heuristic_);
+    const Grid grid = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
+    const auto start = Clock::now();
+    std::function<bool()> timeUp;
+    if (inTime) timeUp = [this, start] { return HintPressed() && SecondsSince(start) > maxSolvingDuration_; };
+    std::vector<Move> solution;
+    const SearchOutcome outcome = RunLiveSolve(
+        grid, -1, heuristic_, solution, [s = solverStopped_] { return s->load(); }, timeUp);
+    StoreLiveResult(grid, outcome, std::move(solution));
+}
+
+void LevelSolver::SolveThisLevelForSelected(bool inTime, int index) {
+    if (solverStopped_->load()) return;
+    if (index < 0) {
+        SolveThisLevel(inTime);
+        return;
+    }
+    solution_.clear();
+    solutionGrid_.reset();
+    ApplyMinimumAdjustment(heuristic_);
+    const Grid grid = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
+    const auto start = Clock::now();
+    std::function<bool()> timeUp;
+    if (inTime) timeUp = [this, start] { return HintPressed() && SecondsSince(start) > maxSolvingDuration_; };
+    std::vector<Move> solution;
+    const SearchOutcome outcome = RunLiveSolve(
+        grid, index, heuristic_, solution, [s = solverStopped_] { return s->load(); }, timeUp);
+    StoreLiveResult(grid, outcome, std::move(solution));
+}
+
+void LevelSolver::SolveExtendedHint(bool inTime, int selectedBottleIndex) {
+    if (selectedBottleIndex < 0)
+        SolveThisLevel(inTime);
+    else
+        SolveThisLevelForSelected(inTime, selectedBottleIndex);
+}
+
+bool LevelSolver::SolveLevel(int level, const HeuristicAdjustment& adjustment) {
+    solution_.clear();
+    solutionGrid_.reset();
+    heuristic_.SetValues(adjustment);
+    std::optional<Grid> grid = hooks_.constructLevel ? hooks_.constructLevel(level) : std::nullopt;
+    if (!grid) {
+        const std::string message = "Error when constructing the level " + std::to_string(level);
+        if (postToMain_)
+            postToMain_([message] { engine::LogError(message); });
+        else
+            engine::LogError(message);
+        return false;
+    }
+    if (!SolverHelper::IsWellFormed(*grid)) return false;
+    VisitedPositions visited;
+    SearchOptions options;
+    options.stopped = [s = solverStopped_] { return s->load(); };
+    std::vector<Move> solution;
+    const bool solved = RunSearch(*grid, heuristic_, visited, solution, options) == SearchOutcome::Solved;
+    solution_ = std::move(solution);
+    if (solved) solutionGrid_ = *grid;
+    movesTrimmed_ = false;
+    return solved;
+}
+
+std::optional<Move> LevelSolver::GetNextMove() const {
+    if (solution_.empty()) return std::nullopt;
+    return solution_.back();
+}
+
+const std::vector<Move>& LevelSolver::Solution() {
+    if (!movesTrimmed_) TrimMoves();
+    return solution_;
+}
+
+void LevelSolver::TrimMoves() {
+    if (solutionGrid_) gameplay::TrimMoves(*solutionGrid_, solution_);
+    movesTrimmed_ = true;
+}
+
+void LevelSolver::StopTask() {
+    if (newest_) newest_->cancelled.store(true);
+}
+
+void LevelSolver::UpdateSolution(int move1, int move2) {
+    if (IsSolving() || !currentGrid_ || solution_.empty()) return;
+    const Move& next = solution_.back();
+    if (next.Bottle1 != move1 || next.Bottle2 != move2) return;
+    const Grid live = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
+    if (live != *currentGrid_) return;
+    SolverHelper::SetMove(move1, move2, *currentGrid_);
+    solution_.pop_back();
+}
+
+PriorityQueue<Move> LevelSolver::GetCurrentGridAvailableMoves() {
+    const Grid grid = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
+    if (!SolverHelper::IsWellFormed(grid)) return {};
+    VisitedPositions none;
+    return GetAvailableMoves(grid, none, heuristic_);
+}
+
+Solvability LevelSolver::IsSolvableGrid(const Grid& grid, float maxSolvingDuration) {
+    if (!SolverHelper::IsWellFormed(grid)) return Solvability::Unsolvable;
+    const auto start = Clock::now();
+    SearchOptions options;
+    options.timeUp = [start, maxSolvingDuration] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() > maxSolvingDuration * 1000.0;
+    };
+    VisitedPositions visited;
+    std::vector<Move> path;
+    switch (RunSearch(grid, heuristic_, visited, path, options)) {
+        case SearchOutcome::Solved: return Solvability::Solvable;
+        case SearchOutcome::TimedOut: return Solvability::TimedOut;
+        default: return Solvability::Unsolvable;
+    }
+}
+
+}  // namespace gameplay
