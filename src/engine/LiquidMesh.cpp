@@ -125,20 +125,26 @@ void AddLiquid(Mesh2D& out, const InteriorProfile& profile, const Affine2D& plac
         out.AddConvex(v, n);
     };
 
+    // The highest coloured band reaches up to the surface (so a wave may lift
+    // it past its own range); the others stop at their ranges.
+    int topBand = -1;
+    for (int band = 0; band < 4; ++band)
+        if (Times(liquid.colors[band], tint, liquid.alpha).a > 0.f) topBand = band;
+
     Poly poly, scratch, column;
     const auto& rows = profile.Rows();
-    for (int band = 0; band < 4; ++band) {
+    for (int band = 0; band <= topBand; ++band) {
         const Color colour = Times(liquid.colors[band], tint, liquid.alpha);
         if (colour.a <= 0.f) continue;
         const float lower = band == 0 ? -1e9f : liquid.ranges[band - 1];
-        const float upper = band == 3 ? 1e9f : liquid.ranges[band];
+        const float upper = band == topBand ? 1e9f : liquid.ranges[band];
         if (upper <= lower || lower >= liquid.fillAmount + amplitude) continue;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             const auto& a = rows[i - 1];
             const auto& b = rows[i];
             poly = {{a.left, a.y}, {a.right, a.y}, {b.right, b.y}, {b.left, b.y}};
             if (band > 0) Clip(poly, atLeast(lower), scratch);
-            if (band < 3 && poly.size() >= 3) Clip(poly, atMost(upper), scratch);
+            if (band < topBand && poly.size() >= 3) Clip(poly, atMost(upper), scratch);
             if (poly.size() < 3) continue;
             if (amplitude <= 1e-5f || density == 0.f) {
                 Clip(poly, atMost(liquid.fillAmount), scratch);

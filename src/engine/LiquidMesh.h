@@ -6,7 +6,7 @@
 // its top, measured straight up on screen and multiplied by the scale
 // multiplier. At rest (multiplier 1) a level of 0.5 fills half the interior.
 // Band i (colour slot i, from the bottom) lies between range[i-1] (or the
-// bottom) and range[i] (or no limit for the top band), and nothing lies above
+// bottom) and range[i] (or no limit for the highest coloured band), and nothing lies above
 // the fill amount. A wave (x density in waves per interior height, y
 // amplitude, z direction +1/-1) ripples the surface: amplitude y lifts it by
 // up to y/4 of the interior height.
