@@ -1,7 +1,9 @@
 #pragma once
-// Which font file draws which language. Each language may name its own
-// regular and bold faces; languages without an entry use the default faces.
-// A face whose file is missing is reported once and text in it is skipped,
+// Which font file draws which language. Each language may name its own faces;
+// languages without an entry use the default faces. A face a table lacks
+// falls back to its regular one (bold-italic to bold first), and a
+// language's own fonts are preferred to the defaults. A face whose
+// file is missing is reported once by the renderer and its text is skipped,
 // never a crash.
 
 #include <map>
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-enum class FontStyle { Regular, Bold };
+enum class FontFace { Regular, Bold, Italic, BoldItalic };
 
 class FontTable {
 public:
@@ -18,15 +20,18 @@ public:
     // Arabic and Hebrew); folder defaults to the system DejaVu folder.
     static FontTable Default(std::string folder = "/usr/share/fonts/truetype/dejavu");
 
-    void SetDefault(FontStyle style, std::string file);
+    void SetDefault(FontFace face, std::string file);
     // `language` is a code such as "en", "pt-BR"; lookups try the full code,
-    // then the part before '-' or '_'.
-    void SetLanguage(std::string language, FontStyle style, std::string file);
-    const std::string& Resolve(std::string_view language, FontStyle style) const;
+    // then the part before '-' or '_', then the defaults.
+    void SetLanguage(std::string language, FontFace face, std::string file);
+    // The file for a face; "" when the table names no font at all.
+    const std::string& Resolve(std::string_view language, FontFace face) const;
 
 private:
-    std::map<std::string, std::string> defaults_;                        // by style key
-    std::map<std::string, std::map<std::string, std::string>> languages_;  // language -> style key -> file
+    using Faces = std::map<FontFace, std::string>;
+    static const std::string* Pick(const Faces& faces, FontFace face);
+    Faces defaults_;
+    std::map<std::string, Faces, std::less<>> languages_;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ enum class TextAlign { Left, Centre, Right };
 
 struct TextStyle {
     std::string language = "en";
-    FontStyle style = FontStyle::Regular;
+    FontFace face = FontFace::Regular;
     float sizePixels = 32.f;
     Color color{1.f, 1.f, 1.f, 1.f};
     TextAlign align = TextAlign::Centre;

@@ -183,7 +183,7 @@ private:
     }
 
     TTF_Font* Font(const TextStyle& style) {
-        const std::string& file = fonts_.Resolve(style.language, style.style);
+        const std::string& file = fonts_.Resolve(style.language, style.face);
         const int size = std::max(1, static_cast<int>(std::lround(style.sizePixels)));
         const auto key = std::make_pair(file, size);
         auto it = openFonts_.find(key);
@@ -198,7 +198,7 @@ private:
     const TextEntry* Text(std::string_view utf8, const TextStyle& style, int wrapWidth) {
         TTF_Font* font = Font(style);
         if (!font) return nullptr;
-        TextKey key{fonts_.Resolve(style.language, style.style), static_cast<int>(std::lround(style.sizePixels)), style.wrap,
+        TextKey key{fonts_.Resolve(style.language, style.face), static_cast<int>(std::lround(style.sizePixels)), style.wrap,
                     wrapWidth, std::string(utf8)};
         auto it = text_.find(key);
         if (it == text_.end()) {

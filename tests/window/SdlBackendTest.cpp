@@ -101,7 +101,7 @@ struct Scene {
         // Text in the HUD.
         TextStyle title;
         title.language = language;
-        title.style = FontStyle::Bold;
+        title.face = FontFace::Bold;
         title.sizePixels = 48.f;
         d.DrawText("Level 12", title, Affine2D{{120.f, 30.f}}, {300.f, 80.f});
 
@@ -281,7 +281,7 @@ TEST(SdlBackend, WindowEventsBecomeLoopNotifications) {
 TEST(SdlBackend, MissingSpritesFontsAndAudioDegradeWithClearErrors) {
     LogCapture log;
     SdlSettings s = TestSettings();
-    s.fonts.SetLanguage("xx", FontStyle::Bold, "/nonexistent/NoSuchFont.ttf");
+    s.fonts.SetLanguage("xx", FontFace::Bold, "/nonexistent/NoSuchFont.ttf");
     auto backend = Open(s);
     ASSERT_TRUE(backend);
     RenderDevice& d = backend->Device();
@@ -295,7 +295,7 @@ TEST(SdlBackend, MissingSpritesFontsAndAudioDegradeWithClearErrors) {
     EXPECT_TRUE(log.Has("NoSuchFont.ttf"));
     TextStyle style;
     style.language = "xx";
-    style.style = FontStyle::Bold;
+    style.face = FontFace::Bold;
     EXPECT_EQ(d.MeasureText("abc", style).x, 0.f);
     style.language = "en";
     EXPECT_GT(d.MeasureText("abc", style).x, 0.f);
