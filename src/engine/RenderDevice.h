@@ -17,7 +17,8 @@ namespace engine {
 enum class TextAlign { Left, Centre, Right };
 
 struct TextStyle {
-    std::string language = "en";
+    std::string language = "en";   // picks the font through the font table
+    std::string fontFile;          // when set, this file instead of the table's
     FontFace face = FontFace::Regular;
     float sizePixels = 32.f;
     Color color{1.f, 1.f, 1.f, 1.f};

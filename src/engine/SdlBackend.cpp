@@ -182,8 +182,12 @@ private:
                            static_cast<int>(mesh.indices.size()));
     }
 
+    const std::string& FontFile(const TextStyle& style) const {
+        return style.fontFile.empty() ? fonts_.Resolve(style.language, style.face) : style.fontFile;
+    }
+
     TTF_Font* Font(const TextStyle& style) {
-        const std::string& file = fonts_.Resolve(style.language, style.face);
+        const std::string& file = FontFile(style);
         const int size = std::max(1, static_cast<int>(std::lround(style.sizePixels)));
         const auto key = std::make_pair(file, size);
         auto it = openFonts_.find(key);
@@ -198,7 +202,7 @@ private:
     const TextEntry* Text(std::string_view utf8, const TextStyle& style, int wrapWidth) {
         TTF_Font* font = Font(style);
         if (!font) return nullptr;
-        TextKey key{fonts_.Resolve(style.language, style.face), static_cast<int>(std::lround(style.sizePixels)), style.wrap,
+        TextKey key{FontFile(style), static_cast<int>(std::lround(style.sizePixels)), style.wrap,
                     wrapWidth, std::string(utf8)};
         auto it = text_.find(key);
         if (it == text_.end()) {
@@ -273,6 +277,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlSettings& settings, std:
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (settings.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // naming a driver would turn batching off
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return nullptr;
