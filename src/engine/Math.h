@@ -2,6 +2,8 @@
 // Small value types shared by the engine's animation and drawing code. Kept
 // deliberately tiny: plain aggregates with the arithmetic tweens need.
 
+#include "engine/Color.h"
+
 namespace engine {
 
 struct Vec2 {
@@ -25,14 +27,5 @@ struct Vec3 {
     friend bool operator==(Vec3 a, Vec3 b) = default;
 };
 
-// Linear RGBA with channels nominally in 0..1 (not clamped: tweens may overshoot).
-struct Color {
-    float r = 1.f;
-    float g = 1.f;
-    float b = 1.f;
-    float a = 1.f;
-
-    friend bool operator==(Color x, Color y) = default;
-};
 
 }  // namespace engine
