@@ -21,8 +21,9 @@ public:
     static FontTable Default(std::string folder = "/usr/share/fonts/truetype/dejavu");
 
     void SetDefault(FontFace face, std::string file);
-    // `language` is a code such as "en", "pt-BR"; lookups try the full code,
-    // then the part before '-' or '_', then the defaults.
+    // `language` is a code such as "en", "pt-BR", or a font name texts use
+    // ("title"); lookups try the full key, then the part before '-' or '_',
+    // then the defaults.
     void SetLanguage(std::string language, FontFace face, std::string file);
     // The file for a face; "" when the table names no font at all.
     const std::string& Resolve(std::string_view language, FontFace face) const;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/EngineLog.h"
+#include "engine/TextMeasurer.h"
 
 namespace engine {
 
@@ -156,6 +157,11 @@ public:
         return {float(w), float(h)};
     }
 
+    float LineSkip(const TextStyle& style) {
+        TTF_Font* font = Font(style);
+        return font ? float(TTF_FontLineSkip(font)) : style.sizePixels * 1.2f;
+    }
+
     Vec2 OutputSize() const override {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -236,6 +242,32 @@ private:
     std::int64_t frame_ = 0;
 };
 
+// Lays text out with the same fonts the device draws it with.
+class SdlMeasurer final : public TextMeasurer {
+public:
+    explicit SdlMeasurer(SdlDevice& device) : device_(device) {}
+    float Width(std::string_view font, float size, FontStyle style, std::string_view text) const override {
+        return device_.MeasureText(text, Style(font, size, style)).x;
+    }
+    float LineHeight(std::string_view font, float size) const override {
+        return device_.LineSkip(Style(font, size, FontStyle::Normal));
+    }
+
+private:
+    static TextStyle Style(std::string_view font, float size, FontStyle style) {
+        TextStyle t;
+        const bool file = font.size() > 4 && font.substr(font.size() - 4) == ".ttf";
+        (file ? t.fontFile : t.language) = std::string(font);
+        t.sizePixels = size;
+        t.face = style == FontStyle::Bold         ? FontFace::Bold
+                 : style == FontStyle::Italic     ? FontFace::Italic
+                 : style == FontStyle::BoldItalic ? FontFace::BoldItalic
+                                                  : FontFace::Regular;
+        return t;
+    }
+    SdlDevice& device_;
+};
+
 }  // namespace
 
 struct SdlBackend::Data {
@@ -243,6 +275,7 @@ struct SdlBackend::Data {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDevice> device;
+    std::unique_ptr<SdlMeasurer> measurer;
     std::unique_ptr<SdlAudio> audio;
     bool ttf = false;
     bool image = false;
@@ -313,6 +346,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlSettings& settings, std:
     if (!d.ttf) LogError(std::string("Text rendering is unavailable: ") + TTF_GetError());
     d.device = std::make_unique<SdlDevice>(d.renderer, settings.spritesFolder, settings.fonts);
     d.audio = std::make_unique<SdlAudio>(settings.soundsFolder);
+    if (d.ttf) {
+        d.measurer = std::make_unique<SdlMeasurer>(*d.device);
+        TextMeasurer::Install(d.measurer.get());
+    }
     d.start = d.last = SDL_GetPerformanceCounter();
     d.device->Clear(settings.clearColor);
     return b;
@@ -321,6 +358,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlSettings& settings, std:
 SdlBackend::~SdlBackend() {
     Data& d = *data;
     d.audio.reset();
+    if (d.measurer) TextMeasurer::Install(nullptr);
+    d.measurer.reset();
     d.device.reset();  // textures and fonts before the renderer and TTF
     if (d.ttf) TTF_Quit();
     if (d.image) IMG_Quit();
