@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawListPainter.h"
 #include "engine/EngineLog.h"
 #include "engine/FrameLoop.h"
 
@@ -194,6 +195,55 @@ TEST(SdlBackend, DrawsTheTestSceneAtKnownPixels) {
             bright += (c.r > 235 && c.g > 235 && c.b > 235);
         }
     EXPECT_GT(bright, 300);
+}
+
+TEST(SdlBackend, PaintsADrawListInTheWindow) {
+    auto backend = Open();
+    ASSERT_TRUE(backend);
+    // Draw-list space: origin bottom-left, y up; the window is 540 x 960.
+    DrawList list;
+    DrawCommand& liquid = list.Add(DrawKind::Sprite);
+    liquid.texture = "bottle_liquid_mask";
+    liquid.material = "Liquid";
+    liquid.quad[0] = {206.f, 300.f}, liquid.quad[1] = {334.f, 300.f}, liquid.quad[2] = {334.f, 636.f},
+    liquid.quad[3] = {206.f, 636.f};
+    liquid.properties.SetColor("_Color1", {0.f, 0.8f, 0.2f, 1.f});
+    liquid.properties.SetFloat("_Float0", 1.f);
+    liquid.properties.SetFloat("_FillAmount", 0.5f);
+    DrawCommand& panel = list.Add(DrawKind::Image);
+    panel.texture = "panel";
+    panel.imageType = ImageType::Sliced;
+    panel.border = {44.f, 44.f, 44.f, 44.f};
+    panel.quad[0] = {20.f, 20.f}, panel.quad[1] = {520.f, 20.f}, panel.quad[2] = {520.f, 220.f},
+    panel.quad[3] = {20.f, 220.f};
+    panel.color = {1.f, 0.3f, 0.3f, 1.f};
+    panel.clipped = true;
+    panel.clip = {0.f, 0.f, 270.f, 960.f};  // only the left half shows
+    DrawCommand& text = list.Add(DrawKind::Text);
+    text.text = "Vialmix";
+    text.font = "default";
+    text.fontSize = 40.f;
+    text.color = {1, 1, 0, 1};
+    text.lines = {{0, 7, {100.f, 860.f}, 200.f}};
+
+    backend->Device().Clear({0, 0, 0, 1});
+    DrawListPainter().Paint(list, backend->Device(), 0.0);
+    int w = 0, h = 0;
+    const auto px = backend->ReadPixels(w, h);
+    auto at = [&](float x, float yUp) { return PixelAt(px, w, {x, float(h) - yUp}); };
+    // The bottle's interior runs from mask y 36 to 311 (sprite y 636 - 36 down
+    // to 636 - 311 = 325 in draw-list space); half full reaches about y 462.
+    EXPECT_LE(Distance(at(270.f, 360.f), {0.f, 0.8f, 0.2f, 1.f}), 20);
+    EXPECT_LE(Distance(at(270.f, 560.f), {0, 0, 0, 1}), 10);
+    EXPECT_LE(Distance(at(150.f, 120.f), {1.f, 0.3f, 0.3f, 1.f}), 40);  // tinted panel, inside the mask
+    EXPECT_LE(Distance(at(400.f, 120.f), {0, 0, 0, 1}), 10);            // outside it
+    int yellow = 0;
+    for (int y = 860; y < 920; ++y)
+        for (int x = 100; x < 300; ++x) {
+            const Rgb c = at(float(x), float(y));
+            yellow += c.r > 200 && c.g > 200 && c.b < 60;
+        }
+    EXPECT_GT(yellow, 200);
 }
 
 TEST(SdlBackend, ScreenshotAfterFramesWritesAPngAndQuits) {
