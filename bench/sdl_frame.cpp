@@ -62,7 +62,7 @@ void DrawLevel(RenderDevice& d, double time, int coins, Mesh2D& m) {
         const bool pouring = i % 4 == 1;
         const float tilt = pouring ? 55.f + 10.f * std::sin(float(time) * 2.f + i) : 0.f;
         const Vec2 at{40.f + col * 65.f, 330.f + row * 260.f - (pouring ? 90.f : 0.f)};
-        const Affine2D place = Affine2D{{-size.x * 0.5f, -size.y * 0.5f}}.Then(Affine2D::Trs(at, tilt, {0.45f, 0.45f}));
+        const Placement2D place = Placement2D{{-size.x * 0.5f, -size.y * 0.5f}}.Then(Placement2D::Trs(at, tilt, {0.45f, 0.45f}));
         LiquidProperties l;
         for (int k = 0; k < 4; ++k) l.colors[k] = palette[(i * 3 + k) % 12];
         l.ranges[0] = 0.2f, l.ranges[1] = 0.4f, l.ranges[2] = 0.6f;
@@ -88,23 +88,23 @@ void DrawLevel(RenderDevice& d, double time, int coins, Mesh2D& m) {
 
     // HUD: top bar, coin counter, level title, four power-up buttons.
     m.Clear();
-    mesh::AddNineSlice(m, Affine2D{{10.f, 10.f}}, {520.f, 90.f}, {0, 0}, d.TextureSize(d.Texture("panel_header")),
+    mesh::AddNineSlice(m, Placement2D{{10.f, 10.f}}, {520.f, 90.f}, {0, 0}, d.TextureSize(d.Texture("panel_header")),
                        {40, 36, 40, 36}, {});
     d.DrawMesh(m, d.Texture("panel_header"));
     m.Clear();
-    mesh::AddQuad(m, Affine2D{{20.f, 25.f}}, {60.f, 60.f}, {0, 0}, {}, {0, 0, 1, 1});
+    mesh::AddQuad(m, Placement2D{{20.f, 25.f}}, {60.f, 60.f}, {0, 0}, {}, {0, 0, 1, 1});
     d.DrawMesh(m, d.Texture("coin"));
     TextStyle t;
     t.face = FontFace::Bold;
     t.sizePixels = 36.f;
     t.align = TextAlign::Left;
-    d.DrawText(std::to_string(coins), t, Affine2D{{90.f, 20.f}}, {150.f, 70.f});
+    d.DrawText(std::to_string(coins), t, Placement2D{{90.f, 20.f}}, {150.f, 70.f});
     t.align = TextAlign::Centre;
-    d.DrawText("Level 57", t, Affine2D{{170.f, 20.f}}, {200.f, 70.f});
+    d.DrawText("Level 57", t, Placement2D{{170.f, 20.f}}, {200.f, 70.f});
     const char* buttons[] = {"button_undo", "button_extra_bottle", "button_inversion", "button_hint"};
     for (int b = 0; b < 4; ++b) {
         m.Clear();
-        mesh::AddQuad(m, Affine2D{{50.f + b * 120.f, 830.f}}, {110.f, 110.f}, {0, 0}, {});
+        mesh::AddQuad(m, Placement2D{{50.f + b * 120.f, 830.f}}, {110.f, 110.f}, {0, 0}, {});
         d.DrawMesh(m, d.Texture(buttons[b]));
     }
 }

@@ -71,7 +71,7 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
                 Vec2 size = device.TextureSize(tex);
                 if (size.x <= 0.f || size.y <= 0.f) size = {1.f, 1.f};
                 for (const DrawParticle& p : c.particles)
-                    mesh::AddQuad(data.mesh, Affine2D::Trs({p.position.x, data.height - p.position.y}, p.rotation,
+                    mesh::AddQuad(data.mesh, Placement2D::Trs({p.position.x, data.height - p.position.y}, p.rotation,
                                                            {p.size / size.x, p.size / size.y}),
                                   size, {0.5f, 0.5f}, Times(p.color, c.color));
                 device.DrawMesh(data.mesh, tex);
@@ -94,7 +94,7 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
     Vec2 texSize = device.TextureSize(tex);
     if (texSize.x <= 0.f || texSize.y <= 0.f) texSize = drawn;
     // Local space = the texture's pixels stretched over the quad.
-    const Affine2D place{tl, across * (1.f / texSize.x), down * (1.f / texSize.y)};
+    const Placement2D place{tl, across * (1.f / texSize.x), down * (1.f / texSize.y)};
     const MaterialProperties& props = c.properties;
     data.mesh.Clear();
 
@@ -120,7 +120,7 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
                             props.GetFloat("_Float0", 0.f), props.GetFloat("_Float1", 1.f) != 0.f);
     } else if (c.kind == DrawKind::Image && c.imageType == ImageType::Sliced && tex != 0) {
         // Borders stay at their texture pixel size: place in screen pixels.
-        const Affine2D unit{tl, across * (1.f / drawn.x), down * (1.f / drawn.y)};
+        const Placement2D unit{tl, across * (1.f / drawn.x), down * (1.f / drawn.y)};
         mesh::AddNineSlice(data.mesh, unit, drawn, {0, 0}, texSize, {c.border.x, c.border.w, c.border.z, c.border.y},
                            c.color);
     } else if (c.kind == DrawKind::Image && c.imageType == ImageType::Filled) {
@@ -129,7 +129,7 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
             case FillMethod::Horizontal: {
                 const bool fromRight = c.fillOrigin == 1;
                 const float x0 = fromRight ? texSize.x * (1.f - amount) : 0.f;
-                const Affine2D at{place.Apply({x0, 0.f}), place.ax, place.ay};
+                const Placement2D at{place.Apply({x0, 0.f}), place.ax, place.ay};
                 mesh::AddQuad(data.mesh, at, {texSize.x * amount, texSize.y}, {0, 0}, c.color,
                               {x0 / texSize.x, 0.f, amount, 1.f});
                 break;
@@ -137,7 +137,7 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
             case FillMethod::Vertical: {
                 const bool fromTop = c.fillOrigin == 1;
                 const float y0 = fromTop ? 0.f : texSize.y * (1.f - amount);
-                const Affine2D at{place.Apply({0.f, y0}), place.ax, place.ay};
+                const Placement2D at{place.Apply({0.f, y0}), place.ax, place.ay};
                 mesh::AddQuad(data.mesh, at, {texSize.x, texSize.y * amount}, {0, 0}, c.color,
                               {0.f, y0 / texSize.y, 1.f, amount});
                 break;
@@ -174,7 +174,7 @@ void DrawListPainter::Text(const DrawCommand& c, RenderDevice& device, std::stri
         if (line.start < 0 || line.length <= 0 || static_cast<std::size_t>(line.start) >= c.text.size()) continue;
         const std::string_view text = std::string_view(c.text).substr(line.start, line.length);
         const Vec2 size = device.MeasureText(text, style);
-        const Affine2D at{{line.origin.x, data.height - line.origin.y - size.y}};
+        const Placement2D at{{line.origin.x, data.height - line.origin.y - size.y}};
         device.DrawText(text, style, at, {std::max(size.x, line.width), size.y});
     }
 }

@@ -81,7 +81,7 @@ InteriorProfile InteriorProfile::Box(float width, float height) {
     return p;
 }
 
-void AddLiquid(Mesh2D& out, const InteriorProfile& profile, const Affine2D& place, const LiquidProperties& liquid,
+void AddLiquid(Mesh2D& out, const InteriorProfile& profile, const Placement2D& place, const LiquidProperties& liquid,
                double timeSeconds, Color tint) {
     if (profile.Empty() || liquid.alpha <= 0.f) return;
     const float interior = profile.Bottom() - profile.Top();

@@ -60,7 +60,7 @@ private:
 // Appends the liquid's triangles, textured by the mask (uv over the mask) so
 // its anti-aliased edge survives. `place` maps mask pixels to the screen.
 // `timeSeconds` moves the wave. Colours are multiplied by `tint` and alpha.
-void AddLiquid(Mesh2D& out, const InteriorProfile& profile, const Affine2D& place, const LiquidProperties& liquid,
+void AddLiquid(Mesh2D& out, const InteriorProfile& profile, const Placement2D& place, const LiquidProperties& liquid,
                double timeSeconds, Color tint = {1, 1, 1, 1});
 
 }  // namespace engine

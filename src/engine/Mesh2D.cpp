@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-Vertex At(const Affine2D& place, Vec2 local, Vec2 size, Color color, PixelRect uv) {
+Vertex At(const Placement2D& place, Vec2 local, Vec2 size, Color color, PixelRect uv) {
     const Vec2 t{size.x > 0.f ? local.x / size.x : 0.f, size.y > 0.f ? local.y / size.y : 0.f};
     return {place.Apply(local), color, {uv.x + t.x * uv.width, uv.y + t.y * uv.height}};
 }
@@ -27,12 +27,12 @@ void Mesh2D::AddConvex(const Vertex* points, int count) {
     for (int i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
 }
 
-Affine2D Affine2D::Trs(Vec2 position, float degreesCcw, Vec2 scale) {
+Placement2D Placement2D::Trs(Vec2 position, float degreesCcw, Vec2 scale) {
     const float c = std::cos(degreesCcw * kDegToRad), s = std::sin(degreesCcw * kDegToRad);
     return {position, Vec2{c, -s} * scale.x, Vec2{s, c} * scale.y};
 }
 
-Affine2D Affine2D::Then(const Affine2D& outer) const {
+Placement2D Placement2D::Then(const Placement2D& outer) const {
     const Vec2 o = outer.Apply(origin);
     const Vec2 x = outer.ax * ax.x + outer.ay * ax.y;
     const Vec2 y = outer.ax * ay.x + outer.ay * ay.y;
@@ -41,14 +41,14 @@ Affine2D Affine2D::Then(const Affine2D& outer) const {
 
 namespace mesh {
 
-void AddQuad(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Color color, PixelRect uv) {
-    const Affine2D p{place.Apply({-pivot.x * size.x, -pivot.y * size.y}), place.ax, place.ay};
+void AddQuad(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Color color, PixelRect uv) {
+    const Placement2D p{place.Apply({-pivot.x * size.x, -pivot.y * size.y}), place.ax, place.ay};
     const Vertex v[4] = {At(p, {0, 0}, size, color, uv), At(p, {size.x, 0}, size, color, uv),
                          At(p, {size.x, size.y}, size, color, uv), At(p, {0, size.y}, size, color, uv)};
     out.AddConvex(v, 4);
 }
 
-void AddNineSlice(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Vec2 tex, Borders b, Color color) {
+void AddNineSlice(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Vec2 tex, Borders b, Color color) {
     if (tex.x <= 0.f || tex.y <= 0.f) return;
     const float fx = (b.left + b.right > size.x && b.left + b.right > 0.f) ? size.x / (b.left + b.right) : 1.f;
     const float fy = (b.top + b.bottom > size.y && b.top + b.bottom > 0.f) ? size.y / (b.top + b.bottom) : 1.f;
@@ -109,8 +109,8 @@ void AddLine(Mesh2D& out, const std::vector<Vec2>& pts, float width, Color from,
     }
 }
 
-void AddGradient(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Color from, Color to, GradientDirection dir) {
-    const Affine2D p{place.Apply({-pivot.x * size.x, -pivot.y * size.y}), place.ax, place.ay};
+void AddGradient(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Color from, Color to, GradientDirection dir) {
+    const Placement2D p{place.Apply({-pivot.x * size.x, -pivot.y * size.y}), place.ax, place.ay};
     const bool vertical = dir == GradientDirection::Vertical;
     const Vertex v[4] = {{p.Apply({0, 0}), from, {0, 0}},
                          {p.Apply({size.x, 0}), vertical ? from : to, {1, 0}},
@@ -119,11 +119,11 @@ void AddGradient(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Colo
     out.AddConvex(v, 4);
 }
 
-void AddRadialFill(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Color color, float amount,
+void AddRadialFill(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Color color, float amount,
                    float startDegrees, bool clockwise) {
     amount = std::clamp(amount, 0.f, 1.f);
     if (amount <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
-    const Affine2D p{place.Apply({-pivot.x * size.x, -pivot.y * size.y}), place.ax, place.ay};
+    const Placement2D p{place.Apply({-pivot.x * size.x, -pivot.y * size.y}), place.ax, place.ay};
     const Vec2 c{size.x * 0.5f, size.y * 0.5f};
     // The rectangle's edge point in the direction of `deg` (0 = up, clockwise).
     auto edge = [&](float deg) {

@@ -28,7 +28,7 @@ struct Mesh2D {
 
 // Local-to-screen placement: screen = origin + ax * local.x + ay * local.y.
 // Local space is the image's own: pixels, x right, y down.
-struct Affine2D {
+struct Placement2D {
     Vec2 origin;
     Vec2 ax{1.f, 0.f};
     Vec2 ay{0.f, 1.f};
@@ -36,8 +36,8 @@ struct Affine2D {
     Vec2 Apply(Vec2 local) const { return origin + ax * local.x + ay * local.y; }
     // Scale, then a counter-clockwise rotation (as seen on screen) in degrees,
     // then a move to `position`.
-    static Affine2D Trs(Vec2 position, float degreesCcw, Vec2 scale);
-    Affine2D Then(const Affine2D& outer) const;  // this first, then outer
+    static Placement2D Trs(Vec2 position, float degreesCcw, Vec2 scale);
+    Placement2D Then(const Placement2D& outer) const;  // this first, then outer
 };
 
 struct PixelRect {
@@ -55,23 +55,23 @@ namespace mesh {
 
 // A textured rectangle of `size` local pixels whose pivot (0..1, from the
 // top-left) sits at the placement's origin.
-void AddQuad(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Color color,
+void AddQuad(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Color color,
              PixelRect uv = {0.f, 0.f, 1.f, 1.f});
 // A rectangle of `size` whose corners keep the texture's border pixels at
 // their own size while the middle stretches. Borders larger than the size
 // shrink proportionally so opposite corners never overlap.
-void AddNineSlice(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Vec2 textureSize,
+void AddNineSlice(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Vec2 textureSize,
                   Borders borders, Color color);
 // A polyline `width` pixels wide in screen space; colour runs from `from` at
 // the first point to `to` at the last. Fewer than two points draws nothing.
 void AddLine(Mesh2D& out, const std::vector<Vec2>& points, float width, Color from, Color to);
 // A rectangle shaded from `from` to `to` along `direction`.
-void AddGradient(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Color from, Color to,
+void AddGradient(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Color from, Color to,
                  GradientDirection direction);
 // The part `amount` (0..1) of a full turn of the rectangle, swept from
 // `startDegrees` (0 = up, clockwise as seen on screen when `clockwise`)
 // around its centre, textured like AddQuad.
-void AddRadialFill(Mesh2D& out, const Affine2D& place, Vec2 size, Vec2 pivot, Color color, float amount,
+void AddRadialFill(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, Color color, float amount,
                    float startDegrees = 0.f, bool clockwise = true);
 
 }  // namespace mesh

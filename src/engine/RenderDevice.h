@@ -47,7 +47,7 @@ public:
     // Text laid out in a box of `box` local pixels whose top-left corner is
     // the placement's origin: aligned horizontally by the style, centred
     // vertically. A font that can't be opened skips the text (logged once).
-    virtual void DrawText(std::string_view utf8, const TextStyle& style, const Affine2D& place, Vec2 box) = 0;
+    virtual void DrawText(std::string_view utf8, const TextStyle& style, const Placement2D& place, Vec2 box) = 0;
     // Width and height the text would take unwrapped; zero when its font is missing.
     virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
     virtual Vec2 OutputSize() const = 0;

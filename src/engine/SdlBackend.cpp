@@ -128,7 +128,7 @@ public:
         SDL_RenderSetClipRect(renderer_, &rect);
     }
 
-    void DrawText(std::string_view utf8, const TextStyle& style, const Affine2D& place, Vec2 box) override {
+    void DrawText(std::string_view utf8, const TextStyle& style, const Placement2D& place, Vec2 box) override {
         if (utf8.empty()) return;
         const TextEntry* t = Text(utf8, style, style.wrap ? static_cast<int>(box.x) : 0);
         if (!t) return;
@@ -137,7 +137,7 @@ public:
         if (style.align == TextAlign::Right) x = box.x - t->w;
         const float y = (box.y - t->h) * 0.5f;
         Mesh2D quad;
-        const Affine2D at{place.Apply({x, y}), place.ax, place.ay};
+        const Placement2D at{place.Apply({x, y}), place.ax, place.ay};
         mesh::AddQuad(quad, at, {float(t->w), float(t->h)}, {0.f, 0.f}, style.color);
         scratch_.resize(quad.vertices.size());
         for (std::size_t i = 0; i < quad.vertices.size(); ++i) {

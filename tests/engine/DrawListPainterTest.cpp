@@ -45,7 +45,7 @@ public:
         clipped = r != nullptr;
         if (r) clip = *r;
     }
-    void DrawText(std::string_view utf8, const TextStyle& style, const Affine2D& place, Vec2) override {
+    void DrawText(std::string_view utf8, const TextStyle& style, const Placement2D& place, Vec2) override {
         texts.push_back({std::string(utf8), style, place.origin});
     }
     Vec2 MeasureText(std::string_view utf8, const TextStyle&) override { return {float(utf8.size()) * 5.f, 10.f}; }

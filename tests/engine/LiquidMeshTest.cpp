@@ -45,7 +45,7 @@ TEST(LiquidMesh, SurfaceAndBandEdgesStayLevelWhenTilted) {
     const InteriorProfile box = InteriorProfile::Box(100.f, 200.f);
     // Tilts at which the box still reaches the fill line.
     for (float degrees : {-50.f, -20.f, 15.f, 35.f, 45.f}) {
-        const Affine2D place = Affine2D::Trs({300.f, 300.f}, degrees, {1.f, 1.f});
+        const Placement2D place = Placement2D::Trs({300.f, 300.f}, degrees, {1.f, 1.f});
         Mesh2D m;
         AddLiquid(m, box, place, ThreeLayers(), 0.0);
         ASSERT_FALSE(m.Empty()) << degrees;

@@ -13,7 +13,7 @@ TEST(Mesh2D, QuadHonoursPivotRotationAndScale) {
     Mesh2D m;
     // A 40x20 quad pivoted at its centre, turned a quarter counter-clockwise
     // and doubled, standing at (100, 100): it becomes 40 wide and 80 tall.
-    mesh::AddQuad(m, Affine2D::Trs({100.f, 100.f}, 90.f, {2.f, 2.f}), {40.f, 20.f}, {0.5f, 0.5f}, {});
+    mesh::AddQuad(m, Placement2D::Trs({100.f, 100.f}, 90.f, {2.f, 2.f}), {40.f, 20.f}, {0.5f, 0.5f}, {});
     ASSERT_EQ(m.vertices.size(), 4u);
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const auto& v : m.vertices) {

@@ -62,7 +62,7 @@ struct LogCapture {
 // The test scene, with everything the assertions need to know where to look.
 struct Scene {
     static constexpr float kBottleDegrees = 30.f;
-    Affine2D bottle = Affine2D::Trs({270.f, 470.f}, kBottleDegrees, {1.f, 1.f});
+    Placement2D bottle = Placement2D::Trs({270.f, 470.f}, kBottleDegrees, {1.f, 1.f});
     PixelRect listMask{40.f, 700.f, 460.f, 180.f};
     Color red{0xEE / 255.f, 0x13 / 255.f, 0x4F / 255.f, 1.f};
     Color yellow{0xE4 / 255.f, 0xDB / 255.f, 0x15 / 255.f, 1.f};
@@ -81,8 +81,8 @@ struct Scene {
     }
 
     // The bottle's placement, its sprites centred on `bottle`'s origin.
-    Affine2D BottleImage(Vec2 size) const {
-        return Affine2D{{-size.x * 0.5f, -size.y * 0.5f}, {1, 0}, {0, 1}}.Then(bottle);
+    Placement2D BottleImage(Vec2 size) const {
+        return Placement2D{{-size.x * 0.5f, -size.y * 0.5f}, {1, 0}, {0, 1}}.Then(bottle);
     }
 
     void Draw(RenderDevice& d, const std::string& language = "en") const {
@@ -93,10 +93,10 @@ struct Scene {
 
         // Sprites: a coin, a star turned and tinted.
         m.Clear();
-        mesh::AddQuad(m, Affine2D::Trs({70.f, 70.f}, 0.f, {1, 1}), {96, 96}, {0.5f, 0.5f}, {});
+        mesh::AddQuad(m, Placement2D::Trs({70.f, 70.f}, 0.f, {1, 1}), {96, 96}, {0.5f, 0.5f}, {});
         d.DrawMesh(m, d.Texture("coin"));
         m.Clear();
-        mesh::AddQuad(m, Affine2D::Trs({470.f, 70.f}, 20.f, {0.75f, 0.75f}), {128, 128}, {0.5f, 0.5f}, {1, 1, 1, 1});
+        mesh::AddQuad(m, Placement2D::Trs({470.f, 70.f}, 20.f, {0.75f, 0.75f}), {128, 128}, {0.5f, 0.5f}, {1, 1, 1, 1});
         d.DrawMesh(m, d.Texture("star"));
 
         // Text in the HUD.
@@ -104,7 +104,7 @@ struct Scene {
         title.language = language;
         title.face = FontFace::Bold;
         title.sizePixels = 48.f;
-        d.DrawText("Level 12", title, Affine2D{{120.f, 30.f}}, {300.f, 80.f});
+        d.DrawText("Level 12", title, Placement2D{{120.f, 30.f}}, {300.f, 80.f});
 
         // The tilted bottle: glass, liquid bands, outline.
         const auto glass = d.Texture("bottle_glass"), mask = d.Texture("bottle_liquid_mask"),
@@ -125,7 +125,7 @@ struct Scene {
         const auto panel = d.Texture("panel");
         for (int i = 0; i < 5; ++i) {
             m.Clear();
-            mesh::AddNineSlice(m, Affine2D{{60.f, 640.f + i * 90.f}}, {420.f, 80.f}, {0, 0}, d.TextureSize(panel),
+            mesh::AddNineSlice(m, Placement2D{{60.f, 640.f + i * 90.f}}, {420.f, 80.f}, {0, 0}, d.TextureSize(panel),
                                {44, 44, 44, 44}, {});
             d.DrawMesh(m, panel);
         }
