@@ -1,6 +1,17 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-    std::puts("Vialmix: engine loop started and stopped cleanly.");
-    return 0;
+#include "app/Game.h"
+#include "app/LaunchOptions.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::LaunchOptions::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "vialmix: %s\n%s\n", error.c_str(), app::LaunchOptions::Usage());
+        return 2;
+    }
+    return app::RunGame(*options);
 }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/RoutineScheduler.h"
+#include "engine/TweenManager.h"
 
 namespace engine {
 
@@ -19,11 +20,13 @@ Engine::Engine(std::unique_ptr<Backend> backend)
     loop_->AddPhaseHandler(Phase::LateUpdate, [scenes](const Time& t) { scenes->LateUpdate(t); });
     loop_->AddPhaseHandler(Phase::EndOfFrame, [scenes](const Time&) { scenes->FlushDestroyed(); });
     loop_->AddPhaseHandler(Phase::Routines, [](const Time& t) { RoutineScheduler::Main().Advance(t); });
+    loop_->AddPhaseHandler(Phase::Tweens, [](const Time& t) { TweenManager::Main().Advance(t); });
 }
 
 Engine::~Engine() {
     // Routines may hold owners from our scenes; end them before the scenes go.
     RoutineScheduler::Main().Clear();
+    TweenManager::Main().KillAll(false);
     scenes_.reset();
     assets_.reset();
     loop_.reset();

@@ -1,0 +1,59 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/Paths.h"
+#include "engine/PreferenceStore.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/CrashLog.h"
+#include "platform/RemoteConfigClient.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path AssetsFolder(const LaunchOptions& options) {
+    if (!options.assetsDir.empty()) return options.assetsDir;
+    return std::filesystem::path(VIALMIX_SOURCE_DIR) / "assets";
+}
+
+void WireOutsideServices(const std::filesystem::path& assets) {
+    const auto data = engine::Paths::DataFolder();
+    engine::PreferenceStore::Instance().Reopen(data);
+    platform::CrashLog::Instance().SetFile(data / "crash.jsonl");
+    platform::AnalyticsClient::Instance().SetFile(data / platform::AnalyticsClient::kFileName);
+    platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets / "remote_config.json");
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+    if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
+    const auto assets = AssetsFolder(options);
+    WireOutsideServices(assets);
+
+    engine::Engine& engine = engine::Engine::Reset();
+    // The stand-ins deliver their callbacks on the main thread, once a frame.
+    engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time&) {
+        platform::RemoteConfigClient::Instance().Poll();
+        platform::AnalyticsClient::Instance().Poll();
+    });
+
+    // Data assets live under assets/data; the other files in assets/ are
+    // documents read by their own services.
+    engine::AssetLoadResult loaded;
+    if (std::filesystem::is_directory(assets / "data")) loaded = engine.Assets().LoadFolder(assets / "data");
+    for (const auto& error : loaded.errors) engine::LogError(error);
+
+    // Until the scenes are built there is nothing to play: one second of frames
+    // shows the loop runs.
+    engine.Loop().RunFrames(options.frames >= 0 ? options.frames : 60);
+    engine::PreferenceStore::Instance().Flush();
+    std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",
+                static_cast<long long>(engine.GetTime().frameCount));
+    return loaded.Ok() ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "framework/runtime/Log.h"
+#include "framework/runtime/LogCapture.h"
+#include "platform/CrashLog.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace framework {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::LogCapture;
+
+TEST(Log, ThresholdTable) {
+    ASSERT_EQ(Log::LogLevel(), 1);
+    struct Case {
+        char kind;  // m(essage), w(arning), e(rror)
+        const char* message;
+        const char* prefix;
+        int level;
+        Strings crash, console;
+    };
+    const std::vector<Case> cases = {
+        {'m', "hello", "", 0, {": hello"}, {}},
+        {'m', "hello", "", 1, {": hello"}, {"I|: hello"}},
+        {'m', "below", "", -5, {": below"}, {}},
+        {'w', "careful", "", 200, {": careful"}, {"W|: careful"}},
+        {'e', "no solution", "Level Solver", 0, {"Level Solver: no solution"}, {}},
+        {'e', "no solution", "Level Solver", 1, {"Level Solver: no solution"}, {"E|Level Solver: no solution"}},
+        {'m', "<color=#FF0000>NOT Initialized</color>", "", 1,
+         {": <color=#FF0000>NOT Initialized</color>"}, {"I|: <color=#FF0000>NOT Initialized</color>"}},
+        {'m', "", "", 0, {": "}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.kind) + " " + c.message + " @" + std::to_string(c.level));
+        LogCapture capture;
+        if (c.kind == 'm') Log::Message(c.message, c.prefix, c.level);
+        if (c.kind == 'w') Log::Warning(c.message, c.prefix, c.level);
+        if (c.kind == 'e') Log::Error(c.message, c.prefix, c.level);
+        EXPECT_EQ(capture.crash, c.crash);
+        EXPECT_EQ(capture.console, c.console);
+    }
+}
+
+TEST(Log, ExceptionRecordsItselfAndNeverThePrefix) {
+    LogCapture capture;
+    std::runtime_error error("disk full");
+    Log::Exception(error, "Storage", 0);
+    EXPECT_EQ(capture.exceptions, Strings{"disk full"});
+    EXPECT_TRUE(capture.crash.empty());
+    EXPECT_TRUE(capture.console.empty());
+
+    Log::Exception(error, "Storage", 1);
+    EXPECT_EQ(capture.console, Strings{"E|std::runtime_error: disk full"});
+}
+
+TEST(Log, FormattedMessageGoesToTheConsoleOnly) {
+    LogCapture capture;
+    Log::Message("{0} initialized in Time:{1}  Frames:{2}.", "", 1, "Ads", 1.5, 90);
+    Log::Message("Pause event invoked with value: {0}", "", 1, true);
+    Log::Message("kept {1} {x} {0", "", 1, "a");
+    Log::Message("quiet {0}", "", 0, 7);
+    EXPECT_TRUE(capture.crash.empty());
+    EXPECT_EQ(capture.console, (Strings{"I|: Ads initialized in Time:1.5  Frames:90.",
+                                        "I|: Pause event invoked with value: True", "I|: kept {1} {x} {0"}));
+}
+
+TEST(Log, TemporaryCodeAndEngineSink) {
+    LogCapture capture;
+    Log::TemporaryCode(0);
+    EXPECT_TRUE(capture.crash.empty());
+    Log::TemporaryCode(1);
+    EXPECT_EQ(capture.crash, Strings{": This feature is still Work in Progress!"});
+    EXPECT_TRUE(capture.console.empty());
+
+    // Engine diagnostics reach both, whatever the threshold.
+    capture.crash.clear();
+    engine::LogError("Error when constructing the level 12");
+    EXPECT_EQ(capture.crash, Strings{"Error when constructing the level 12"});
+    EXPECT_EQ(capture.console, Strings{"E|Error when constructing the level 12"});
+}
+
+TEST(Log, DefaultCrashSinkIsThePlatformCrashLog) {
+    auto previousConsole = Log::SetConsoleSink([](engine::LogSeverity, std::string_view) {});
+    platform::CrashLog::Instance().Clear();
+    Log::Warning("low memory", "", 0);
+    Log::Exception(std::out_of_range("index 9"), "", 0);
+    EXPECT_EQ(platform::CrashLog::Instance().Lines(), Strings{": low memory"});
+    EXPECT_EQ(platform::CrashLog::Instance().Exceptions(), Strings{"index 9"});
+    platform::CrashLog::Instance().Clear();
+    Log::SetConsoleSink(std::move(previousConsole));
+}
+
+TEST(Log, AFailingSinkNeverReachesTheCaller) {
+    auto previous = Log::SetConsoleSink([](engine::LogSeverity, std::string_view) { throw std::runtime_error("x"); });
+    EXPECT_NO_THROW(Log::Error("still fine", "", 1));
+    Log::SetConsoleSink(std::move(previous));
+}
+
+}  // namespace
+}  // namespace framework
