@@ -34,8 +34,19 @@ function(vialmix_area name)
     target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(test_${name} PRIVATE ${VIALMIX_AREA_CLOSURE_${name}}
       GTest::gtest GTest::gtest_main GTest::gmock)
+    set_property(GLOBAL APPEND PROPERTY VIALMIX_TEST_TARGETS test_${name})
     target_compile_options(test_${name} PRIVATE ${VIALMIX_WARNINGS})
     target_compile_definitions(test_${name} PRIVATE VIALMIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
   endif()
+endfunction()
+
+# A few lower-level pieces of the later areas (the resource wallets, the extra
+# analytics parameters, the sound entries) are used by gameplay and the
+# screens, so tests link every area's objects once all areas are declared.
+function(vialmix_link_tests_to_all_areas)
+  get_property(targets GLOBAL PROPERTY VIALMIX_TEST_TARGETS)
+  foreach(t ${targets})
+    target_link_libraries(${t} PRIVATE ${VIALMIX_ALL_AREAS})
+  endforeach()
 endfunction()
