@@ -10,6 +10,7 @@
 namespace framework {
 
 VIALMIX_REGISTER_TYPE(TimeUpdater);
+VIALMIX_REGISTER_TYPE(TimeUpdaterConfig);
 
 namespace {
 engine::Handle<TimeUpdater>& Known() {
