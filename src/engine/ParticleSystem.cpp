@@ -16,9 +16,10 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 }
 
-void ParticleSystem::Awake() {
-    rng_ = randomSeed ? randomSeed : 1u;
-    if (main.playOnAwake) Play(false);
+void ParticleSystem::Awake() { rng_ = randomSeed ? randomSeed : 1u; }
+
+void ParticleSystem::Start() {
+    if (main.playOnAwake && !playing_) Play(false);
 }
 
 void ParticleSystem::OnEnable() { ComponentRegistry<ParticleSystem>::Add(this); }

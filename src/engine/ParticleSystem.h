@@ -99,6 +99,8 @@ public:
 
 protected:
     void Awake() override;
+    // playOnAwake takes effect here, so builders can set fields after AddComponent.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update(const Time& time) override { Simulate(time.deltaTime); }
