@@ -1,6 +1,8 @@
 // Solver over a whole level set, single thread, default weights.
 //
-//   bench_solver                     generated boards (3..12 colours, 2 empty bottles)
+//   bench_solver                     every level of the game's level set (built into
+//                                    build/assets/levels.txt), else generated boards
+//   bench_solver --generated         generated boards (3..12 colours, 2 empty bottles)
 //   bench_solver --levels FILE       one board per line, each a JSON array of bottles
 //   bench_solver --board FILE        one board given as JSON
 // Boards are arrays of bottles, each bottom first, 0 for an empty slot.
@@ -9,6 +11,9 @@
 // of the hashed visited set over the plain-list baseline on the boards small
 // enough for the baseline to finish. Google Benchmark flags are accepted.
 
+#include "gameplay/level/EncryptionSettings.h"
+#include "gameplay/level/LevelSetCipher.h"
+#include "gameplay/solver/SolverHelper.h"
 #include "gameplay/solver/SolverSearch.h"
 #include "gameplay/solver/VisitedPositions.h"
 #include "../tests/gameplay/solver/BoardGenerator.h"
@@ -21,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -98,6 +104,32 @@ bool LoadBoards(const std::string& path, bool single, std::vector<Grid>& out) {
         if (!take(line)) return false;
     }
     return true;
+}
+
+// Every level of the built level set, each from its start; empty when the set
+// has not been built (or does not decipher).
+std::vector<Grid> LevelSetBoards() {
+    std::vector<Grid> boards;
+    const std::filesystem::path file = std::filesystem::path(VIALMIX_BINARY_DIR) / "assets" / "levels.txt";
+    auto settings = EncryptionSettings::Load(EncryptionSettings::DefaultFile());
+    if (!settings || !std::filesystem::exists(file)) return boards;
+    const LevelsDeserialization levels = LevelSetCipher::Open(file, *settings);
+    for (int level = 1; level <= LevelsDeserialization::LAST_LEVEL; ++level) {
+        LevelModel model;
+        if (levels.ReadLevel(level, model) != LevelReadStatus::Ok) {
+            std::fprintf(stderr, "level %d does not read from %s\n", level, file.c_str());
+            return {};
+        }
+        Board board;
+        for (const BottlesModel& bottle : model.Bottles) {
+            auto layers = BottleFromLevelEntries(bottle.Colors);
+            if (!layers) return {};
+            board.push_back(*layers);
+        }
+        boards.push_back(SolverHelper::GridFromBoard(board));
+    }
+    std::printf("level set: %zu levels from %s\n", boards.size(), file.c_str());
+    return boards;
 }
 
 std::vector<Grid> GeneratedBoards() {
@@ -205,11 +237,15 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if ((arg == "--board" || arg == "--levels") && i + 1 < argc) {
             if (!LoadBoards(argv[++i], arg == "--board", g_boards)) return 1;
+        } else if (arg == "--generated") {
+            g_boards = GeneratedBoards();
         } else {
-            std::cerr << "unknown argument " << arg << "\nusage: bench_solver [--board FILE | --levels FILE]\n";
+            std::cerr << "unknown argument " << arg
+                      << "\nusage: bench_solver [--board FILE | --levels FILE | --generated]\n";
             return 2;
         }
     }
+    if (g_boards.empty()) g_boards = LevelSetBoards();
     if (g_boards.empty()) g_boards = GeneratedBoards();
     PrintFigures();
     benchmark::RunSpecifiedBenchmarks();
