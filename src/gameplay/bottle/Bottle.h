@@ -28,6 +28,7 @@ struct BottleGraphics {
     int contentSortingOrder = 0;
     int marginSortingOrder = 0;
     float marginAlpha = 1.f;  // the outline sprite's tint alpha
+    engine::Color tint{1.f, 1.f, 1.f, 1.f};  // the liquid sprite's tint
 };
 
 class Bottle : public engine::Component {
