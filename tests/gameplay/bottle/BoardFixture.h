@@ -43,6 +43,7 @@ protected:
         onTransferCompleted = assets.Create<framework::SimpleEvent>("onTransferCompleted");
         onBottleFilled = assets.Create<framework::BottleFilledEvent>("onBottleFilled");
         palette = TestPalette();
+        controllers.clear();
     }
     void TearDown() override { engine::Engine::Reset(); }
 
