@@ -12,6 +12,7 @@
 #include "gameplay/bottle/InputManager.h"
 #include "gameplay/bottle/InversionBottleSelection.h"
 #include "gameplay/bottle/InversionPowerUp.h"
+#include "gameplay/bottle/Lifter.h"
 #include "gameplay/bottle/NormalBottleSelector.h"
 
 namespace gameplay::testing {
@@ -306,6 +307,23 @@ TEST_F(BoardTest, InversionPowerUpSpendsOneInversionPerActivation) {
     power->OnButtonClick();  // pressing again leaves the mode without spending
     EXPECT_EQ(owned->Value(), 1);
     EXPECT_EQ(selector->CurrentSelectionAlgorithm(), normal);
+}
+
+TEST_F(BoardTest, TheLifterRaisesTheLiftedBottleAndLowersItAgain) {
+    Build({{1}, {2}}, 2);
+    auto* lifter = engine::NewObject("Lifter")->AddComponent<Lifter>();
+    normal->base.highlighter = lifter;
+    controllers[0]->Owner()->transform.y = 2.f;
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Current().Loop().RunFrame();
+    };
+    Tap(0);
+    frames(30);
+    EXPECT_FLOAT_EQ(controllers[0]->Owner()->transform.y, 3.f);
+    Tap(1);  // mismatch: lowered
+    frames(30);
+    EXPECT_FLOAT_EQ(controllers[0]->Owner()->transform.y, 2.f);
+    EXPECT_FLOAT_EQ(controllers[1]->Owner()->transform.y, 0.f);
 }
 
 struct FakeRaycaster : ITapRaycaster {
