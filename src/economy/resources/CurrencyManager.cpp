@@ -1,5 +1,7 @@
 #include "economy/resources/CurrencyManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "framework/runtime/Log.h"
 
@@ -22,14 +24,21 @@ void CurrencyManager::SetRemainingValues() {
     SaveCoinsTogether();
 }
 
+bool CurrencyManager::GameDataHoldsBoth() const {
+    if (!gameData) return false;
+    const auto& held = gameData->dataVariables;
+    auto holds = [&](const engine::Asset* v) { return std::find(held.begin(), held.end(), v) != held.end(); };
+    return holds(coinsOwned) && holds(coinsToAward);
+}
+
 void CurrencyManager::SaveCoinsTogether() {
-    engine::PreferenceStore& target = store ? *store : engine::PreferenceStore::Instance();
-    for (framework::SerializedVariable* v : {static_cast<framework::SerializedVariable*>(coinsOwned),
-                                             static_cast<framework::SerializedVariable*>(coinsToAward)}) {
-        if (v->Key().empty()) continue;
-        target.SetString(v->Key(), v->Serialized_Save());
+    // Only a game data that holds both writes them in the same transaction;
+    // any other save could split the pair.
+    if (!GameDataHoldsBoth()) {
+        framework::Log::Error(Name() + ": the coins and the pending coins are not in one game data; not saved together.");
+        return;
     }
-    target.Flush();
+    gameData->Save();
 }
 
 int CurrencyManager::GetCostByResource(const Resource_SoftCurrency* resource) const {
@@ -43,13 +52,18 @@ void CurrencyManager::Fields(engine::FieldVisitor& v) {
     v.Field("_startCoins", startCoins);
     v.Field("_coinsToAward", coinsToAward);
     v.Field("_coinsOwned", coinsOwned);
+    v.Field("_gameData", gameData);
     v.Field("_currencies", rawCurrencies_);
 }
 
 void CurrencyManager::OnLoaded() {
+    loadErrors_.clear();
+    if (coinsOwned && coinsToAward && !GameDataHoldsBoth()) {
+        loadErrors_.push_back(Name() + ": _gameData must hold both _coinsOwned and _coinsToAward");
+        framework::Log::Error(loadErrors_.back());
+    }
     if (rawCurrencies_.is_null()) return;
     currencies.clear();
-    loadErrors_.clear();
     auto fail = [this](std::string text) {
         loadErrors_.push_back(Name() + ": _currencies" + text);
         framework::Log::Error(loadErrors_.back());

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <type_traits>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "economy/resources/CurrencyManager.h"
 #include "economy/resources/ResourceItem.h"
 #include "engine/Engine.h"
+#include "engine/Paths.h"
+#include "engine/PreferenceStore.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/TempFolder.h"
+#include "framework/storage/StorageSystem.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/LogCapture.h"
 #include "framework/variables/StringVariable.h"
@@ -19,28 +25,75 @@ namespace {
 using platform::AnalyticsParams;
 using platform::AnalyticsValue;
 
+// A fresh engine per test, and one save: the process-wide preference store
+// on a temporary data folder, the storage service and one game-data asset
+// holding the wallets and the pending coins. Restart() is a new process.
 class ResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Paths::SetDataFolder(folder.path());
+        engine::PreferenceStore::Instance().Reopen(folder.path());
+        NewEngine();
+    }
+    void TearDown() override {
+        EndEngine();
+        engine::PreferenceStore::Instance().Reopen(folder.path());
+        engine::Paths::SetDataFolder({});
+    }
+    void NewEngine() {
         framework::Dispatcher::ResetForTests();
+        engine::RoutineScheduler::Main().Clear();
         engine::Engine::Reset();
         engine::Engine::Current().Scenes().CreateScene("start");
         engine::NewObject("Dispatcher")->AddComponent<framework::Dispatcher>();
         platform::AnalyticsClient::Instance().Clear();
-        coins = Assets().Create<Resource_HardCurrency>("Coins");
-        coins->LocalizationKey = "coins";
-        coins->SetKey("coins");
-        hints = Assets().Create<Resource_SoftCurrency>("Hints");
-        hints->LocalizationKey = "hints";
+        Build();
     }
-    void TearDown() override {
+    void EndEngine() {
+        engine::RoutineScheduler::Main().Clear();
         engine::Engine::Reset();
         framework::Dispatcher::ResetForTests();
     }
+    void Restart() {
+        EndEngine();
+        engine::PreferenceStore::Instance().Reopen(folder.path());
+        NewEngine();
+    }
+    virtual void Build() {
+        Assets().Create<framework::ZamrockGameConfig_Storage>("GameConfig_Storage")->gameData = {
+            gameData = Assets().Create<framework::ZamrockGameData>("GameData_main")};
+        storage = Assets().Create<framework::StorageSystem>("StorageSystem");
+        gameData->storageSystem = storage;
+        coins = Stored<Resource_HardCurrency>("Coins", "coins");
+        hints = Stored<Resource_SoftCurrency>("Hints", "hints");
+    }
+    template <class V>
+    V* Stored(const char* name, const char* key) {
+        V* v = Assets().Create<V>(name);
+        v->SetKey(key);
+        if constexpr (std::is_base_of_v<Resource, V>) v->LocalizationKey = key;
+        gameData->dataVariables.push_back(v);
+        return v;
+    }
+    // The storage service's start as the initializer makes it.
+    void StartStorage() {
+        gameData->Enable();
+        storage->Initialize();
+        Frame();
+    }
+    // What a new process would read from disk.
+    std::string OnDisk(const char* key) const {
+        engine::PreferenceStore fresh(folder.path());
+        return fresh.Has(key) ? fresh.GetString(key) : "<none>";
+    }
+
     static engine::AssetDatabase& Assets() { return engine::Engine::Current().Assets(); }
     static void Frame() { engine::Engine::Current().Loop().RunFrame(); }
     static std::vector<platform::AnalyticsEvent> Events() { return platform::AnalyticsClient::Instance().Events(); }
 
+    testing_support::TempFolder folder{"economy"};
+    framework::StorageSystem* storage = nullptr;
+    framework::ZamrockGameData* gameData = nullptr;
     Resource_HardCurrency* coins = nullptr;
     Resource_SoftCurrency* hints = nullptr;
 };
@@ -181,21 +234,18 @@ TEST_F(ResourceTest, ConversionAndItemActivation) {
 
 class CurrencyManagerTest : public ResourceTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        undos = Assets().Create<Resource_SoftCurrency>("Undos");
+    void Build() override {
+        ResourceTest::Build();
+        undos = Stored<Resource_SoftCurrency>("Undos", "undos");
+        pending = Stored<framework::IntVariable>("CoinsToAward", "coinsToAward");
         manager = Assets().Create<CurrencyManager>("CurrencyManager");
-        startCoins = Int("StartCoins", 200);
-        pending = Int("CoinsToAward", 0);
-        pending->SetKey("coinsToAward");
-        manager->startCoins = startCoins;
+        manager->startCoins = Int("StartCoins", 200);
         manager->coinsToAward = pending;
         manager->coinsOwned = coins;
+        manager->gameData = gameData;
         manager->currencies = {{hints, Int("StartHints", 3), Int("HintCost", 90)},
                                {undos, Int("StartUndos", 5), Int("UndoCost", 40)},
                                {hints, Int("StartHints2", 1), Int("HintCost2", 7)}};
-        store = std::make_unique<engine::PreferenceStore>(folder.path());
-        manager->store = store.get();
     }
     framework::IntVariable* Int(const char* name, int value) {
         auto* v = Assets().Create<framework::IntVariable>(name);
@@ -203,15 +253,13 @@ protected:
         return v;
     }
 
-    testing_support::TempFolder folder{"currency"};
-    std::unique_ptr<engine::PreferenceStore> store;
     Resource_SoftCurrency* undos = nullptr;
     CurrencyManager* manager = nullptr;
-    framework::IntVariable* startCoins = nullptr;
     framework::IntVariable* pending = nullptr;
 };
 
 TEST_F(CurrencyManagerTest, DefaultsRemainingCoinsAndPrices) {
+    StartStorage();
     manager->SetDefaultValues();
     EXPECT_EQ(coins->Value(), 200);
     EXPECT_EQ(hints->Value(), 1) << "rows in order; the later row of the same stock wins the write";
@@ -228,9 +276,11 @@ TEST_F(CurrencyManagerTest, DefaultsRemainingCoinsAndPrices) {
         manager->SetRemainingValues();
         EXPECT_EQ(coins->Value(), c.coinsAfter);
         EXPECT_EQ(pending->Value(), c.pendingAfter);
+        if (c.pendingBefore != 0) {
+            EXPECT_EQ(OnDisk("coins"), std::to_string(c.coinsAfter)) << "flushed at once";
+            EXPECT_EQ(OnDisk("coinsToAward"), "0");
+        }
     }
-    EXPECT_EQ(store->GetString("coins"), "100");
-    EXPECT_EQ(store->GetString("coinsToAward"), "0");
 
     EXPECT_EQ(manager->GetCostByResource(hints), 90) << "the first row naming it";
     EXPECT_EQ(manager->GetCostByResource(undos), 40);
@@ -243,43 +293,75 @@ TEST_F(CurrencyManagerTest, DefaultsRemainingCoinsAndPrices) {
     }
 }
 
-// A start that dies at the worst moment: between crediting the coins and
-// clearing what is owed, or just after both were written.
-TEST_F(CurrencyManagerTest, KilledInsideSetRemainingValuesNeverDoublesTheCoins) {
-    for (bool killBetweenWrites : {true, false}) {
-        SCOPED_TRACE(killBetweenWrites ? "killed between the writes" : "killed after the flush");
-        store->SetString("coins", "100");
-        store->SetString("coinsToAward", "40");
-        ASSERT_TRUE(store->Flush());
-        store.reset();
+TEST_F(CurrencyManagerTest, LoadRequiresTheCoinsPairInOneGameData) {
+    const char* json = R"([
+        {"type": "IntVariable", "name": "Pending", "key": "coinsToAward"},
+        {"type": "Resource_HardCurrency", "name": "Wallet", "key": "coins"},
+        {"type": "ZamrockGameData", "name": "GameData_split", "dataVariables": ["Wallet"]},
+        {"type": "CurrencyManager", "name": "Split", "_coinsToAward": "Pending", "_coinsOwned": "Wallet",
+         "_gameData": "GameData_split"}
+    ])";
+    ASSERT_TRUE(Assets().LoadDocuments({{"economy.json", json}}).Ok());
+    auto* split = Assets().Find<CurrencyManager>("Split");
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->LoadErrors(),
+              (std::vector<std::string>{"Split: _gameData must hold both _coinsOwned and _coinsToAward"}));
+}
+
+// A start that dies at the worst moments: between crediting the coins and
+// clearing what is owed, inside the save once the coins' text has gone to the
+// store but the pending coins' has not, or just after the flush.
+TEST_F(CurrencyManagerTest, KilledInsideSetRemainingValuesNeitherDoublesNorLosesCoins) {
+    enum class Kill { BetweenTheWrites, BetweenTheStoreWrites, AfterTheFlush };
+    struct Case {
+        const char* name;
+        Kill kill;
+        const char* coinsOnDisk;
+        const char* pendingOnDisk;
+    };
+    const std::vector<Case> cases = {{"killed between the writes", Kill::BetweenTheWrites, "100", "40"},
+                                     {"killed between the store writes", Kill::BetweenTheStoreWrites, "100", "40"},
+                                     {"killed after the flush", Kill::AfterTheFlush, "140", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        StartStorage();
+        coins->SetValue(100);
+        pending->SetValue(40);
+        gameData->Save();
+        ASSERT_EQ(OnDisk("coins"), "100");
+        // The parent keeps no connection to the save across the fork.
+        const auto idle = folder.path() / "idle";
+        std::filesystem::create_directories(idle);
+        engine::PreferenceStore::Instance().Reopen(idle);
 
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            engine::PreferenceStore childStore(folder.path());
-            manager->store = &childStore;
-            coins->Serialized_Load(childStore.GetString("coins"));
-            pending->Serialized_Load(childStore.GetString("coinsToAward"));
-            if (killBetweenWrites) coins->Subscribe([] { std::raise(SIGKILL); });
+            Restart();
+            StartStorage();
+            if (coins->Value() != 100 || pending->Value() != 40) _exit(3);
+            if (c.kill == Kill::BetweenTheWrites) coins->Subscribe([] { std::raise(SIGKILL); });
+            if (c.kill == Kill::BetweenTheStoreWrites) pending->AddOnSave([] { std::raise(SIGKILL); });
             manager->SetRemainingValues();
             std::raise(SIGKILL);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+        EXPECT_EQ(OnDisk("coins"), c.coinsOnDisk);
+        EXPECT_EQ(OnDisk("coinsToAward"), c.pendingOnDisk);
 
         // The next start loads what was stored and credits what is still owed.
-        store = std::make_unique<engine::PreferenceStore>(folder.path());
-        manager->store = store.get();
-        coins->Serialized_Load(store->GetString("coins"));
-        pending->Serialized_Load(store->GetString("coinsToAward"));
+        Restart();
+        StartStorage();
+        EXPECT_TRUE(storage->loaded());
         EXPECT_EQ(coins->Value() + pending->Value(), 140);
         manager->SetRemainingValues();
         EXPECT_EQ(coins->Value(), 140);
         EXPECT_EQ(pending->Value(), 0);
-        store = std::make_unique<engine::PreferenceStore>(folder.path());
-        EXPECT_EQ(store->GetString("coins"), "140");
-        EXPECT_EQ(store->GetString("coinsToAward"), "0");
+        EXPECT_EQ(OnDisk("coins"), "140");
+        EXPECT_EQ(OnDisk("coinsToAward"), "0");
     }
 }
 
