@@ -87,8 +87,8 @@ void CurrencyManager::OnLoaded() {
         };
         Currency c;
         c.currency = find("_currency", static_cast<Resource*>(nullptr));
-        c.startCurrency = find("_startCurrency", static_cast<framework::IntVariable*>(nullptr));
-        c.currencyCost = find("_currencyCost", static_cast<framework::IntVariable*>(nullptr));
+        c.startCurrency = find("_startCurrency", static_cast<framework::IntVariable_Configurable*>(nullptr));
+        c.currencyCost = find("_currencyCost", static_cast<framework::IntVariable_Configurable*>(nullptr));
         currencies.push_back(c);
     }
 }

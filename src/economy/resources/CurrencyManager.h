@@ -27,6 +27,7 @@
 #include "engine/Asset.h"
 #include "framework/storage/ZamrockGameData.h"
 #include "framework/variables/IntVariable.h"
+#include "framework/variables/IntVariable_Configurable.h"
 
 namespace economy {
 
@@ -34,14 +35,14 @@ inline constexpr const char* kResourceNotFoundMessage = "Resource was not found 
 
 struct Currency {
     Resource* currency = nullptr;
-    framework::IntVariable* startCurrency = nullptr;  // remote-configurable start count
-    framework::IntVariable* currencyCost = nullptr;   // remote-configurable coin price
+    framework::IntVariable_Configurable* startCurrency = nullptr;  // remote-configurable start count
+    framework::IntVariable_Configurable* currencyCost = nullptr;   // remote-configurable coin price
 };
 
 class CurrencyManager : public engine::Asset {
     VIALMIX_TYPE(CurrencyManager, engine::Asset)
 public:
-    framework::IntVariable* startCoins = nullptr;
+    framework::IntVariable_Configurable* startCoins = nullptr;
     framework::IntVariable* coinsToAward = nullptr;
     std::vector<Currency> currencies;
     Resource_HardCurrency* coinsOwned = nullptr;

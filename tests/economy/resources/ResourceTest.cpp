@@ -13,6 +13,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/TempFolder.h"
+#include "framework/storage/Condition_Migration.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/LogCapture.h"
@@ -186,31 +187,59 @@ TEST_F(ResourceTest, NoReportWhenAutoReportIsOffAndCallbacksRunInsideTheSetter) 
     EXPECT_FALSE(hints->IsHardCurrency());
 }
 
-TEST_F(ResourceTest, StartValuesOnlyOnAFirstStart) {
-    auto* ready = Assets().Create<framework::SimpleEvent>("SystemsInitialized");
-    auto* start = Assets().Create<framework::IntVariable>("StartHints");
-    start->SetValue(3);
-    for (bool firstStart : {false, true}) {
-        SCOPED_TRACE(firstStart ? "first start" : "save loaded");
-        hints->SetValue(9);
+TEST_F(ResourceTest, StartValuesOnlyWhenTheStorageLoadedAndMigratedNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;  // what the store holds at start
+        bool loaded, migrated;
+        int hintsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"first start", {}, false, false, 3},
+        {"save loaded", {{"usePlayerPrefs", "true"}, {"hints", "9"}}, true, false, 9},
+        {"older save migrated", {{"Coins", "12"}}, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PreferenceStore::Instance().DeleteAll();
+        for (const auto& [key, text] : c.stored) engine::PreferenceStore::Instance().SetString(key, text);
+        ASSERT_TRUE(engine::PreferenceStore::Instance().Flush());
+        Restart();
+        storage->prefsMigrationCondition = Assets().Create<framework::Condition_Migration>("MigrationCondition");
+        auto* ready = Assets().Create<framework::SimpleEvent>("SystemsInitialized");
+        auto* start = Assets().Create<framework::IntVariable_Configurable>("StartHints");
+        start->SetValue(3);
         hints->onSystemsInitialized = ready;
+        hints->storageSystem = storage;
         hints->start = start;
-        hints->isFirstStart = [firstStart] { return firstStart; };
         hints->Enable();
+        StartStorage();
+        EXPECT_EQ(storage->loaded(), c.loaded);
+        EXPECT_EQ(storage->migrated(), c.migrated);
         ready->Invoke();
-        EXPECT_EQ(hints->Value(), firstStart ? 3 : 9);
+        EXPECT_EQ(hints->Value(), c.hintsAfter);
         hints->Disable();
+        hints->SetValue(7);
+        ready->Invoke();
+        EXPECT_EQ(hints->Value(), 7) << "no longer subscribed";
     }
+    auto* unwired = Assets().Create<Resource_SoftCurrency>("Unwired");
+    unwired->onSystemsInitialized = Assets().Find<framework::SimpleEvent>("SystemsInitialized");
+    unwired->SetValue(4);
+    unwired->Enable();
+    unwired->onSystemsInitialized->Invoke();
+    EXPECT_EQ(unwired->Value(), 4) << "without the storage service nothing is written";
     hints->start = nullptr;
     hints->SetDefault(5);
     hints->SetDefaultValue();
     EXPECT_EQ(hints->Value(), 5) << "without a remote start value, the asset's default";
+    platform::AnalyticsClient::Instance().Clear();
     Frame();
     EXPECT_TRUE(Events().empty()) << "start values report nothing";
 }
 
 TEST_F(ResourceTest, ConversionAndItemActivation) {
-    auto* price = Assets().Create<framework::IntVariable>("HintPrice");
+    auto* price = Assets().Create<framework::IntVariable_Configurable>("HintPrice");
     price->SetValue(30);
     auto* item = Assets().Create<ResourceItem>("Undo");
     item->hardCurrency = coins;
@@ -247,8 +276,8 @@ protected:
                                {undos, Int("StartUndos", 5), Int("UndoCost", 40)},
                                {hints, Int("StartHints2", 1), Int("HintCost2", 7)}};
     }
-    framework::IntVariable* Int(const char* name, int value) {
-        auto* v = Assets().Create<framework::IntVariable>(name);
+    framework::IntVariable_Configurable* Int(const char* name, int value) {
+        auto* v = Assets().Create<framework::IntVariable_Configurable>(name);
         v->SetValue(value);
         return v;
     }
