@@ -1,6 +1,7 @@
 #include "economy/resources/CurrencyManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Engine.h"
 #include "framework/runtime/Log.h"
@@ -19,7 +20,10 @@ void CurrencyManager::SetRemainingValues() {
     if (!coinsToAward || !coinsOwned) return;
     const int pending = coinsToAward->Value();
     if (pending == 0) return;
-    if (pending > 0) coinsOwned->SetValue(coinsOwned->Value() + pending);
+    // Unchecked 32-bit sum, as every balance change: wraps, never undefined.
+    if (pending > 0)
+        coinsOwned->SetValue(static_cast<int>(static_cast<std::uint32_t>(coinsOwned->Value()) +
+                                              static_cast<std::uint32_t>(pending)));
     coinsToAward->SetValue(0);
     SaveCoinsTogether();
 }

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <type_traits>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@
 #include "framework/storage/StorageSystem.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/LogCapture.h"
+#include "framework/variables/BoolVariable.h"
+#include "framework/variables/FloatVariable.h"
 #include "framework/variables/StringVariable.h"
 #include "platform/AnalyticsClient.h"
 
@@ -104,9 +107,34 @@ AnalyticsParams Base(const char* currency, long long balance, long long amount, 
             {"pre_sink_balance", before}, {"source", std::string(source)}};
 }
 
+AnalyticsParams With(AnalyticsParams params, const AnalyticsParams& more) {
+    params.insert(params.end(), more.begin(), more.end());
+    return params;
+}
+
+// The parameter lists as the analytics conventions fix them: whole numbers as
+// integers, floating values as doubles, truth values as "True"/"False" texts,
+// texts as texts; the numbers are those of the call.
 TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    auto* level = Assets().Create<framework::IntVariable>("Level");
+    level->SetValue(42);
+    auto* sound = Assets().Create<framework::BoolVariable>("Sound");
+    sound->SetValue(true);
+    auto* ratio = Assets().Create<framework::FloatVariable>("Ratio");
+    ratio->SetValue(0.5f);
+    auto* extra = Assets().Create<monetization::AdditionalAnalyticsData>("Extra");
+    extra->Add("level", monetization::ReportedDataType::Long, level);
+    extra->Add("sound", monetization::ReportedDataType::String, sound);
+    extra->Add("ratio", monetization::ReportedDataType::Double, ratio);
+    const AnalyticsParams extraParams = {{"level", 42LL}, {"sound", std::string("True")}, {"ratio", 0.5}};
+    auto* nameless = Assets().Create<Resource_SoftCurrency>("Nameless");
+
     struct Case {
         const char* name;
+        Resource* resource;
+        bool withExtra;
         int start;
         bool spend;
         int amount;
@@ -116,22 +144,36 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         std::vector<platform::AnalyticsEvent> events;
     };
     const std::vector<Case> cases = {
-        {"award with no source", 3, false, 10, "", true, 13, {{"resource_source", Base("coins", 13, 10, 3, ""), true}}},
-        {"spend the whole balance", 5, true, 5, "shop", true, 0, {{"resource_sink", Base("coins", 0, 5, 5, "shop"), true}}},
-        {"spend more than the balance", 4, true, 5, "shop", false, 4, {}},
-        {"spend nothing from nothing", 0, true, 0, "", true, 0, {{"resource_sink", Base("coins", 0, 0, 0, ""), true}}},
-        {"award from the bubble", 7, false, 1, "reward_bubble", true, 8,
-         {{"resource_source", Base("coins", 8, 1, 7, "reward_bubble"), true}}},
+        {"award with no source", coins, false, 3, false, 10, "", true, 13,
+         {{"resource_source", Base("coins", 13, 10, 3, ""), true}}},
+        {"spend the whole balance", coins, false, 5, true, 5, "shop", true, 0,
+         {{"resource_sink", Base("coins", 0, 5, 5, "shop"), true}}},
+        {"spend more than the balance", coins, true, 4, true, 5, "shop", false, 4, {}},
+        {"spend nothing from nothing", coins, false, 0, true, 0, "", true, 0,
+         {{"resource_sink", Base("coins", 0, 0, 0, ""), true}}},
+        {"award from the bubble", hints, false, 7, false, 1, "reward_bubble", true, 8,
+         {{"resource_source", Base("hints", 8, 1, 7, "reward_bubble"), true}}},
+        {"spend with extra parameters", hints, true, 2, true, 1, "gameplay", true, 1,
+         {{"resource_sink", With(Base("hints", 1, 1, 2, "gameplay"), extraParams), true}}},
+        {"award with extra parameters", coins, true, 0, false, 25, "chest", true, 25,
+         {{"resource_source", With(Base("coins", 25, 25, 0, "chest"), extraParams), true}}},
+        {"no localisation key: empty currency text", nameless, false, 1, false, 2, "", true, 3,
+         {{"resource_source", Base("", 3, 2, 1, ""), true}}},
+        {"negative spend raises the balance", coins, false, 1, true, -4, "", true, 5,
+         {{"resource_sink", Base("coins", 5, -4, 1, ""), true}}},
+        {"award past the largest balance wraps as a 32-bit balance", coins, false, kMax, false, 1, "", true, kMin,
+         {{"resource_source", Base("coins", kMin, 1, kMax, ""), true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::AnalyticsClient::Instance().Clear();
-        coins->SetValue(c.start);
+        c.resource->AdditionalAnalyticsData = c.withExtra ? extra : nullptr;
+        c.resource->SetValue(c.start);
         bool ok = true;
-        if (c.spend) ok = coins->TrySpend(c.amount, c.source);
-        else coins->Award(c.amount, c.source);
+        if (c.spend) ok = c.resource->TrySpend(c.amount, c.source);
+        else c.resource->Award(c.amount, c.source);
         EXPECT_EQ(ok, c.ok);
-        EXPECT_EQ(coins->Value(), c.after) << "the balance changes at once";
+        EXPECT_EQ(c.resource->Value(), c.after) << "the balance changes at once";
         EXPECT_TRUE(Events().empty()) << "the report waits for the dispatcher";
         Frame();
         const auto events = Events();
@@ -139,6 +181,8 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_EQ(events[i].name, c.events[i].name);
             EXPECT_EQ(events[i].params, c.events[i].params);
+            for (const auto& [name, value] : events[i].params)
+                EXPECT_FALSE(std::holds_alternative<bool>(value)) << name << ": truth values go as text";
         }
     }
 }
