@@ -31,8 +31,12 @@ void CommandManager::Awake() {
     }
     if (wiring_.undosOwned)
         wiring_.undosOwned->Subscribe(framework::Listener<>::Bind(this, &CommandManager::UpdateUndosRemainingText));
-    for (BottleController* c : wiring_.bottleControllers)
-        if (c) c->OnCommandCompleted += framework::Listener<const Command&>::Bind(this, &CommandManager::RegisterCommand);
+    data_.subscribedBottles.clear();
+    for (BottleController* c : wiring_.bottleControllers) {
+        if (!c) continue;
+        c->OnCommandCompleted += framework::Listener<const Command&>::Bind(this, &CommandManager::RegisterCommand);
+        data_.subscribedBottles.emplace_back(c);
+    }
     data_.subscribed = true;
 }
 
@@ -44,8 +48,10 @@ void CommandManager::OnDestroy() {
     }
     if (wiring_.undosOwned)
         wiring_.undosOwned->Unsubscribe(framework::Listener<>::Bind(this, &CommandManager::UpdateUndosRemainingText));
-    for (BottleController* c : wiring_.bottleControllers)
+    // Bottles torn down before this component need no unsubscribing.
+    for (const auto& c : data_.subscribedBottles)
         if (c) c->OnCommandCompleted -= framework::Listener<const Command&>::Bind(this, &CommandManager::RegisterCommand);
+    data_.subscribedBottles.clear();
     data_.subscribed = false;
 }
 

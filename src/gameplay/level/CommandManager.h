@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "gameplay/bottle/BottleController.h"
 #include "framework/events/BuyResourceEvent.h"
 #include "framework/events/CommandsRegisteredModifiedEvent.h"
 #include "framework/events/SimpleEvent.h"
@@ -109,6 +110,7 @@ private:
         CommandsRegisteredVariable* commandsRegisteredVariable = nullptr;
         std::string undoRemainedText;
         bool subscribed = false;
+        std::vector<engine::Handle<BottleController>> subscribedBottles;
     } data_;
 };
 

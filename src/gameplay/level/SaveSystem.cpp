@@ -175,7 +175,9 @@ void SaveSystem::FlushLevelData(GameStateVariable* slot) {
     if (data.BottleColors) data.BottleColors->clear();
     data.UndosUsed = 0;
     slot->SetDirty();
-    if (!InUse() || !savingConnector) return;
+    // The undo list goes with the board even before any level has started in
+    // this process, or the first fresh start would inherit stale moves.
+    if (!savingConnector) return;
     state_.savingComponent = savingConnector->GetComponentByState(slot);
     if (state_.savingComponent && state_.savingComponent->CommandsRegistered) {
         CommandsRegisteredVariable* list = state_.savingComponent->CommandsRegistered;
