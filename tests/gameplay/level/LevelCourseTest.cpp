@@ -1,6 +1,7 @@
 #include "gameplay/level/LevelCourseFixture.h"
 
 #include "framework/runtime/LogCapture.h"
+#include "platform/RemoteConfigClient.h"
 
 namespace gameplay::testing {
 namespace {
@@ -245,9 +246,15 @@ TEST_F(LevelCourseTest, UnreadableLevelNeverStartsAnotherBoard) {
 
 TEST_F(LevelCourseTest, HiddenLayersResumeHidden) {
     FirstStart(3);
-    ASSERT_TRUE(overrides->SyncText(
-        R"({"overwroteLevels":[{"Level":7,"Seed":5,"Bottles":[[1,-1,-1,-1,1,2,1,2],[2,-1,-1,-1,2,1,2,1],[0,0,0,0]]}]})"));
+    // The override arrives with a remote-configuration fetch.
+    platform::RemoteConfigClient::Instance().SetValuesForTest(
+        {{"overwrote_levels",
+          R"({"overwroteLevels":[{"Level":7,"Seed":5,"Bottles":[[1,-1,-1,-1,1,2,1,2],[2,-1,-1,-1,2,1,2,1],[0,0,0,0]]}]})"}});
+    onFetch->Invoke(true);
+    platform::RemoteConfigClient::Instance().ResetForTest();
+    onFetch->Invoke(true);  // an empty remote text keeps the overrides
     onLoadLevel->Invoke(7);
+    EXPECT_EQ(lastStart.LevelModel.Seed, 5);
     EXPECT_TRUE(lastStart.IsHiddenColorsLevel);
     Pour(0, 2);  // reveals bottle 0's new top (2)
     const auto board = Board();
