@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "engine/EngineLog.h"
 #include "engine/Paths.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SdlBackend.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/CrashLog.h"
 #include "platform/RemoteConfigClient.h"
@@ -34,7 +36,22 @@ int RunGame(const LaunchOptions& options) {
     const auto assets = AssetsFolder(options);
     WireOutsideServices(assets);
 
-    engine::Engine& engine = engine::Engine::Reset();
+    std::unique_ptr<engine::Backend> backend;
+    if (!options.headless) {
+        engine::SdlSettings settings;
+        const std::filesystem::path built = std::filesystem::path(VIALMIX_BINARY_DIR) / "assets";
+        settings.spritesFolder = (built / "sprites").string();
+        settings.soundsFolder = (built / "sounds").string();
+        settings.screenshotPath = options.screenshot;
+        settings.screenshotFrames = options.screenshot.empty() ? -1 : std::max(options.frames, 1);
+        std::string error;
+        backend = engine::SdlBackend::Create(settings, error);
+        if (!backend) {
+            std::fprintf(stderr, "vialmix: cannot open a window (%s); try --headless\n", error.c_str());
+            return 1;
+        }
+    }
+    engine::Engine& engine = engine::Engine::Reset(std::move(backend));
     // The stand-ins deliver their callbacks on the main thread, once a frame.
     engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time&) {
         platform::RemoteConfigClient::Instance().Poll();
@@ -47,9 +64,14 @@ int RunGame(const LaunchOptions& options) {
     if (std::filesystem::is_directory(assets / "data")) loaded = engine.Assets().LoadFolder(assets / "data");
     for (const auto& error : loaded.errors) engine::LogError(error);
 
-    // Until the scenes are built there is nothing to play: one second of frames
-    // shows the loop runs.
-    engine.Loop().RunFrames(options.frames >= 0 ? options.frames : 60);
+    if (options.frames >= 0) {
+        engine.Loop().RunFrames(options.frames);
+    } else if (options.headless) {
+        // Without a window nothing ends the loop yet: one second of frames shows it runs.
+        engine.Loop().RunFrames(60);
+    } else {
+        engine.Loop().Run();
+    }
     engine::PreferenceStore::Instance().Flush();
     std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",
                 static_cast<long long>(engine.GetTime().frameCount));

@@ -44,6 +44,8 @@ TimeUpdater* TimeUpdater::Instance() {
     return made;
 }
 
+TimeUpdater* TimeUpdater::Existing() { return Known().Get(); }
+
 void TimeUpdater::ResetForTests() { Known() = nullptr; }
 
 void TimeUpdater::Awake() {

@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view OBJECT_NAME = "Time Updater";
 
     static TimeUpdater* Instance();
+    // The known instance without looking or making one; null when none.
+    static TimeUpdater* Existing();
     TimeUpdaterConfig* Config();
 
     // Seconds since 1970 in the clock of `kind`: local for Local, universal

@@ -5,6 +5,7 @@
 #include "StorageTestSupport.h"
 #include "framework/runtime/LogCapture.h"
 #include "framework/storage/Condition_IsFirstGame.h"
+#include "framework/systems/ZamrockSystemsInitializer.h"
 #include "platform/CrashLog.h"
 
 namespace framework {
@@ -93,6 +94,46 @@ TEST_F(StorageSystemTest, UnreadableStoredValueFallsBackToDefaultAndStartUpCompl
     EXPECT_FALSE(date->IsDirty());
     EXPECT_TRUE(HasLine(platform::CrashLog::Instance().Lines(), "key error:PlayerData_LastPlayed_|_"));
     EXPECT_EQ(Store().GetString("PlayerData_LastPlayed"), "not a date");  // kept, not overwritten
+}
+
+}  // namespace
+}  // namespace framework
+
+namespace framework {
+namespace {
+
+TEST_F(StorageSystemTest, ServicesAndStoreLoadFromAssetData) {
+    Assets().Clear();
+    const engine::AssetLoadResult result = Assets().LoadDocuments({{"storage.json", R"([
+        {"type": "ZamrockUtility_Encryption", "name": "Encryption"},
+        {"type": "ZamrockUtility_PersistentStorage", "name": "Files", "encryption_tool": "Encryption"},
+        {"type": "StorageSystem", "name": "StorageSystem", "_encryption": "Encryption",
+         "_useFailsafe": true, "_forceInitTime": 5},
+        {"type": "IntVariable", "name": "PlayerData_Coins", "key": "PlayerData_Coins"},
+        {"type": "SimpleEvent", "name": "OnPause"},
+        {"type": "ZamrockGameData", "name": "GameData_main", "fileId": "main", "_storageUtility": "Files",
+         "encryption_tool": "Encryption", "_storageSystem": "StorageSystem",
+         "dataVariables": ["PlayerData_Coins"], "saveEvents": ["OnPause"], "_saveOnChange": true},
+        {"type": "OneFileMigrator", "name": "DataMigrator", "_storageUtility": "Files", "oneFileData": "GameData_main"},
+        {"type": "ZamrockGameConfig_Storage", "name": "GameConfig_Storage", "usePlayerPrefs": true,
+         "migrators": ["DataMigrator"], "gameData": ["GameData_main"]},
+        {"type": "ZamrockSystemsInitializer", "name": "MainInitializer", "_sequence": ["StorageSystem"]}
+    ])"}});
+    ASSERT_TRUE(result.Ok()) << result.errors.front();
+    auto* storageSystem = Assets().Find<StorageSystem>("StorageSystem");
+    ASSERT_NE(storageSystem, nullptr);
+    ASSERT_NE(storageSystem->config(), nullptr);
+    EXPECT_EQ(storageSystem->config()->gameData.front()->dataVariables.size(), 1u);
+    EXPECT_TRUE(storageSystem->useFailsafe);
+    auto* init = Assets().Find<ZamrockSystemsInitializer>("MainInitializer");
+    ASSERT_NE(init, nullptr);
+    init->Init();
+    Frames(2);
+    EXPECT_TRUE(storageSystem->Initialized());
+    EXPECT_TRUE(init->AllSystemsInitialized());
+    Assets().Find<IntVariable>("PlayerData_Coins")->SetValue(9);
+    Frames(2);  // saved on change
+    EXPECT_EQ(OnDisk({"PlayerData_Coins"}), (std::map<std::string, std::string>{{"PlayerData_Coins", "9"}}));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "SystemsTestSupport.h"
 #include "framework/runtime/LogCapture.h"
+#include "framework/systems/Condition_False.h"
+#include "framework/systems/Condition_GreaterThan.h"
+#include "framework/systems/Condition_NoAds.h"
 #include "framework/systems/Conditions.h"
 #include "framework/systems/ZamrockSystem_Configurable.h"
 
@@ -230,6 +233,30 @@ TEST(Conditions, MetUnlessOneIsInvalid) {
     EXPECT_FALSE(three.ConditionsViolated(failed));
     EXPECT_EQ(failed, &third);  // unchanged
     EXPECT_TRUE(three.ConditionsMet());
+}
+
+TEST(Conditions, VariableKindsNeedTheirVariables) {
+    BoolVariable flag;
+    IntVariable first, second;
+    Condition_False isFalse;
+    Condition_NoAds noAds;
+    Condition_GreaterThan greater;
+    EXPECT_FALSE(isFalse.IsValid());
+    EXPECT_FALSE(noAds.IsValid());
+    EXPECT_FALSE(greater.IsValid());
+    isFalse.variable = &flag;
+    noAds.noAdsBought = &flag;
+    greater.variableFirst = &first;
+    greater.variableSecond = &second;
+    EXPECT_TRUE(isFalse.IsValid());
+    EXPECT_FALSE(noAds.IsValid());
+    EXPECT_FALSE(greater.IsValid());  // equal is not greater
+    flag.SetValue(true);
+    first.SetValue(2);
+    EXPECT_FALSE(isFalse.IsValid());
+    EXPECT_TRUE(noAds.IsValid());
+    EXPECT_TRUE(greater.IsValid());
+    Dispatcher::ResetForTests();  // drop the notifications the sets queued
 }
 
 }  // namespace

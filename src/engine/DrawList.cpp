@@ -1,0 +1,44 @@
+#include "engine/DrawList.h"
+
+namespace engine {
+
+DrawCommand& DrawList::Add(DrawKind kind) {
+    if (size_ == commands_.size()) commands_.emplace_back();
+    DrawCommand& c = commands_[size_++];
+    c.kind = kind;
+    c.source = nullptr;
+    c.world = true;
+    c.order = 0;
+    c.texture.clear();
+    c.material.clear();
+    c.color = Color{};
+    c.endColor = Color{};
+    for (Vec2& q : c.quad) q = {};
+    c.clipped = false;
+    c.clip = {};
+    c.imageType = ImageType::Simple;
+    c.border = {};
+    c.fillMethod = FillMethod::Radial360;
+    c.fillAmount = 1.f;
+    c.fillOrigin = 0;
+    c.fillClockwise = true;
+    c.text.clear();
+    c.font.clear();
+    c.fontSize = 0.f;
+    c.fontStyle = FontStyle::Normal;
+    c.lines.clear();
+    c.points.clear();
+    c.width = 0.f;
+    c.endWidth = 0.f;
+    c.particles.clear();
+    return c;
+}
+
+std::vector<const DrawCommand*> DrawList::From(const Object* object) const {
+    std::vector<const DrawCommand*> out;
+    for (const DrawCommand& c : *this)
+        if (c.source == object) out.push_back(&c);
+    return out;
+}
+
+}  // namespace engine

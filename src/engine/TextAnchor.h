@@ -1,0 +1,14 @@
+#pragma once
+// Where content sits inside a rectangle: text in its box, children in a
+// layout group. Row-major from the upper left.
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// 0 left, 0.5 centre, 1 right.
+inline float HorizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+// 0 top, 0.5 middle, 1 bottom (measured downwards).
+inline float VerticalFractionFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+// Sound effects synthesised from formulas: short, soft-edged, and at a level
+// that leaves room for several to overlap (pours in flight, a coin on a win).
+
+#include "Art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr float kTau = 6.2831853f;
+
+using Samples = std::vector<float>;
+
+Samples Silence(float seconds) { return Samples(static_cast<std::size_t>(seconds * kRate), 0.f); }
+
+// A struck bell-like note: a sine with a quieter octave, decaying exponentially.
+void AddNote(Samples& s, float start, float freq, float decay, float gain) {
+    const std::size_t from = static_cast<std::size_t>(start * kRate);
+    for (std::size_t i = from; i < s.size(); ++i) {
+        const float t = float(i - from) / kRate;
+        const float attack = std::min(1.f, t / 0.004f);
+        const float env = attack * std::exp(-t / decay);
+        s[i] += gain * env * (std::sin(kTau * freq * t) + 0.3f * std::sin(kTau * 2.f * freq * t) * std::exp(-t / (decay * 0.4f)));
+    }
+}
+
+// Fade in and out so no effect starts or ends with a click.
+void Edges(Samples& s, float in, float out) {
+    const std::size_t a = static_cast<std::size_t>(in * kRate), b = static_cast<std::size_t>(out * kRate);
+    for (std::size_t i = 0; i < std::min(a, s.size()); ++i) s[i] *= float(i) / a;
+    for (std::size_t i = 0; i < std::min(b, s.size()); ++i) s[s.size() - 1 - i] *= float(i) / b;
+}
+
+void Normalise(Samples& s, float peak) {
+    float m = 0.f;
+    for (float v : s) m = std::max(m, std::fabs(v));
+    if (m > 0.f)
+        for (float& v : s) v *= peak / m;
+}
+
+Samples Tap() {
+    Samples s = Silence(0.09f);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> noise(-1.f, 1.f);
+    float phase = 0.f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float f = 1250.f - 500.f * std::min(1.f, t / 0.05f);
+        phase += kTau * f / kRate;
+        s[i] = std::sin(phase) * std::exp(-t / 0.018f) + 0.25f * noise(rng) * std::exp(-t / 0.002f);
+    }
+    Edges(s, 0.0005f, 0.01f);
+    Normalise(s, 0.6f);
+    return s;
+}
+
+Samples Pour() {
+    Samples s = Silence(1.3f);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    // A low rushing stream: noise through two one-pole low-passes.
+    float lp1 = 0.f, lp2 = 0.f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = float(i) / kRate;
+        lp1 += 0.08f * ((u(rng) * 2.f - 1.f) - lp1);
+        lp2 += 0.08f * (lp1 - lp2);
+        const float swell = 0.7f + 0.3f * std::sin(kTau * 3.1f * t);
+        s[i] = 2.2f * lp2 * swell;
+    }
+    // Glugs: short rising chirps, like air bubbles through the neck.
+    for (float at = 0.03f; at < 1.15f; at += 0.06f + u(rng) * 0.07f) {
+        const float f0 = 280.f + u(rng) * 260.f, len = 0.05f + u(rng) * 0.04f;
+        const std::size_t from = static_cast<std::size_t>(at * kRate);
+        float phase = 0.f;
+        for (std::size_t i = from; i < std::min(s.size(), from + static_cast<std::size_t>(len * kRate)); ++i) {
+            const float t = float(i - from) / kRate;
+            phase += kTau * f0 * (1.f + 2.5f * t / len) / kRate;
+            s[i] += 0.45f * std::sin(phase) * std::sin(3.14159f * t / len);
+        }
+    }
+    Edges(s, 0.05f, 0.25f);
+    Normalise(s, 0.55f);
+    return s;
+}
+
+Samples Win() {
+    Samples s = Silence(1.6f);
+    const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+    for (int i = 0; i < 4; ++i) AddNote(s, 0.11f * i, notes[i], 0.35f, 0.5f);
+    for (float f : {523.25f, 659.25f, 783.99f, 1046.5f}) AddNote(s, 0.5f, f, 0.6f, 0.3f);
+    Edges(s, 0.001f, 0.2f);
+    Normalise(s, 0.7f);
+    return s;
+}
+
+Samples Coin() {
+    Samples s = Silence(0.45f);
+    AddNote(s, 0.f, 987.77f, 0.06f, 0.6f);
+    AddNote(s, 0.07f, 1318.5f, 0.16f, 0.7f);
+    Edges(s, 0.001f, 0.05f);
+    Normalise(s, 0.6f);
+    return s;
+}
+
+Samples Fireworks() {
+    Samples s = Silence(1.4f);
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    for (float at : {0.f, 0.28f, 0.55f}) {
+        const std::size_t from = static_cast<std::size_t>(at * kRate);
+        float lp = 0.f;
+        for (std::size_t i = from; i < s.size(); ++i) {
+            const float t = float(i - from) / kRate;
+            lp += 0.3f * ((u(rng) * 2.f - 1.f) - lp);
+            const float crackle = u(rng) < 0.002f * std::exp(-t / 0.3f) ? (u(rng) * 2.f - 1.f) * 2.f : 0.f;
+            s[i] += lp * std::exp(-t / 0.12f) + crackle * std::exp(-t / 0.5f);
+        }
+    }
+    Edges(s, 0.001f, 0.3f);
+    Normalise(s, 0.5f);
+    return s;
+}
+
+bool SaveWav(const std::string& path, const Samples& s, std::string& error) {
+    std::vector<std::uint8_t> out;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i))); };
+    auto u16 = [&](std::uint16_t v) { out.push_back(std::uint8_t(v)); out.push_back(std::uint8_t(v >> 8)); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(t[i])); };
+    const std::uint32_t bytes = static_cast<std::uint32_t>(s.size() * 2);
+    tag("RIFF"); u32(36 + bytes); tag("WAVE");
+    tag("fmt "); u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
+    tag("data"); u32(bytes);
+    for (float v : s) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f))));
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const bool ok = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (f && std::fclose(f) != 0) error = "cannot write " + path;
+    if (!ok) error = "cannot write " + path;
+    return ok && error.empty();
+}
+
+}  // namespace
+
+bool WriteSounds(const std::string& folder, std::string& error) {
+    const std::pair<const char*, Samples> effects[] = {
+        {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()}};
+    for (const auto& [name, samples] : effects)
+        if (!SaveWav(folder + "/" + name + ".wav", samples, error)) return false;
+    return true;
+}
+
+}  // namespace art

@@ -1,0 +1,505 @@
+// The game's sprites. One visual language throughout: soft vertical gradients,
+// a darker rim at the bottom edge of every pressable thing (so it reads as
+// raised), a white gloss on the upper half, white glyphs with a faint shadow.
+
+#include "Art.h"
+#include "Raster.h"
+
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+struct Entry {
+    std::string name;
+    int w = 0, h = 0;
+    int border[4] = {0, 0, 0, 0};  // nine-slice left, top, right, bottom (pixels)
+};
+
+struct Writer {
+    std::string folder;
+    std::vector<Entry> entries;
+    std::string error;
+    bool ok = true;
+
+    void Save(const std::string& name, const Image& image, int l = 0, int t = 0, int r = 0, int b = 0) {
+        if (!ok) return;
+        ok = image.SavePng(folder + "/" + name + ".png", error);
+        entries.push_back({name, image.Width(), image.Height(), {l, t, r, b}});
+    }
+};
+
+// A glyph is drawn in a unit box ([-1, 1] both ways); Place maps it to pixels.
+using Glyph = std::function<float(Vec2)>;
+Sdf Place(Glyph g, Vec2 centre, float scale) {
+    return [=](Vec2 p) { return g((p - centre) * (1.f / scale)) * scale; };
+}
+
+Sdf Arrowhead(Vec2 tip, Vec2 dir, float length, float width) {
+    const float l = Length(dir);
+    const Vec2 d = dir * (1.f / l), n{-d.y, d.x};
+    const Vec2 base = tip - d * length;
+    return Inflate(Polygon({tip, base + n * width, base - n * width}), 0.f);
+}
+
+// ---- glyphs (unit box) ---------------------------------------------------
+
+Glyph GlyphPlay() {
+    return Inflate(Polygon({{-0.32f, -0.48f}, {0.5f, 0.f}, {-0.32f, 0.48f}}), 0.08f);
+}
+
+Glyph GlyphClose() {
+    return Union(Capsule({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.13f), Capsule({-0.42f, 0.42f}, {0.42f, -0.42f}, 0.13f));
+}
+
+Glyph GlyphUndo() {
+    // An arrow curling back over the top to the left.
+    const Sdf arc = Arc({0.08f, 0.12f}, 0.42f, 0.11f, -kPi, 0.45f * kPi);
+    const Sdf head = Arrowhead({-0.34f, 0.5f}, {0.f, 1.f}, 0.36f, 0.27f);
+    return Union(arc, Inflate(head, 0.03f));
+}
+
+Glyph GlyphRestart() {
+    // Clockwise, with the gap and the head at the top.
+    const float a0 = -0.3f * kPi, a1 = 1.42f * kPi, r = 0.5f;
+    const Sdf arc = Arc({0.f, 0.04f}, r, 0.11f, a0, a1);
+    const Vec2 end{r * std::cos(a1), 0.04f + r * std::sin(a1)};
+    const Vec2 tangent{-std::sin(a1), std::cos(a1)};
+    return Union(arc, Inflate(Arrowhead(end + tangent * 0.3f, tangent, 0.4f, 0.27f), 0.03f));
+}
+
+Glyph GlyphHint() {
+    const Sdf bulb = Circle({0.f, -0.18f}, 0.42f);
+    const Sdf neck = RoundBox({0.f, 0.3f}, {0.2f, 0.14f}, 0.05f);
+    const Sdf base = RoundBox({0.f, 0.56f}, {0.14f, 0.07f}, 0.06f);
+    const Sdf shine = Arc({0.f, -0.18f}, 0.26f, 0.05f, -0.95f * kPi, -0.6f * kPi);
+    return Subtract(Union(Union(bulb, neck), base), shine);
+}
+
+Glyph GlyphSettings() {
+    return [](Vec2 p) {
+        const float step = 2.f * kPi / 8.f;
+        const float a = std::atan2(p.y, p.x);
+        const float sector = std::round(a / step);
+        const Vec2 q = Rotate(p, -sector * step);
+        const float tooth = RoundBox({0.6f, 0.f}, {0.16f, 0.14f}, 0.05f)(q);
+        const float body = Circle({0, 0}, 0.56f)(p);
+        const float hole = Circle({0, 0}, 0.22f)(p);
+        return std::max(std::min(body, tooth), -hole);
+    };
+}
+
+Glyph GlyphExtraBottle() {
+    const Sdf tube = Intersect(Capsule({-0.18f, -0.45f}, {-0.18f, 0.4f}, 0.27f), [](Vec2 p) { return -0.62f - p.y; });
+    const Sdf glass = Intersect(Outline(tube, 0.07f), [](Vec2 p) { return -0.56f - p.y; });
+    const Sdf liquid = Intersect(Capsule({-0.18f, -0.45f}, {-0.18f, 0.4f}, 0.13f), [](Vec2 p) { return 0.02f - p.y; });
+    const Sdf plus = Union(Capsule({0.52f, -0.56f}, {0.52f, -0.12f}, 0.09f), Capsule({0.3f, -0.34f}, {0.74f, -0.34f}, 0.09f));
+    return Union(Union(glass, liquid), plus);
+}
+
+Glyph GlyphInversion() {
+    const Sdf up = Union(Capsule({-0.3f, 0.55f}, {-0.3f, -0.2f}, 0.1f), Inflate(Arrowhead({-0.3f, -0.62f}, {0, -1}, 0.42f, 0.3f), 0.03f));
+    const Sdf down = Union(Capsule({0.3f, -0.55f}, {0.3f, 0.2f}, 0.1f), Inflate(Arrowhead({0.3f, 0.62f}, {0, 1}, 0.42f, 0.3f), 0.03f));
+    return Union(up, down);
+}
+
+Glyph GlyphLock() {
+    const Sdf shackle = Arc({0.f, -0.2f}, 0.3f, 0.09f, -kPi, 0.f);
+    const Sdf legs = Union(Capsule({-0.3f, -0.2f}, {-0.3f, 0.05f}, 0.09f), Capsule({0.3f, -0.2f}, {0.3f, 0.05f}, 0.09f));
+    const Sdf body = RoundBox({0.f, 0.3f}, {0.46f, 0.34f}, 0.1f);
+    const Sdf keyhole = Union(Circle({0.f, 0.24f}, 0.09f), Capsule({0.f, 0.24f}, {0.f, 0.44f}, 0.045f));
+    return Union(Union(shackle, legs), Subtract(body, keyhole));
+}
+
+Glyph GlyphCheck() {
+    return Union(Capsule({-0.45f, 0.02f}, {-0.12f, 0.36f}, 0.13f), Capsule({-0.12f, 0.36f}, {0.5f, -0.34f}, 0.13f));
+}
+
+// ---- building blocks -----------------------------------------------------
+
+// A raised round button face with the glyph in white.
+Image RoundButton(Rgba colour, const Glyph& glyph, int size = 160) {
+    Image img(size, size);
+    const float c = size * 0.5f, r = size * 0.44f;
+    img.Fill(Circle({c, c + size * 0.04f}, r), Solid(Hex("#101830", 0.35f)), size * 0.05f);
+    img.Fill(Circle({c, c + size * 0.02f}, r), Solid(Shade(colour, -0.35f)));
+    const Sdf face = Circle({c, c - size * 0.015f}, r * 0.92f);
+    img.Fill(face, Linear({c, c - r}, Shade(colour, 0.3f), {c, c + r}, Shade(colour, -0.05f)));
+    img.Fill(Intersect(face, Ellipse({c, c - r * 0.45f}, {r * 0.7f, r * 0.42f})), Solid(Hex("#FFFFFF", 0.18f)), 2.f);
+    const Sdf g = Place(glyph, {c, c - size * 0.015f}, r * 0.5f);
+    img.Fill(Translate(g, {0.f, size * 0.02f}), Solid(Hex("#000000", 0.22f)), 2.f);
+    img.Fill(g, Solid(Hex("#FFFFFF")));
+    return img;
+}
+
+// A coloured badge with a white glyph, for counters and shop rows.
+Image PowerUpIcon(Rgba colour, const Glyph& glyph, int size = 112) {
+    Image img(size, size);
+    const float c = size * 0.5f, h = size * 0.42f;
+    img.Fill(RoundBox({c, c + size * 0.03f}, {h, h}, size * 0.22f), Solid(Shade(colour, -0.35f)));
+    const Sdf face = RoundBox({c, c - size * 0.01f}, {h * 0.96f, h * 0.96f}, size * 0.2f);
+    img.Fill(face, Linear({c, c - h}, Shade(colour, 0.3f), {c, c + h}, colour));
+    img.Fill(Intersect(face, Ellipse({c, c - h * 0.55f}, {h * 0.85f, h * 0.45f})), Solid(Hex("#FFFFFF", 0.18f)), 2.f);
+    const Sdf g = Place(glyph, {c, c}, h * 0.62f);
+    img.Fill(Translate(g, {0.f, size * 0.02f}), Solid(Hex("#000000", 0.2f)), 2.f);
+    img.Fill(g, Solid(Hex("#FFFFFF")));
+    return img;
+}
+
+Image GlyphImage(const Glyph& glyph, int size = 96) {
+    Image img(size, size);
+    img.Fill(Place(glyph, {size * 0.5f, size * 0.5f}, size * 0.42f), Solid(Hex("#FFFFFF")));
+    return img;
+}
+
+// A pill or panel for nine-slicing; returns the corner radius used.
+Image Pill(int w, int h, float radius, Rgba colour, bool raised) {
+    Image img(w, h);
+    const Vec2 c{w * 0.5f, h * 0.5f};
+    const float rim = raised ? h * 0.07f : 0.f;
+    img.Fill(RoundBox({c.x, c.y + 2.f}, {w * 0.5f - 3.f, h * 0.5f - 3.f}, radius), Solid(Hex("#101830", 0.28f)), 4.f);
+    if (raised) img.Fill(RoundBox({c.x, c.y}, {w * 0.5f - 4.f, h * 0.5f - 4.f}, radius), Solid(Shade(colour, -0.35f)));
+    const Sdf face = RoundBox({c.x, c.y - rim * 0.5f}, {w * 0.5f - 4.f, h * 0.5f - 4.f - rim * 0.5f}, radius - 1.f);
+    img.Fill(face, Linear({c.x, 4.f}, Shade(colour, raised ? 0.25f : 0.06f), {c.x, h - 4.f - rim}, raised ? colour : Shade(colour, -0.04f)));
+    if (raised)
+        img.Fill(Intersect(face, RoundBox({c.x, h * 0.3f}, {w * 0.5f - 10.f, h * 0.16f}, h * 0.16f)), Solid(Hex("#FFFFFF", 0.2f)), 2.f);
+    return img;
+}
+
+// ---- the bottle ----------------------------------------------------------
+// A test tube: flat top with a flared lip, straight sides, round bottom.
+constexpr int kBottleW = 128, kBottleH = 336;
+constexpr float kTubeCx = 64.f, kTubeR = 46.f, kTubeTop = 20.f, kTubeBottomCentre = 272.f;
+constexpr float kGlass = 7.f;
+constexpr float kInteriorTop = 36.f;
+
+Sdf TubeOuter() {
+    return Intersect(Capsule({kTubeCx, -200.f}, {kTubeCx, kTubeBottomCentre}, kTubeR), [](Vec2 p) { return kTubeTop - p.y; });
+}
+Sdf TubeInner() {
+    return Intersect(Capsule({kTubeCx, -200.f}, {kTubeCx, kTubeBottomCentre}, kTubeR - kGlass),
+                     [](Vec2 p) { return kInteriorTop - p.y; });
+}
+Sdf TubeLip() { return RoundBox({kTubeCx, kTubeTop + 4.f}, {kTubeR + 8.f, 9.f}, 8.f); }
+
+void Bottle(Writer& w) {
+    {   // behind the liquid: the faint body of the glass
+        Image img(kBottleW, kBottleH);
+        img.Fill(TubeOuter(), Linear({18, 0}, Hex("#DDEBFF", 0.22f), {110, 0}, Hex("#BFD4F5", 0.12f)));
+        w.Save("bottle_glass", img);
+    }
+    {   // in front of the liquid: walls, lip, highlights
+        Image img(kBottleW, kBottleH);
+        const Sdf wall = Subtract(Union(TubeOuter(), TubeLip()), TubeInner());
+        img.Fill(Subtract(Inflate(Union(TubeOuter(), TubeLip()), 1.5f), Union(TubeOuter(), TubeLip())), Solid(Hex("#22304F", 0.45f)));
+        img.Fill(wall, Linear({18, 0}, Hex("#FFFFFF", 0.95f), {110, 0}, Hex("#D8E6FF", 0.8f)));
+        img.Fill(TubeLip(), Linear({0, kTubeTop - 5.f}, Hex("#FFFFFF"), {0, kTubeTop + 13.f}, Hex("#C9D9F2")));
+        img.Fill(Capsule({kTubeCx - 26.f, 62.f}, {kTubeCx - 26.f, 250.f}, 5.f), Solid(Hex("#FFFFFF", 0.5f)), 2.f);
+        img.Fill(Capsule({kTubeCx - 26.f, 268.f}, {kTubeCx - 24.f, 276.f}, 4.f), Solid(Hex("#FFFFFF", 0.4f)), 2.f);
+        img.Fill(Capsule({kTubeCx + 27.f, 70.f}, {kTubeCx + 27.f, 120.f}, 2.5f), Solid(Hex("#FFFFFF", 0.35f)), 2.f);
+        w.Save("bottle_outline", img);
+    }
+    {   // where liquid may be: the renderer fills bands inside this shape
+        Image img(kBottleW, kBottleH);
+        img.Fill(TubeInner(), Solid(Hex("#FFFFFF")));
+        w.Save("bottle_liquid_mask", img);
+    }
+    {   // the lifted bottle's soft glow
+        Image img(kBottleW + 32, kBottleH + 32);
+        img.Fill(Translate(Union(TubeOuter(), TubeLip()), {16.f, 16.f}), Solid(Hex("#FFF6B0", 0.8f)), 14.f);
+        w.Save("bottle_glow", img);
+    }
+}
+
+// ---- icons, items --------------------------------------------------------
+
+void Coin(Writer& w, const std::string& name, int size) {
+    Image img(size, size);
+    const float c = size * 0.5f, r = size * 0.45f;
+    img.Fill(Circle({c, c + size * 0.03f}, r), Solid(Hex("#B86E00")));
+    img.Fill(Circle({c, c}, r), Linear({c, c - r}, Hex("#FFE27A"), {c, c + r}, Hex("#F4A900")));
+    img.Fill(Outline(Circle({c, c}, r * 0.74f), size * 0.02f), Solid(Hex("#D98F00", 0.9f)));
+    img.Fill(Circle({c, c}, r * 0.72f), Linear({c, c - r}, Hex("#FFD54A"), {c, c + r}, Hex("#FFB300")));
+    const Sdf star = Inflate(Star({c, c + size * 0.01f}, r * 0.48f, r * 0.22f, 5, -kPi / 2), size * 0.015f);
+    img.Fill(Translate(star, {0.f, size * 0.02f}), Solid(Hex("#FFF3B0", 0.9f)));
+    img.Fill(star, Solid(Hex("#E09200")));
+    img.Fill(Intersect(Circle({c, c}, r), Ellipse({c - r * 0.3f, c - r * 0.45f}, {r * 0.45f, r * 0.22f})), Solid(Hex("#FFFFFF", 0.35f)), 2.f);
+    w.Save(name, img);
+}
+
+void Stars(Writer& w) {
+    for (bool full : {true, false}) {
+        const int size = 128;
+        Image img(size, size);
+        const float c = size * 0.5f;
+        const Sdf outer = Inflate(Star({c, c + 4.f}, 56.f, 25.f, 5, -kPi / 2), 7.f);
+        const Sdf inner = Inflate(Star({c, c + 2.f}, 50.f, 22.f, 5, -kPi / 2), 5.f);
+        img.Fill(Translate(outer, {0.f, 3.f}), Solid(Hex("#101830", 0.25f)), 4.f);
+        img.Fill(outer, Solid(full ? Hex("#D77A00") : Hex("#5E6A85")));
+        img.Fill(inner, full ? Linear({c, 10.f}, Hex("#FFE873"), {c, 118.f}, Hex("#FFB300"))
+                             : Linear({c, 10.f}, Hex("#AEB8CF"), {c, 118.f}, Hex("#8591AD")));
+        img.Fill(Intersect(inner, Ellipse({c - 8.f, c - 14.f}, {30.f, 14.f})), Solid(Hex("#FFFFFF", 0.3f)), 2.f);
+        w.Save(full ? "star" : "star_empty", img);
+    }
+}
+
+void Chest(Writer& w) {
+    const int W = 192, H = 176;
+    Image img(W, H);
+    const Rgba wood = Hex("#B5652A"), gold = Hex("#FFC229");
+    img.Fill(Ellipse({96.f, 164.f}, {80.f, 9.f}), Solid(Hex("#101830", 0.28f)), 6.f);
+    const Sdf body = RoundBox({96.f, 118.f}, {80.f, 44.f}, 12.f);
+    const Sdf lid = Union(RoundBox({96.f, 66.f}, {84.f, 22.f}, 12.f), Intersect(Ellipse({96.f, 62.f}, {84.f, 46.f}), [](Vec2 p) { return p.y - 66.f; }));
+    img.Fill(Inflate(body, 3.f), Solid(Hex("#5A2C0E")));
+    img.Fill(body, Linear({0, 74.f}, Shade(wood, 0.1f), {0, 162.f}, Shade(wood, -0.2f)));
+    img.Fill(Inflate(lid, 3.f), Solid(Hex("#5A2C0E")));
+    img.Fill(lid, Linear({0, 16.f}, Shade(wood, 0.25f), {0, 88.f}, wood));
+    for (float x : {40.f, 152.f}) {
+        const Sdf band = Intersect(Union(body, lid), RoundBox({x, 96.f}, {10.f, 90.f}, 2.f));
+        img.Fill(band, Linear({0, 16.f}, Shade(gold, 0.3f), {0, 162.f}, Shade(gold, -0.2f)));
+    }
+    img.Fill(RoundBox({96.f, 89.f}, {86.f, 4.f}, 2.f), Solid(Hex("#5A2C0E")));
+    img.Fill(RoundBox({96.f, 98.f}, {18.f, 22.f}, 6.f), Linear({0, 76.f}, Shade(gold, 0.3f), {0, 120.f}, Shade(gold, -0.2f)));
+    img.Fill(Union(Circle({96.f, 94.f}, 5.f), Capsule({96.f, 94.f}, {96.f, 106.f}, 2.5f)), Solid(Hex("#5A2C0E")));
+    img.Fill(Intersect(lid, Ellipse({70.f, 40.f}, {40.f, 10.f})), Solid(Hex("#FFFFFF", 0.2f)), 2.f);
+    w.Save("chest", img);
+}
+
+void MapButtons(Writer& w) {
+    struct Kind { const char* name; const char* colour; Glyph glyph; };
+    const std::vector<Kind> kinds = {
+        {"map_level_done", "#35B956", nullptr},
+        {"map_level_current", "#FF9F1C", nullptr},
+        {"map_level_locked", "#7C88A6", GlyphLock()},
+    };
+    for (const Kind& k : kinds) {
+        const int size = 128;
+        Image img(size, size);
+        const float c = size * 0.5f, r = 50.f;
+        const Rgba col = Hex(k.colour);
+        if (std::string(k.name) == "map_level_current")
+            img.Fill(Circle({c, c}, r + 8.f), Solid(Hex("#FFF2A8", 0.85f)), 10.f);
+        img.Fill(Circle({c, c + 5.f}, r), Solid(Hex("#101830", 0.3f)), 5.f);
+        img.Fill(Circle({c, c + 3.f}, r), Solid(Shade(col, -0.35f)));
+        img.Fill(Circle({c, c - 1.f}, r - 4.f), Solid(Hex("#FFFFFF")));
+        img.Fill(Circle({c, c - 1.f}, r - 9.f), Linear({c, c - r}, Shade(col, 0.3f), {c, c + r}, col));
+        img.Fill(Intersect(Circle({c, c - 1.f}, r - 9.f), Ellipse({c, c - 20.f}, {30.f, 14.f})), Solid(Hex("#FFFFFF", 0.22f)), 2.f);
+        if (k.glyph) img.Fill(Place(k.glyph, {c, c}, 24.f), Solid(Hex("#FFFFFF")));
+        w.Save(k.name, img);
+    }
+}
+
+void Toggles(Writer& w) {
+    const int W = 120, H = 64;
+    for (bool on : {true, false}) {
+        Image track(W, H);
+        const Rgba col = on ? Hex("#35B956") : Hex("#B8C1D6");
+        track.Fill(RoundBox({60.f, 32.f}, {56.f, 28.f}, 28.f), Solid(Shade(col, -0.25f)));
+        track.Fill(RoundBox({60.f, 33.f}, {53.f, 25.f}, 25.f), Linear({0, 8.f}, Shade(col, -0.1f), {0, 58.f}, Shade(col, 0.1f)));
+        w.Save(on ? "toggle_track_on" : "toggle_track_off", track);
+    }
+    Image knob(64, 64);
+    knob.Fill(Circle({32.f, 35.f}, 24.f), Solid(Hex("#101830", 0.3f)), 4.f);
+    knob.Fill(Circle({32.f, 32.f}, 24.f), Linear({0, 8.f}, Hex("#FFFFFF"), {0, 56.f}, Hex("#E3E8F2")));
+    w.Save("toggle_knob", knob);
+    for (bool on : {true, false}) {
+        Image both(W, H);
+        const Rgba col = on ? Hex("#35B956") : Hex("#B8C1D6");
+        both.Fill(RoundBox({60.f, 32.f}, {56.f, 28.f}, 28.f), Solid(Shade(col, -0.25f)));
+        both.Fill(RoundBox({60.f, 33.f}, {53.f, 25.f}, 25.f), Linear({0, 8.f}, Shade(col, -0.1f), {0, 58.f}, Shade(col, 0.1f)));
+        both.Draw(knob, on ? 56 : 0, 0);
+        w.Save(on ? "toggle_on" : "toggle_off", both);
+    }
+}
+
+void Panels(Writer& w) {
+    {
+        Image img(128, 128);
+        img.Fill(RoundBox({64.f, 67.f}, {60.f, 60.f}, 36.f), Solid(Hex("#101830", 0.3f)), 6.f);
+        img.Fill(RoundBox({64.f, 64.f}, {60.f, 60.f}, 36.f), Solid(Hex("#C9D3EA")));
+        img.Fill(RoundBox({64.f, 61.f}, {60.f, 57.f}, 35.f), Linear({0, 4.f}, Hex("#FFFFFF"), {0, 120.f}, Hex("#F1F4FB")));
+        w.Save("panel", img, 44, 44, 44, 44);
+    }
+    {
+        Image img(96, 96);
+        img.Fill(RoundBox({48.f, 48.f}, {44.f, 44.f}, 24.f), Solid(Hex("#E4E9F5")));
+        img.Fill(RoundBox({48.f, 50.f}, {42.f, 42.f}, 22.f), Solid(Hex("#EEF2FA")));
+        w.Save("panel_inner", img, 30, 30, 30, 30);
+    }
+    {
+        Image img(128, 80);
+        img.Fill(RoundBox({64.f, 40.f}, {62.f, 36.f}, 30.f), Solid(Hex("#2D5BD8")));
+        img.Fill(RoundBox({64.f, 37.f}, {62.f, 33.f}, 28.f), Linear({0, 4.f}, Hex("#5C8DFF"), {0, 72.f}, Hex("#3A6BEA")));
+        w.Save("panel_header", img, 40, 36, 40, 36);
+    }
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"button_green", "#35B956"}, {"button_blue", "#3D8BEF"}, {"button_orange", "#FF9F1C"}, {"button_grey", "#8C97B2"}};
+    for (const auto& [name, colour] : buttons) w.Save(name, Pill(128, 96, 40.f, Hex(colour), true), 48, 44, 48, 48);
+    {
+        Image back(64, 32);
+        back.Fill(RoundBox({32.f, 16.f}, {30.f, 14.f}, 14.f), Solid(Hex("#1B2444", 0.45f)));
+        w.Save("progress_back", back, 16, 14, 16, 14);
+        Image fill(64, 32);
+        fill.Fill(RoundBox({32.f, 16.f}, {28.f, 12.f}, 12.f), Linear({0, 4.f}, Hex("#8BF07A"), {0, 28.f}, Hex("#2FAE4E")));
+        fill.Fill(RoundBox({32.f, 11.f}, {22.f, 3.f}, 3.f), Solid(Hex("#FFFFFF", 0.35f)));
+        w.Save("progress_fill", fill, 14, 12, 14, 12);
+    }
+}
+
+void Backgrounds(Writer& w) {
+    struct Bg { const char* name; const char* top; const char* bottom; std::uint32_t seed; };
+    const std::vector<Bg> list = {
+        {"bg_ocean", "#1E3C96", "#4CB6EA", 11},
+        {"bg_dusk", "#3A2170", "#E4697F", 12},
+        {"bg_mint", "#0E5A5C", "#7DD9B4", 13},
+        {"bg_night", "#121833", "#3D4D92", 14},
+    };
+    for (const Bg& b : list) {
+        const int W = 540, H = 960;
+        Image img(W, H);
+        img.Fill([](Vec2) { return -1000.f; }, Linear({0, 0}, Hex(b.top), {0, float(H)}, Hex(b.bottom)));
+        std::mt19937 rng(b.seed);
+        std::uniform_real_distribution<float> u(0.f, 1.f);
+        for (int i = 0; i < 14; ++i) {
+            const Vec2 c{u(rng) * W, u(rng) * H};
+            const float r = 30.f + u(rng) * 110.f;
+            img.Fill(Circle(c, r), Solid(Hex("#FFFFFF", 0.05f + u(rng) * 0.05f)), 24.f + r * 0.4f);
+        }
+        img.Fill([](Vec2) { return -1000.f; }, Radial({W * 0.5f, H * 0.45f}, H * 0.75f, Hex("#000000", 0.f), Hex("#000000", 0.28f)));
+        w.Save(b.name, img);
+    }
+}
+
+void Particles(Writer& w) {
+    {
+        Image img(32, 32);
+        img.Fill(Circle({16.f, 16.f}, 6.f), Solid(Hex("#FFFFFF")), 14.f);
+        w.Save("particle_dot", img);
+    }
+    {
+        Image img(48, 48);
+        img.Fill(Circle({24.f, 24.f}, 4.f), Solid(Hex("#FFFFFF", 0.7f)), 12.f);
+        img.Fill(Inflate(Star({24.f, 24.f}, 22.f, 4.f, 4, 0.f), 0.5f), Solid(Hex("#FFFFFF")));
+        w.Save("particle_spark", img);
+    }
+    {
+        Image img(24, 24);
+        img.Fill(Outline(Circle({12.f, 12.f}, 9.f), 1.4f), Solid(Hex("#FFFFFF", 0.9f)));
+        img.Fill(Circle({12.f, 12.f}, 8.f), Solid(Hex("#FFFFFF", 0.15f)));
+        img.Fill(Circle({9.f, 8.5f}, 2.2f), Solid(Hex("#FFFFFF", 0.9f)));
+        w.Save("bubble", img);
+    }
+    {
+        Image rect(24, 16);
+        rect.Fill(RoundBox({12.f, 8.f}, {10.f, 5.f}, 2.f), Solid(Hex("#FFFFFF")));
+        w.Save("confetti_rect", rect);
+        Image circle(20, 20);
+        circle.Fill(Circle({10.f, 10.f}, 7.f), Solid(Hex("#FFFFFF")));
+        w.Save("confetti_circle", circle);
+        Image ribbon(32, 16);
+        ribbon.Fill(Arc({16.f, 22.f}, 12.f, 2.6f, -0.85f * kPi, -0.15f * kPi), Solid(Hex("#FFFFFF")));
+        w.Save("confetti_ribbon", ribbon);
+    }
+}
+
+std::string Manifest(const std::vector<Entry>& entries) {
+    std::ostringstream o;
+    o << "{\n  \"pixelsPerUnit\": 100,\n";
+    o << "  \"bottle\": {\"interiorTop\": " << kInteriorTop << ", \"interiorBottom\": " << kTubeBottomCentre + kTubeR - kGlass
+      << ", \"lipLeft\": [" << kTubeCx - kTubeR - 8.f << ", " << kTubeTop << "], \"lipRight\": [" << kTubeCx + kTubeR + 8.f
+      << ", " << kTubeTop << "]},\n";
+    o << "  \"sprites\": {\n";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        o << "    \"" << e.name << "\": {\"size\": [" << e.w << ", " << e.h << "], \"border\": [" << e.border[0] << ", "
+          << e.border[1] << ", " << e.border[2] << ", " << e.border[3] << "]}" << (i + 1 < entries.size() ? "," : "") << "\n";
+    }
+    o << "  }\n}\n";
+    return o.str();
+}
+
+}  // namespace
+
+bool WriteSprites(const std::string& folder, std::string& error) {
+    Writer w;
+    w.folder = folder;
+    Bottle(w);
+
+    struct ButtonKind { const char* name; const char* colour; Glyph glyph; };
+    const std::vector<ButtonKind> buttons = {
+        {"play", "#35B956", GlyphPlay()},          {"undo", "#3D8BEF", GlyphUndo()},
+        {"restart", "#FF9F1C", GlyphRestart()},    {"extra_bottle", "#17B2A4", GlyphExtraBottle()},
+        {"inversion", "#9B59D0", GlyphInversion()}, {"hint", "#FFB81C", GlyphHint()},
+        {"settings", "#5F6E91", GlyphSettings()},  {"close", "#EF4B4B", GlyphClose()},
+    };
+    for (const ButtonKind& b : buttons) {
+        w.Save(std::string("button_") + b.name, RoundButton(Hex(b.colour), b.glyph));
+        w.Save(std::string("glyph_") + b.name, GlyphImage(b.glyph));
+    }
+    for (const ButtonKind& b : buttons) {
+        const std::string n = b.name;
+        if (n == "undo" || n == "extra_bottle" || n == "inversion" || n == "hint")
+            w.Save("icon_" + n, PowerUpIcon(Hex(b.colour), b.glyph));
+    }
+    w.Save("glyph_lock", GlyphImage(GlyphLock()));
+    w.Save("glyph_check", GlyphImage(GlyphCheck()));
+    Coin(w, "coin", 96);
+    Coin(w, "coin_small", 48);
+    Stars(w);
+    Chest(w);
+    MapButtons(w);
+    Toggles(w);
+    Panels(w);
+    Backgrounds(w);
+    Particles(w);
+    if (!w.ok) {
+        error = w.error;
+        return false;
+    }
+    const std::string path = folder + "/sprites.json";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string text = Manifest(w.entries);
+    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+        if (f) std::fclose(f);
+        error = "cannot write " + path;
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+// Chosen so that every pair stays apart under the three common colour-vision
+// deficiencies, not only in hue: simulated (full-severity protan, deutan and
+// tritan) the closest pair still differs by about 21 CIELAB units, and the
+// lightnesses spread from 24 to 95 so brightness alone separates many pairs.
+bool WritePalette(const std::string& file, std::string& error) {
+    struct Named { const char* name; const char* hex; };
+    const Named colours[] = {
+        {"red", "#EE134F"},   {"orange", "#E5780F"}, {"yellow", "#E4DB15"}, {"lime", "#97ED6A"},
+        {"green", "#12763E"}, {"sky", "#77DEFD"},    {"blue", "#1C2BBA"},   {"purple", "#9637A9"},
+        {"pink", "#DB6AB8"},  {"brown", "#602B00"},  {"mint", "#54AF87"},   {"white", "#EBF5E1"},
+    };
+    std::ostringstream o;
+    o << "{\n  \"availableColors\": [";
+    for (std::size_t i = 0; i < std::size(colours); ++i) o << (i ? ", " : "") << "\"" << colours[i].hex << "\"";
+    o << "],\n  \"names\": [";
+    for (std::size_t i = 0; i < std::size(colours); ++i) o << (i ? ", " : "") << "\"" << colours[i].name << "\"";
+    o << "],\n  \"hideColor\": \"#4A5068\"\n}\n";
+    const std::string text = o.str();
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+        if (f) std::fclose(f);
+        error = "cannot write " + file;
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace art
