@@ -8,6 +8,10 @@
 #include "engine/EngineLog.h"
 #include "engine/Paths.h"
 #include "engine/PreferenceStore.h"
+#include "engine/AudioSystem.h"
+#include "engine/DrawListPainter.h"
+#include "engine/SceneRenderer.h"
+#include "engine/SdlAudioDevice.h"
 #include "engine/SdlBackend.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/CrashLog.h"
@@ -51,7 +55,16 @@ int RunGame(const LaunchOptions& options) {
             return 1;
         }
     }
+    engine::SdlBackend* window = dynamic_cast<engine::SdlBackend*>(backend.get());
     engine::Engine& engine = engine::Engine::Reset(std::move(backend));
+    if (window) {
+        engine::AudioSystem::Main().SetDevice(std::make_unique<engine::SdlAudioDevice>(window->Audio()));
+        // After the scene renderer has built this frame's list (it was attached first).
+        auto painter = std::make_shared<engine::DrawListPainter>();
+        engine.Loop().AddPhaseHandler(engine::Phase::Draw, [painter, window](const engine::Time& time) {
+            painter->Paint(engine::SceneRenderer::Main().LastDrawList(), window->Device(), time.realtimeSinceStartup);
+        });
+    }
     // The stand-ins deliver their callbacks on the main thread, once a frame.
     engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time&) {
         platform::RemoteConfigClient::Instance().Poll();
@@ -73,6 +86,8 @@ int RunGame(const LaunchOptions& options) {
         engine.Loop().Run();
     }
     engine::PreferenceStore::Instance().Flush();
+    // The mixer goes with the window; nothing may play through it afterwards.
+    if (window) engine::AudioSystem::Main().SetDevice(nullptr);
     std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",
                 static_cast<long long>(engine.GetTime().frameCount));
     return loaded.Ok() ? 0 : 1;

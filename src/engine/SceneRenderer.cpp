@@ -17,6 +17,7 @@ namespace {
 
 struct WorldItem {
     int order;
+    std::size_t index;  // enable order breaks ties
     Renderer2D* renderer;
     ParticleSystem* particles;
 };
@@ -65,10 +66,12 @@ void SceneRenderer::Build(DrawList& out) {
     if (camera) {
         static std::vector<WorldItem> items;
         items.clear();
-        for (Renderer2D* r : ComponentRegistry<Renderer2D>::Items()) items.push_back({r->sortingOrder, r, nullptr});
+        for (Renderer2D* r : ComponentRegistry<Renderer2D>::Items()) items.push_back({r->sortingOrder, items.size(), r, nullptr});
         for (ParticleSystem* p : ComponentRegistry<ParticleSystem>::Items())
-            if (!p->Owner()->GetComponentInParent<Canvas>()) items.push_back({p->sortingOrder, nullptr, p});
-        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+            if (!p->Owner()->GetComponentInParent<Canvas>()) items.push_back({p->sortingOrder, items.size(), nullptr, p});
+        std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        });
         for (const WorldItem& item : items) {
             if (item.particles) {
                 AddParticles(out, *item.particles, camera, item.order, true, nullptr);

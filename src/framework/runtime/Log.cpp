@@ -1,5 +1,6 @@
 #include "framework/runtime/Log.h"
 
+#include "engine/CompositeFormat.h"
 #include "platform/CrashLog.h"
 
 #include <cstdio>
@@ -162,7 +163,7 @@ void Log::FormattedMessage(std::string_view message, std::string_view prefix, in
     Guarded([&] {
         std::string pattern;
         pattern.append(prefix).append(": ").append(message);
-        text = detail::SimpleFormat(pattern, args);
+        text = engine::Format(pattern, std::vector<engine::FormatArg>(args.begin(), args.end()));
     });
     Console(engine::LogSeverity::Info, text);
 }

@@ -2,6 +2,15 @@
 // asset data can name them.
 
 #include "framework/variables/BackgroundsDataVariable.h"
+#include "framework/variables/IntVariable_Configurable.h"
+#include "framework/variables/BoolVariable_Configurable.h"
+#include "framework/variables/FloatVariable_Configurable.h"
+#include "framework/variables/StringVariable_Configurable.h"
+#include "framework/variables/StringArrayVariable_Configurable.h"
+#include "framework/variables/IntArrayVariable_Configurable.h"
+#include "framework/variables/DictionaryVariable_Configurable.h"
+#include "framework/variables/BottlesVariable_Configurable.h"
+#include "framework/variables/BackgroundsVariable_Configurable.h"
 #include "framework/variables/BigIntegerVariable.h"
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/BottlesDataVariable.h"
@@ -24,6 +33,9 @@
 #include "framework/variables/ReversedVariable.h"
 #include "framework/variables/StringArrayVariable.h"
 #include "framework/variables/StringVariable.h"
+#include "framework/variables/LongArrayVariable.h"
+#include "framework/variables/Vector2Variable.h"
+#include "framework/variables/Vector3Variable.h"
 
 namespace framework {
 
@@ -52,5 +64,17 @@ VIALMIX_REGISTER_TYPE(DictionaryVariable_LangInt);
 VIALMIX_REGISTER_TYPE(DictionaryVariable_LangString);
 VIALMIX_REGISTER_TYPE(DictionaryVariable_LangIntArray);
 VIALMIX_REGISTER_TYPE(DictionaryVariable_LangStringArray);
+VIALMIX_REGISTER_TYPE(Vector2Variable);
+VIALMIX_REGISTER_TYPE(Vector3Variable);
+VIALMIX_REGISTER_TYPE(LongArrayVariable);
+VIALMIX_REGISTER_TYPE(IntVariable_Configurable);
+VIALMIX_REGISTER_TYPE(BoolVariable_Configurable);
+VIALMIX_REGISTER_TYPE(FloatVariable_Configurable);
+VIALMIX_REGISTER_TYPE(StringVariable_Configurable);
+VIALMIX_REGISTER_TYPE(StringArrayVariable_Configurable);
+VIALMIX_REGISTER_TYPE(IntArrayVariable_Configurable);
+VIALMIX_REGISTER_TYPE(DictionaryVariable_Configurable);
+VIALMIX_REGISTER_TYPE(BottlesVariable_Configurable);
+VIALMIX_REGISTER_TYPE(BackgroundsVariable_Configurable);
 
 }  // namespace framework

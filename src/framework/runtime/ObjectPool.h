@@ -1,0 +1,134 @@
+#pragma once
+// A pool of template instances shared as a data asset. T is engine::SceneObject
+// or a component type; the template (a builder function) makes one instance's
+// object tree.
+//
+// Contract (main thread):
+// - Initialize(amount, parent): the idle instances of an earlier queue are
+//   destroyed (instances that are out stay with their users), a new empty
+//   queue starts, `parent` is kept and `amount` instances are made under it,
+//   each reset (inactive) and queued.
+// - GetObject(): idle instances that died (their scene unloaded) are dropped
+//   first; when none is left, extendAmount new ones are made; then the first
+//   idle instance is activated and given. When nothing can be made (no
+//   template, extendAmount below 1) the error is logged and null given: the
+//   pool never takes from an empty queue.
+// - InsertObject(obj): resets it (inactive), queues it unless already queued,
+//   and moves it under the parent while the parent lives. Dead instances are
+//   ignored.
+// The pool does not track instances that are out.
+
+#include "engine/Asset.h"
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+#include <deque>
+#include <type_traits>
+
+namespace framework {
+
+inline constexpr std::string_view kPoolCastMissingMessage = "Subclasses have to define the cast to a scene object";
+inline constexpr std::string_view kPoolEmptyMessage = "The pool has nothing to give: no template or extend amount below 1";
+
+template <class T>
+class ObjectPool : public engine::Asset {
+    VIALMIX_TYPE(ObjectPool, engine::Asset)
+public:
+    // Scene data: what is instantiated, and how many are added when empty.
+    engine::Template templ;
+    int extendAmount = 1;
+
+    void Fields(engine::FieldVisitor& v) override {
+        Super::Fields(v);
+        v.Field("extendAmount", extendAmount);
+    }
+
+    int ExtendAmount() const { return extendAmount; }
+    bool Initialized() const { return data_.initialized; }
+    // Idle instances still alive; 0 before Initialize.
+    int Count() const {
+        return static_cast<int>(std::count_if(data_.pool.begin(), data_.pool.end(), [](auto& h) { return h.IsAlive(); }));
+    }
+
+    void Initialize(int amount, engine::SceneObject* parent) {
+        for (auto& idle : data_.pool)
+            if (engine::SceneObject* obj = idle ? CastSceneObject(idle.Get()) : nullptr) obj->Destroy();
+        data_.pool.clear();
+        data_.initialized = true;
+        data_.parent = parent;
+        Extend(amount);
+    }
+
+    virtual T* GetObject() {
+        DropDead();
+        if (data_.pool.empty()) Extend(extendAmount);
+        if (data_.pool.empty()) {
+            engine::LogError(kPoolEmptyMessage);
+            return nullptr;
+        }
+        T* obj = data_.pool.front().Get();
+        data_.pool.pop_front();
+        ActivateObject(obj);
+        return obj;
+    }
+
+    void InsertObject(T* obj) {
+        if (!obj || !obj->IsAlive()) return;
+        ResetObject(obj);
+        if (std::find(data_.pool.begin(), data_.pool.end(), engine::Handle<T>(obj)) == data_.pool.end())
+            data_.pool.emplace_back(obj);
+        engine::SceneObject* parent = data_.parent.Get();
+        engine::SceneObject* sceneObject = CastSceneObject(obj);
+        if (parent && sceneObject && sceneObject->Parent() != parent) sceneObject->SetParent(parent);
+    }
+
+    virtual void ActivateObject(T* obj) {
+        if (engine::SceneObject* o = CastSceneObject(obj)) o->SetActive(true);
+    }
+    // The instance's scene object; the base cannot tell and logs.
+    virtual engine::SceneObject* CastSceneObject(T*) {
+        engine::LogError(kPoolCastMissingMessage);
+        return nullptr;
+    }
+    virtual void ResetObject(T* obj) {
+        if (engine::SceneObject* o = CastSceneObject(obj)) o->SetActive(false);
+    }
+
+protected:
+    ObjectPool() = default;
+
+    // The instance within a freshly built object tree.
+    virtual T* InstanceOf(engine::SceneObject* root) {
+        if constexpr (std::is_same_v<T, engine::SceneObject>) return root;
+        else return root ? root->GetComponentInChildren<T>(true) : nullptr;
+    }
+
+private:
+    void Extend(int amount) {
+        for (int i = 0; i < amount; ++i) {
+            if (!InstantiateObject()) return;
+        }
+    }
+    bool InstantiateObject() {
+        if (!templ) return false;
+        engine::SceneObject* root = engine::Instantiate(templ, data_.parent.Get());
+        T* obj = InstanceOf(root);
+        if (!obj) return false;
+        ResetObject(obj);
+        data_.pool.emplace_back(obj);
+        return true;
+    }
+    void DropDead() {
+        std::erase_if(data_.pool, [](const engine::Handle<T>& h) { return !h.IsAlive(); });
+    }
+
+    struct Data {
+        std::deque<engine::Handle<T>> pool;
+        engine::Handle<engine::SceneObject> parent;
+        bool initialized = false;
+    } data_;
+};
+
+}  // namespace framework
