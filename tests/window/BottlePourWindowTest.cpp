@@ -26,6 +26,7 @@
 #include "gameplay/bottle/BottleAnimator.h"
 #include "gameplay/bottle/BottleConfigurationTable.h"
 #include "gameplay/bottle/BottleDisplay.h"
+#include "gameplay/bottle/BottleLineAnimator.h"
 #include "gameplay/bottle/BottleRenderers.h"
 #include "gameplay/bottle/BottleTemplate.h"
 #include "gameplay/bottle/IBottleManager.h"
@@ -136,8 +137,19 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     // Bottle 0 (blue on top) pours into bottle 1 (blue) on its right.
     BottleController* source = board.pool[0];
     source->StartColorTransfer(board.pool[1]);
-    e.Loop().RunFrames(40);  // 0.67 s: past the flight, the stream has reached the target
-    ASSERT_TRUE(source->IsTransferring());
+    // The window's clock is real time: wait for the moment rather than count
+    // frames. Mid-pour: the stream runs and the source's surface is half-way
+    // down its top (blue) layers.
+    const auto* streamer = source->GetComponent<BottleLineAnimator>();
+    const auto* stream = source->Owner()->FindChild("Stream")->GetComponent<engine::LineRenderer>();
+    auto midPour = [&] {
+        const float fill = source->GetBottle()->Graphics().fillAmount;
+        const bool fallen = stream->PositionCount() >= 2 &&
+                            stream->GetPosition(0).y - stream->GetPosition(stream->PositionCount() - 1).y > 1.5f;
+        return streamer->IsStreaming() && fallen && fill < 0.8f && fill > 0.52f;
+    };
+    for (int i = 0; i < 600 && !midPour(); ++i) e.Loop().RunFrame();
+    ASSERT_TRUE(midPour()) << "the pour never showed its middle";
 
     int w = 0, h = 0;
     const auto px = backend->ReadPixels(w, h);
@@ -179,7 +191,6 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     }
 
     // The stream: in the poured colour, between the lip and the target.
-    const auto* stream = source->Owner()->FindChild("Stream")->GetComponent<engine::LineRenderer>();
     ASSERT_TRUE(stream->Enabled());
     ASSERT_GE(stream->PositionCount(), 2);
     const engine::Vec3 lip = stream->GetPosition(0);
@@ -189,7 +200,7 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     EXPECT_TRUE(near(at(mid), blue, 90)) << "stream pixel";
     EXPECT_FALSE(near(at({lip.x + 0.3f, lip.y - 0.35f}), blue, 90)) << "beside the stream";
 
-    e.Loop().RunFrames(80);
+    for (int i = 0; i < 600 && source->IsTransferring(); ++i) e.Loop().RunFrame();
     EXPECT_FALSE(source->IsTransferring());
     EXPECT_EQ(board.pool[1]->NumberOfColorsInBottle(), 2);
     engine::Engine::Reset();
