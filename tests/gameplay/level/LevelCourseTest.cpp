@@ -104,10 +104,11 @@ TEST_F(LevelCourseTest, UndoStockAndHint) {
     FirstStart(0);
     onStartLevelPress->Invoke();
     Pour(0, 2);
-    economy::Resource* asked = reinterpret_cast<economy::Resource*>(1);
-    onBuyResource->Subscribe(framework::BuyResourceEvent::ListenerType([&](economy::Resource* const& r) { asked = r; }));
+    std::vector<economy::Resource*> asked;
+    onBuyResource->Subscribe(
+        framework::BuyResourceEvent::ListenerType([&](economy::Resource* const& r) { asked.push_back(r); }));
     commands->UndoLastCommand();
-    EXPECT_EQ(asked, nullptr) << "no stock and no hint: a buy request";
+    EXPECT_EQ(asked, (std::vector<economy::Resource*>{undosOwned})) << "no stock and no hint: a buy request";
     EXPECT_EQ(commands->CommandsCount(), 1);
     undoHint = true;
     commands->UndoLastCommand();
@@ -149,7 +150,8 @@ TEST_F(LevelCourseTest, RestartRules) {
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(restartsOwned->Value(), 2);
 
-    GiveExtraBottle();
+    bottles->GiveExtraBottle();
+    EXPECT_EQ(extraBottlesOwned->Value(), 1);
     Pour(0, 3);
     EXPECT_EQ(currentSlot->Peek()->ExtraBottlesUsed, 1);
     onLevelRestart->Invoke(pool);
@@ -163,8 +165,12 @@ TEST_F(LevelCourseTest, RestartRules) {
 
     restartsOwned->SetValue(0);
     Pour(0, 2);
-    onLevelRestart->Invoke(pool);
+    std::vector<economy::Resource*> asked;
+    onBuyResource->Subscribe(
+        framework::BuyResourceEvent::ListenerType([&](economy::Resource* const& r) { asked.push_back(r); }));
+    bottles->RestartLevel();
     EXPECT_EQ(restarts, 1) << "no restarts left: only the buy request";
+    EXPECT_EQ(asked, (std::vector<economy::Resource*>{restartsOwned}));
 }
 
 TEST_F(LevelCourseTest, CloseAfterTwoMovesResumesInANewProcess) {
@@ -196,14 +202,15 @@ TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
         std::string commands;
     };
     const std::string good = R"({"CurrentLevel":1,"BottleColors":[[0,0,1,1],[2,2,1,1],[0,0,2,2]],"UndosUsed":0})";
+    std::string tooMany = R"({"CurrentLevel":1,"BottleColors":[[0,0,0,0])";
+    for (int i = 0; i < kPool; ++i) tooMany += ",[0,0,0,0]";
+    tooMany += "]}";
     const std::vector<Case> cases = {
         {"not JSON", "{\"CurrentLevel\":1,\"BottleColors\":[[0,0", "null"},
         {"wrong type", R"({"CurrentLevel":"one","BottleColors":[]})", "null"},
         {"colour outside the palette", R"({"CurrentLevel":1,"BottleColors":[[0,0,1,13],[2,2,1,1],[0,0,2,2]]})", "null"},
         {"hidden colour in a plain bottle", R"({"CurrentLevel":1,"BottleColors":[[0,0,1,-1],[2,2,1,1],[0,0,2,2]]})", "null"},
-        {"more bottles than the pool",
-         R"({"CurrentLevel":1,"BottleColors":[[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]]})",
-         "null"},
+        {"more bottles than the pool", tooMany, "null"},
         {"no bottles", R"({"CurrentLevel":1,"BottleColors":[]})", "null"},
         {"move outside the board", good,
          R"([{"StartBottleControllerIndex":5,"EndBottleControllerIndex":0,"ColorsAmountTransferred":1,"ColorTransferred":0}])"},
