@@ -152,6 +152,7 @@ TEST_F(LevelCourseTest, RestartRules) {
 
     bottles->GiveExtraBottle();
     EXPECT_EQ(extraBottlesOwned->Value(), 1);
+    EXPECT_EQ(currentSlot->Peek()->BottleColors->back(), (std::vector<int>{0, 0, 0, 0})) << "saved at the end, empty";
     Pour(0, 3);
     EXPECT_EQ(currentSlot->Peek()->ExtraBottlesUsed, 1);
     onLevelRestart->Invoke(pool);
@@ -177,6 +178,7 @@ TEST_F(LevelCourseTest, CloseAfterTwoMovesResumesInANewProcess) {
     FirstStart(3);
     onStartLevelPress->Invoke();
     Pour(0, 2);
+    bottles->GiveExtraBottle();
     Pour(1, 0);
     const auto board = Board();
     SaveGame();
@@ -187,11 +189,13 @@ TEST_F(LevelCourseTest, CloseAfterTwoMovesResumesInANewProcess) {
     EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed from the slot";
     EXPECT_FALSE(lastStart.IsHiddenColorsLevel);
     EXPECT_EQ(Board(), board);
+    EXPECT_EQ(bottles->ActiveBottles(), 4);
+    EXPECT_EQ(bottles->ExtraBottlesUsed(), 1) << "the extra bottle given before closing still counts";
     EXPECT_EQ(commands->CommandsCount(), 2);
     EXPECT_EQ(commands->GetRemainingUndos(), 3);
     commands->UndoLastCommand();
     commands->UndoLastCommand();
-    EXPECT_EQ(Board(), kStart);
+    EXPECT_EQ(Board(), (std::vector<LayerArray>{{2, 2, 1, 1}, {1, 1, 2, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
     EXPECT_EQ(undosOwned->Value(), 1);
 }
 
