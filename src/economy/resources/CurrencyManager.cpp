@@ -1,5 +1,8 @@
 #include "economy/resources/CurrencyManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/Engine.h"
 #include "framework/runtime/Log.h"
 
@@ -17,19 +20,29 @@ void CurrencyManager::SetRemainingValues() {
     if (!coinsToAward || !coinsOwned) return;
     const int pending = coinsToAward->Value();
     if (pending == 0) return;
-    if (pending > 0) coinsOwned->SetValue(coinsOwned->Value() + pending);
+    // Unchecked 32-bit sum, as every balance change: wraps, never undefined.
+    if (pending > 0)
+        coinsOwned->SetValue(static_cast<int>(static_cast<std::uint32_t>(coinsOwned->Value()) +
+                                              static_cast<std::uint32_t>(pending)));
     coinsToAward->SetValue(0);
     SaveCoinsTogether();
 }
 
+bool CurrencyManager::GameDataHoldsBoth() const {
+    if (!gameData) return false;
+    const auto& held = gameData->dataVariables;
+    auto holds = [&](const engine::Asset* v) { return std::find(held.begin(), held.end(), v) != held.end(); };
+    return holds(coinsOwned) && holds(coinsToAward);
+}
+
 void CurrencyManager::SaveCoinsTogether() {
-    engine::PreferenceStore& target = store ? *store : engine::PreferenceStore::Instance();
-    for (framework::SerializedVariable* v : {static_cast<framework::SerializedVariable*>(coinsOwned),
-                                             static_cast<framework::SerializedVariable*>(coinsToAward)}) {
-        if (v->Key().empty()) continue;
-        target.SetString(v->Key(), v->Serialized_Save());
+    // Only a game data that holds both writes them in the same transaction;
+    // any other save could split the pair.
+    if (!GameDataHoldsBoth()) {
+        framework::Log::Error(Name() + ": the coins and the pending coins are not in one game data; not saved together.");
+        return;
     }
-    target.Flush();
+    gameData->Save();
 }
 
 int CurrencyManager::GetCostByResource(const Resource_SoftCurrency* resource) const {
@@ -43,13 +56,18 @@ void CurrencyManager::Fields(engine::FieldVisitor& v) {
     v.Field("_startCoins", startCoins);
     v.Field("_coinsToAward", coinsToAward);
     v.Field("_coinsOwned", coinsOwned);
+    v.Field("_gameData", gameData);
     v.Field("_currencies", rawCurrencies_);
 }
 
 void CurrencyManager::OnLoaded() {
+    loadErrors_.clear();
+    if (coinsOwned && coinsToAward && !GameDataHoldsBoth()) {
+        loadErrors_.push_back(Name() + ": _gameData must hold both _coinsOwned and _coinsToAward");
+        framework::Log::Error(loadErrors_.back());
+    }
     if (rawCurrencies_.is_null()) return;
     currencies.clear();
-    loadErrors_.clear();
     auto fail = [this](std::string text) {
         loadErrors_.push_back(Name() + ": _currencies" + text);
         framework::Log::Error(loadErrors_.back());
@@ -73,8 +91,8 @@ void CurrencyManager::OnLoaded() {
         };
         Currency c;
         c.currency = find("_currency", static_cast<Resource*>(nullptr));
-        c.startCurrency = find("_startCurrency", static_cast<framework::IntVariable*>(nullptr));
-        c.currencyCost = find("_currencyCost", static_cast<framework::IntVariable*>(nullptr));
+        c.startCurrency = find("_startCurrency", static_cast<framework::IntVariable_Configurable*>(nullptr));
+        c.currencyCost = find("_currencyCost", static_cast<framework::IntVariable_Configurable*>(nullptr));
         currencies.push_back(c);
     }
 }

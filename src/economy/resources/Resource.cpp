@@ -1,11 +1,24 @@
 #include "economy/resources/Resource.h"
 
+#include <cstdint>
+
 #include "economy/resources/Resource_HardCurrency.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/Log.h"
 #include "platform/AnalyticsClient.h"
 
 namespace economy {
+
+namespace {
+// Balances are 32-bit and unchecked: a sum past the range wraps as the
+// balance type does instead of being undefined.
+int WrappingAdd(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+int WrappingSubtract(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+}  // namespace
 
 void Resource::SetValue(int value) {
     StoredValue() = value;
@@ -18,15 +31,17 @@ bool Resource::IsHardCurrency() const { return IsA<Resource_HardCurrency>(); }
 bool Resource::TrySpend(int amount, std::string_view source) {
     const int balance = Value();
     if (balance < amount) return false;
-    if (autoReportAnalyticsData) Report(kResourceSinkEvent, balance - amount, amount, balance, source);
-    SetValue(balance - amount);
+    const int after = WrappingSubtract(balance, amount);
+    if (autoReportAnalyticsData) Report(kResourceSinkEvent, after, amount, balance, source);
+    SetValue(after);
     return true;
 }
 
 void Resource::Award(int amount, std::string_view source) {
     const int balance = Value();
-    if (autoReportAnalyticsData) Report(kResourceSourceEvent, balance + amount, amount, balance, source);
-    SetValue(balance + amount);
+    const int after = WrappingAdd(balance, amount);
+    if (autoReportAnalyticsData) Report(kResourceSourceEvent, after, amount, balance, source);
+    SetValue(after);
 }
 
 void Resource::Report(const char* eventName, int balance, int amount, int previous, std::string_view source) {

@@ -11,7 +11,7 @@ class Resource_SoftCurrency : public StartValueResource {
 public:
     Resource_SoftCurrency() = default;
 
-    framework::IntVariable* cost = nullptr;  // coin price of one unit (remote-configurable)
+    framework::IntVariable_Configurable* cost = nullptr;  // coin price of one unit (remote-configurable)
     Resource_HardCurrency* hardCurrency = nullptr;
     Resource_HardCurrency* HardCurrency() const { return hardCurrency; }
 

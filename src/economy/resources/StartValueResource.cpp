@@ -7,7 +7,7 @@ int kStartTag;
 }
 
 void StartValueResource::Enable() {
-    if (subscribed_ || !onSystemsInitialized || !isFirstStart) return;
+    if (subscribed_ || !onSystemsInitialized || !storageSystem) return;
     onSystemsInitialized->Subscribe(framework::Listener<>::ForTarget(this, &kStartTag, [this] { OnSystemsInitialized(); }));
     subscribed_ = true;
 }
@@ -19,7 +19,7 @@ void StartValueResource::Disable() {
 }
 
 void StartValueResource::OnSystemsInitialized() {
-    if (isFirstStart && isFirstStart()) SetDefaultValue();
+    if (storageSystem && !storageSystem->loaded() && !storageSystem->migrated()) SetDefaultValue();
 }
 
 void StartValueResource::SetDefaultValue() { SetValue(start ? start->Value() : DefaultValue()); }
@@ -27,6 +27,7 @@ void StartValueResource::SetDefaultValue() { SetValue(start ? start->Value() : D
 void StartValueResource::Fields(engine::FieldVisitor& v) {
     Super::Fields(v);
     v.Field("_onSystemsInitialized", onSystemsInitialized);
+    v.Field("_storageSystem", storageSystem);
     v.Field("_start", start);
 }
 

@@ -61,6 +61,7 @@ void BottleController::StartColorTransfer(BottleController* target) {
     }
     BottleLayers source = Layers();
     BottleLayers receiver = target->Layers();
+    const LayerRun moved = TopLayers(source, PourAmount(source, receiver));
     const int amount = Pour(source, receiver);
     if (amount == 0) {
         framework::Log::Error("This pour is not allowed by the rules; nothing is poured.");
@@ -71,6 +72,7 @@ void BottleController::StartColorTransfer(BottleController* target) {
     target->SetBottlesTransferringLiquid(target->BottlesTransferringLiquid() + 1);
     data_.numberOfColorsToTransfer = amount;
     data_.transferredColor = data_.topColor;
+    data_.moved = moved;
     data_.afterPour = source;
     data_.pourTarget = target;
     data_.pouringOut = true;
@@ -117,7 +119,7 @@ void BottleController::EndTransfer(BottleController* target) {
     if (pourTarget) pourTarget->CheckBottleFilled();
 
     framework::ActionExtensions::Fire(OnCommandCompleted,
-                                      Command{this, pourTarget, amount, data_.transferredColor});
+                                      Command{this, pourTarget, amount, data_.transferredColor, data_.moved});
     if (wiring.onTransferCompleted) wiring.onTransferCompleted->Invoke();
 }
 
@@ -156,6 +158,21 @@ void BottleController::Add(int amountOfElements, const engine::Color& color) {
         return;
     }
     b.SetLayers(layers);
+    RefreshAfterChange();
+}
+
+void BottleController::Add(const LayerRun& layers) {
+    Bottle& b = *wiring.bottle;
+    if (b.NumberOfColorsInBottle() + layers.count > kMaxColorsInBottle) {
+        framework::Log::Error(kAddTooManyMessage);
+        return;
+    }
+    BottleLayers next = b.Layers();
+    if (!AddLayers(next, layers)) {
+        framework::Log::Error("Cannot add " + std::to_string(layers.count) + " layers.");
+        return;
+    }
+    b.SetLayers(next);
     RefreshAfterChange();
 }
 

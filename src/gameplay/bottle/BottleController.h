@@ -70,8 +70,16 @@ public:
 
     // Undo primitives: put n layers of `color` on top / take the top n off.
     // Refused, with the logged errors the game uses, beyond four or below zero.
+    // Add by colour cannot bring back hidden layers: they come back as layers
+    // of that colour (the hide colour gives hidden layers with no real colour).
     void Add(int amountOfElements, const engine::Color& color);
     void Clear(int amountOfElements);
+    // Undo of a pour with the layers it moved (Command::LayersTransferred, or
+    // LayersPouredInto(target's layers, amount) before the target is
+    // cleared): they go back on top in their old order with
+    // their shown and real colours, so a hidden run returns hidden and keeps
+    // its true colours. Same refusals and messages as Add by colour.
+    void Add(const LayerRun& layers);
 
     // Moves the bottom run to the top and raises OnCommandCompleted with
     // Command{this, this, run, bottom colour}. Nothing for an empty bottle.
@@ -130,6 +138,7 @@ private:
         int numberOfColorsToTransfer = 0;
         engine::Color transferredColor{};
         bool pouringOut = false;
+        LayerRun moved;           // the layers the running pour takes
         BottleLayers afterPour;  // this bottle's layers once the running pour ends
         engine::Handle<BottleController> pourTarget;
     } data_;

@@ -118,6 +118,36 @@ bool ClearLayers(BottleLayers& b, int n) {
     return true;
 }
 
+LayerRun TopLayers(const BottleLayers& b, int n) {
+    const int count = LayerCount(b);
+    LayerRun run;
+    run.count = std::clamp(n, 0, count);
+    for (int i = 0; i < run.count; ++i) {
+        run.shown[i] = b.shown[count - run.count + i];
+        run.real[i] = b.real[count - run.count + i];
+    }
+    return run;
+}
+
+LayerRun LayersPouredInto(const BottleLayers& target, int n) {
+    LayerRun run = TopLayers(target, n);
+    std::reverse(run.shown.begin(), run.shown.begin() + run.count);
+    std::reverse(run.real.begin(), run.real.begin() + run.count);
+    return run;
+}
+
+bool AddLayers(BottleLayers& b, const LayerRun& run) {
+    const int count = LayerCount(b);
+    if (run.count < 0 || run.count > kMaxColorsInBottle || count + run.count > kMaxColorsInBottle) return false;
+    for (int i = 0; i < run.count; ++i)
+        if (run.shown[i] == kEmptyColor || run.real[i] == kEmptyColor) return false;
+    for (int i = 0; i < run.count; ++i) {
+        b.shown[count + i] = run.shown[i];
+        b.real[count + i] = run.real[i];
+    }
+    return true;
+}
+
 int CountDifferentColors(const BottleLayers& b) {
     const int n = LayerCount(b);
     int distinct = 0;

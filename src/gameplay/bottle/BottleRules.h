@@ -42,6 +42,16 @@ struct BottleLayers {
 
 using Board = std::vector<BottleLayers>;
 
+// Layers lifted off one bottle as a group (the run a pour moved), bottom
+// first, with their shown and real colours; slots from `count` on are empty.
+struct LayerRun {
+    int count = 0;
+    LayerArray shown{};
+    LayerArray real{};
+
+    friend bool operator==(const LayerRun&, const LayerRun&) = default;
+};
+
 // Number of layers (slots below the first empty one).
 int LayerCount(const BottleLayers& b);
 inline bool IsEmpty(const BottleLayers& b) { return b.shown[0] == kEmptyColor; }
@@ -79,6 +89,18 @@ bool IsFull(const BottleLayers& b);
 // false, bottle unchanged) when the bottle would go above four or below zero.
 bool AddLayers(BottleLayers& b, int n, int color, std::optional<int> real = std::nullopt);
 bool ClearLayers(BottleLayers& b, int n);
+// The top n layers of `b` (all of them when it holds fewer; none for n <= 0),
+// shown and real colours as they are.
+LayerRun TopLayers(const BottleLayers& b, int n);
+// The layers the newest pour of n layers into `target` moved, in the order
+// they had in the source: a pour stacks them top layer first, so they sit
+// reversed in the target. Undo goes newest first, so at undo time this is
+// exactly what that pour took.
+LayerRun LayersPouredInto(const BottleLayers& target, int n);
+// Puts `run` back on top with its shown and real colours, so a hidden run
+// stays hidden with its true colours. Refuses (false, bottle unchanged) a
+// count outside 0..4, an empty slot inside the run, or more than four layers.
+bool AddLayers(BottleLayers& b, const LayerRun& run);
 
 // Number of distinct shown colours among the layers (hidden counts as one).
 int CountDifferentColors(const BottleLayers& b);

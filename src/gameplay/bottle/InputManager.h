@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "framework/events/Action.h"
 #include "framework/variables/BoolVariable.h"
+#include "framework/variables/BoolVariable_Configurable.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/bottle/ITapRaycaster.h"
 
@@ -23,7 +24,7 @@ public:
     ITapRaycaster* raycaster = nullptr;                  // the gameplay camera's 2D ray cast
     std::vector<engine::Collider2D*> avoidCollisions;    // colliders that swallow a touch
     framework::IntVariable* currentLevel = nullptr;      // highest level reached
-    framework::BoolVariable* gdprEnabled = nullptr;      // remote switch of the consent requirement
+    framework::BoolVariable_Configurable* gdprEnabled = nullptr;  // remote switch of the consent requirement
     framework::BoolVariable* gdprVerified = nullptr;     // consent given
 
     framework::Action<engine::Collider2D*> OnColliderHit;

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <limits>
+#include <type_traits>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "economy/resources/CurrencyManager.h"
 #include "economy/resources/ResourceItem.h"
 #include "engine/Engine.h"
+#include "engine/Paths.h"
+#include "engine/PreferenceStore.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/TempFolder.h"
+#include "framework/storage/Condition_Migration.h"
+#include "framework/storage/StorageSystem.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/LogCapture.h"
+#include "framework/variables/BoolVariable.h"
+#include "framework/variables/FloatVariable.h"
 #include "framework/variables/StringVariable.h"
 #include "platform/AnalyticsClient.h"
 
@@ -19,28 +29,75 @@ namespace {
 using platform::AnalyticsParams;
 using platform::AnalyticsValue;
 
+// A fresh engine per test, and one save: the process-wide preference store
+// on a temporary data folder, the storage service and one game-data asset
+// holding the wallets and the pending coins. Restart() is a new process.
 class ResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Paths::SetDataFolder(folder.path());
+        engine::PreferenceStore::Instance().Reopen(folder.path());
+        NewEngine();
+    }
+    void TearDown() override {
+        EndEngine();
+        engine::PreferenceStore::Instance().Reopen(folder.path());
+        engine::Paths::SetDataFolder({});
+    }
+    void NewEngine() {
         framework::Dispatcher::ResetForTests();
+        engine::RoutineScheduler::Main().Clear();
         engine::Engine::Reset();
         engine::Engine::Current().Scenes().CreateScene("start");
         engine::NewObject("Dispatcher")->AddComponent<framework::Dispatcher>();
         platform::AnalyticsClient::Instance().Clear();
-        coins = Assets().Create<Resource_HardCurrency>("Coins");
-        coins->LocalizationKey = "coins";
-        coins->SetKey("coins");
-        hints = Assets().Create<Resource_SoftCurrency>("Hints");
-        hints->LocalizationKey = "hints";
+        Build();
     }
-    void TearDown() override {
+    void EndEngine() {
+        engine::RoutineScheduler::Main().Clear();
         engine::Engine::Reset();
         framework::Dispatcher::ResetForTests();
     }
+    void Restart() {
+        EndEngine();
+        engine::PreferenceStore::Instance().Reopen(folder.path());
+        NewEngine();
+    }
+    virtual void Build() {
+        Assets().Create<framework::ZamrockGameConfig_Storage>("GameConfig_Storage")->gameData = {
+            gameData = Assets().Create<framework::ZamrockGameData>("GameData_main")};
+        storage = Assets().Create<framework::StorageSystem>("StorageSystem");
+        gameData->storageSystem = storage;
+        coins = Stored<Resource_HardCurrency>("Coins", "coins");
+        hints = Stored<Resource_SoftCurrency>("Hints", "hints");
+    }
+    template <class V>
+    V* Stored(const char* name, const char* key) {
+        V* v = Assets().Create<V>(name);
+        v->SetKey(key);
+        if constexpr (std::is_base_of_v<Resource, V>) v->LocalizationKey = key;
+        gameData->dataVariables.push_back(v);
+        return v;
+    }
+    // The storage service's start as the initializer makes it.
+    void StartStorage() {
+        gameData->Enable();
+        storage->Initialize();
+        Frame();
+    }
+    // What a new process would read from disk.
+    std::string OnDisk(const char* key) const {
+        engine::PreferenceStore fresh(folder.path());
+        return fresh.Has(key) ? fresh.GetString(key) : "<none>";
+    }
+
     static engine::AssetDatabase& Assets() { return engine::Engine::Current().Assets(); }
     static void Frame() { engine::Engine::Current().Loop().RunFrame(); }
     static std::vector<platform::AnalyticsEvent> Events() { return platform::AnalyticsClient::Instance().Events(); }
 
+    testing_support::TempFolder folder{"economy"};
+    framework::StorageSystem* storage = nullptr;
+    framework::ZamrockGameData* gameData = nullptr;
     Resource_HardCurrency* coins = nullptr;
     Resource_SoftCurrency* hints = nullptr;
 };
@@ -50,9 +107,34 @@ AnalyticsParams Base(const char* currency, long long balance, long long amount, 
             {"pre_sink_balance", before}, {"source", std::string(source)}};
 }
 
+AnalyticsParams With(AnalyticsParams params, const AnalyticsParams& more) {
+    params.insert(params.end(), more.begin(), more.end());
+    return params;
+}
+
+// The parameter lists as the analytics conventions fix them: whole numbers as
+// integers, floating values as doubles, truth values as "True"/"False" texts,
+// texts as texts; the numbers are those of the call.
 TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    auto* level = Assets().Create<framework::IntVariable>("Level");
+    level->SetValue(42);
+    auto* sound = Assets().Create<framework::BoolVariable>("Sound");
+    sound->SetValue(true);
+    auto* ratio = Assets().Create<framework::FloatVariable>("Ratio");
+    ratio->SetValue(0.5f);
+    auto* extra = Assets().Create<monetization::AdditionalAnalyticsData>("Extra");
+    extra->Add("level", monetization::ReportedDataType::Long, level);
+    extra->Add("sound", monetization::ReportedDataType::String, sound);
+    extra->Add("ratio", monetization::ReportedDataType::Double, ratio);
+    const AnalyticsParams extraParams = {{"level", 42LL}, {"sound", std::string("True")}, {"ratio", 0.5}};
+    auto* nameless = Assets().Create<Resource_SoftCurrency>("Nameless");
+
     struct Case {
         const char* name;
+        Resource* resource;
+        bool withExtra;
         int start;
         bool spend;
         int amount;
@@ -62,22 +144,36 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         std::vector<platform::AnalyticsEvent> events;
     };
     const std::vector<Case> cases = {
-        {"award with no source", 3, false, 10, "", true, 13, {{"resource_source", Base("coins", 13, 10, 3, ""), true}}},
-        {"spend the whole balance", 5, true, 5, "shop", true, 0, {{"resource_sink", Base("coins", 0, 5, 5, "shop"), true}}},
-        {"spend more than the balance", 4, true, 5, "shop", false, 4, {}},
-        {"spend nothing from nothing", 0, true, 0, "", true, 0, {{"resource_sink", Base("coins", 0, 0, 0, ""), true}}},
-        {"award from the bubble", 7, false, 1, "reward_bubble", true, 8,
-         {{"resource_source", Base("coins", 8, 1, 7, "reward_bubble"), true}}},
+        {"award with no source", coins, false, 3, false, 10, "", true, 13,
+         {{"resource_source", Base("coins", 13, 10, 3, ""), true}}},
+        {"spend the whole balance", coins, false, 5, true, 5, "shop", true, 0,
+         {{"resource_sink", Base("coins", 0, 5, 5, "shop"), true}}},
+        {"spend more than the balance", coins, true, 4, true, 5, "shop", false, 4, {}},
+        {"spend nothing from nothing", coins, false, 0, true, 0, "", true, 0,
+         {{"resource_sink", Base("coins", 0, 0, 0, ""), true}}},
+        {"award from the bubble", hints, false, 7, false, 1, "reward_bubble", true, 8,
+         {{"resource_source", Base("hints", 8, 1, 7, "reward_bubble"), true}}},
+        {"spend with extra parameters", hints, true, 2, true, 1, "gameplay", true, 1,
+         {{"resource_sink", With(Base("hints", 1, 1, 2, "gameplay"), extraParams), true}}},
+        {"award with extra parameters", coins, true, 0, false, 25, "chest", true, 25,
+         {{"resource_source", With(Base("coins", 25, 25, 0, "chest"), extraParams), true}}},
+        {"no localisation key: empty currency text", nameless, false, 1, false, 2, "", true, 3,
+         {{"resource_source", Base("", 3, 2, 1, ""), true}}},
+        {"negative spend raises the balance", coins, false, 1, true, -4, "", true, 5,
+         {{"resource_sink", Base("coins", 5, -4, 1, ""), true}}},
+        {"award past the largest balance wraps as a 32-bit balance", coins, false, kMax, false, 1, "", true, kMin,
+         {{"resource_source", Base("coins", kMin, 1, kMax, ""), true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::AnalyticsClient::Instance().Clear();
-        coins->SetValue(c.start);
+        c.resource->AdditionalAnalyticsData = c.withExtra ? extra : nullptr;
+        c.resource->SetValue(c.start);
         bool ok = true;
-        if (c.spend) ok = coins->TrySpend(c.amount, c.source);
-        else coins->Award(c.amount, c.source);
+        if (c.spend) ok = c.resource->TrySpend(c.amount, c.source);
+        else c.resource->Award(c.amount, c.source);
         EXPECT_EQ(ok, c.ok);
-        EXPECT_EQ(coins->Value(), c.after) << "the balance changes at once";
+        EXPECT_EQ(c.resource->Value(), c.after) << "the balance changes at once";
         EXPECT_TRUE(Events().empty()) << "the report waits for the dispatcher";
         Frame();
         const auto events = Events();
@@ -85,6 +181,8 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_EQ(events[i].name, c.events[i].name);
             EXPECT_EQ(events[i].params, c.events[i].params);
+            for (const auto& [name, value] : events[i].params)
+                EXPECT_FALSE(std::holds_alternative<bool>(value)) << name << ": truth values go as text";
         }
     }
 }
@@ -133,31 +231,59 @@ TEST_F(ResourceTest, NoReportWhenAutoReportIsOffAndCallbacksRunInsideTheSetter) 
     EXPECT_FALSE(hints->IsHardCurrency());
 }
 
-TEST_F(ResourceTest, StartValuesOnlyOnAFirstStart) {
-    auto* ready = Assets().Create<framework::SimpleEvent>("SystemsInitialized");
-    auto* start = Assets().Create<framework::IntVariable>("StartHints");
-    start->SetValue(3);
-    for (bool firstStart : {false, true}) {
-        SCOPED_TRACE(firstStart ? "first start" : "save loaded");
-        hints->SetValue(9);
+TEST_F(ResourceTest, StartValuesOnlyWhenTheStorageLoadedAndMigratedNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;  // what the store holds at start
+        bool loaded, migrated;
+        int hintsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"first start", {}, false, false, 3},
+        {"save loaded", {{"usePlayerPrefs", "true"}, {"hints", "9"}}, true, false, 9},
+        {"older save migrated", {{"Coins", "12"}}, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PreferenceStore::Instance().DeleteAll();
+        for (const auto& [key, text] : c.stored) engine::PreferenceStore::Instance().SetString(key, text);
+        ASSERT_TRUE(engine::PreferenceStore::Instance().Flush());
+        Restart();
+        storage->prefsMigrationCondition = Assets().Create<framework::Condition_Migration>("MigrationCondition");
+        auto* ready = Assets().Create<framework::SimpleEvent>("SystemsInitialized");
+        auto* start = Assets().Create<framework::IntVariable_Configurable>("StartHints");
+        start->SetValue(3);
         hints->onSystemsInitialized = ready;
+        hints->storageSystem = storage;
         hints->start = start;
-        hints->isFirstStart = [firstStart] { return firstStart; };
         hints->Enable();
+        StartStorage();
+        EXPECT_EQ(storage->loaded(), c.loaded);
+        EXPECT_EQ(storage->migrated(), c.migrated);
         ready->Invoke();
-        EXPECT_EQ(hints->Value(), firstStart ? 3 : 9);
+        EXPECT_EQ(hints->Value(), c.hintsAfter);
         hints->Disable();
+        hints->SetValue(7);
+        ready->Invoke();
+        EXPECT_EQ(hints->Value(), 7) << "no longer subscribed";
     }
+    auto* unwired = Assets().Create<Resource_SoftCurrency>("Unwired");
+    unwired->onSystemsInitialized = Assets().Find<framework::SimpleEvent>("SystemsInitialized");
+    unwired->SetValue(4);
+    unwired->Enable();
+    unwired->onSystemsInitialized->Invoke();
+    EXPECT_EQ(unwired->Value(), 4) << "without the storage service nothing is written";
     hints->start = nullptr;
     hints->SetDefault(5);
     hints->SetDefaultValue();
     EXPECT_EQ(hints->Value(), 5) << "without a remote start value, the asset's default";
+    platform::AnalyticsClient::Instance().Clear();
     Frame();
     EXPECT_TRUE(Events().empty()) << "start values report nothing";
 }
 
 TEST_F(ResourceTest, ConversionAndItemActivation) {
-    auto* price = Assets().Create<framework::IntVariable>("HintPrice");
+    auto* price = Assets().Create<framework::IntVariable_Configurable>("HintPrice");
     price->SetValue(30);
     auto* item = Assets().Create<ResourceItem>("Undo");
     item->hardCurrency = coins;
@@ -181,37 +307,32 @@ TEST_F(ResourceTest, ConversionAndItemActivation) {
 
 class CurrencyManagerTest : public ResourceTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        undos = Assets().Create<Resource_SoftCurrency>("Undos");
+    void Build() override {
+        ResourceTest::Build();
+        undos = Stored<Resource_SoftCurrency>("Undos", "undos");
+        pending = Stored<framework::IntVariable>("CoinsToAward", "coinsToAward");
         manager = Assets().Create<CurrencyManager>("CurrencyManager");
-        startCoins = Int("StartCoins", 200);
-        pending = Int("CoinsToAward", 0);
-        pending->SetKey("coinsToAward");
-        manager->startCoins = startCoins;
+        manager->startCoins = Int("StartCoins", 200);
         manager->coinsToAward = pending;
         manager->coinsOwned = coins;
+        manager->gameData = gameData;
         manager->currencies = {{hints, Int("StartHints", 3), Int("HintCost", 90)},
                                {undos, Int("StartUndos", 5), Int("UndoCost", 40)},
                                {hints, Int("StartHints2", 1), Int("HintCost2", 7)}};
-        store = std::make_unique<engine::PreferenceStore>(folder.path());
-        manager->store = store.get();
     }
-    framework::IntVariable* Int(const char* name, int value) {
-        auto* v = Assets().Create<framework::IntVariable>(name);
+    framework::IntVariable_Configurable* Int(const char* name, int value) {
+        auto* v = Assets().Create<framework::IntVariable_Configurable>(name);
         v->SetValue(value);
         return v;
     }
 
-    testing_support::TempFolder folder{"currency"};
-    std::unique_ptr<engine::PreferenceStore> store;
     Resource_SoftCurrency* undos = nullptr;
     CurrencyManager* manager = nullptr;
-    framework::IntVariable* startCoins = nullptr;
     framework::IntVariable* pending = nullptr;
 };
 
 TEST_F(CurrencyManagerTest, DefaultsRemainingCoinsAndPrices) {
+    StartStorage();
     manager->SetDefaultValues();
     EXPECT_EQ(coins->Value(), 200);
     EXPECT_EQ(hints->Value(), 1) << "rows in order; the later row of the same stock wins the write";
@@ -228,9 +349,11 @@ TEST_F(CurrencyManagerTest, DefaultsRemainingCoinsAndPrices) {
         manager->SetRemainingValues();
         EXPECT_EQ(coins->Value(), c.coinsAfter);
         EXPECT_EQ(pending->Value(), c.pendingAfter);
+        if (c.pendingBefore != 0) {
+            EXPECT_EQ(OnDisk("coins"), std::to_string(c.coinsAfter)) << "flushed at once";
+            EXPECT_EQ(OnDisk("coinsToAward"), "0");
+        }
     }
-    EXPECT_EQ(store->GetString("coins"), "100");
-    EXPECT_EQ(store->GetString("coinsToAward"), "0");
 
     EXPECT_EQ(manager->GetCostByResource(hints), 90) << "the first row naming it";
     EXPECT_EQ(manager->GetCostByResource(undos), 40);
@@ -243,43 +366,75 @@ TEST_F(CurrencyManagerTest, DefaultsRemainingCoinsAndPrices) {
     }
 }
 
-// A start that dies at the worst moment: between crediting the coins and
-// clearing what is owed, or just after both were written.
-TEST_F(CurrencyManagerTest, KilledInsideSetRemainingValuesNeverDoublesTheCoins) {
-    for (bool killBetweenWrites : {true, false}) {
-        SCOPED_TRACE(killBetweenWrites ? "killed between the writes" : "killed after the flush");
-        store->SetString("coins", "100");
-        store->SetString("coinsToAward", "40");
-        ASSERT_TRUE(store->Flush());
-        store.reset();
+TEST_F(CurrencyManagerTest, LoadRequiresTheCoinsPairInOneGameData) {
+    const char* json = R"([
+        {"type": "IntVariable", "name": "Pending", "key": "coinsToAward"},
+        {"type": "Resource_HardCurrency", "name": "Wallet", "key": "coins"},
+        {"type": "ZamrockGameData", "name": "GameData_split", "dataVariables": ["Wallet"]},
+        {"type": "CurrencyManager", "name": "Split", "_coinsToAward": "Pending", "_coinsOwned": "Wallet",
+         "_gameData": "GameData_split"}
+    ])";
+    ASSERT_TRUE(Assets().LoadDocuments({{"economy.json", json}}).Ok());
+    auto* split = Assets().Find<CurrencyManager>("Split");
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->LoadErrors(),
+              (std::vector<std::string>{"Split: _gameData must hold both _coinsOwned and _coinsToAward"}));
+}
+
+// A start that dies at the worst moments: between crediting the coins and
+// clearing what is owed, inside the save once the coins' text has gone to the
+// store but the pending coins' has not, or just after the flush.
+TEST_F(CurrencyManagerTest, KilledInsideSetRemainingValuesNeitherDoublesNorLosesCoins) {
+    enum class Kill { BetweenTheWrites, BetweenTheStoreWrites, AfterTheFlush };
+    struct Case {
+        const char* name;
+        Kill kill;
+        const char* coinsOnDisk;
+        const char* pendingOnDisk;
+    };
+    const std::vector<Case> cases = {{"killed between the writes", Kill::BetweenTheWrites, "100", "40"},
+                                     {"killed between the store writes", Kill::BetweenTheStoreWrites, "100", "40"},
+                                     {"killed after the flush", Kill::AfterTheFlush, "140", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        StartStorage();
+        coins->SetValue(100);
+        pending->SetValue(40);
+        gameData->Save();
+        ASSERT_EQ(OnDisk("coins"), "100");
+        // The parent keeps no connection to the save across the fork.
+        const auto idle = folder.path() / "idle";
+        std::filesystem::create_directories(idle);
+        engine::PreferenceStore::Instance().Reopen(idle);
 
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            engine::PreferenceStore childStore(folder.path());
-            manager->store = &childStore;
-            coins->Serialized_Load(childStore.GetString("coins"));
-            pending->Serialized_Load(childStore.GetString("coinsToAward"));
-            if (killBetweenWrites) coins->Subscribe([] { std::raise(SIGKILL); });
+            Restart();
+            StartStorage();
+            if (coins->Value() != 100 || pending->Value() != 40) _exit(3);
+            if (c.kill == Kill::BetweenTheWrites) coins->Subscribe([] { std::raise(SIGKILL); });
+            if (c.kill == Kill::BetweenTheStoreWrites) pending->AddOnSave([] { std::raise(SIGKILL); });
             manager->SetRemainingValues();
             std::raise(SIGKILL);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+        EXPECT_EQ(OnDisk("coins"), c.coinsOnDisk);
+        EXPECT_EQ(OnDisk("coinsToAward"), c.pendingOnDisk);
 
         // The next start loads what was stored and credits what is still owed.
-        store = std::make_unique<engine::PreferenceStore>(folder.path());
-        manager->store = store.get();
-        coins->Serialized_Load(store->GetString("coins"));
-        pending->Serialized_Load(store->GetString("coinsToAward"));
+        Restart();
+        StartStorage();
+        EXPECT_TRUE(storage->loaded());
         EXPECT_EQ(coins->Value() + pending->Value(), 140);
         manager->SetRemainingValues();
         EXPECT_EQ(coins->Value(), 140);
         EXPECT_EQ(pending->Value(), 0);
-        store = std::make_unique<engine::PreferenceStore>(folder.path());
-        EXPECT_EQ(store->GetString("coins"), "140");
-        EXPECT_EQ(store->GetString("coinsToAward"), "0");
+        EXPECT_EQ(OnDisk("coins"), "140");
+        EXPECT_EQ(OnDisk("coinsToAward"), "0");
     }
 }
 

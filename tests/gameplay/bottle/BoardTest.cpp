@@ -342,7 +342,7 @@ TEST_F(BoardTest, TouchesReachTheBottleUnlessGatedOrSwallowed) {
     Build({{1}, {1}}, 2);
     auto& a = engine::Engine::Current().Assets();
     auto* level = a.Create<framework::IntVariable>("currentLevel");
-    auto* gdprEnabled = a.Create<framework::BoolVariable>("gdprEnabled");
+    auto* gdprEnabled = a.Create<framework::BoolVariable_Configurable>("gdprEnabled");
     auto* gdprVerified = a.Create<framework::BoolVariable>("gdprVerified");
     // Colliders are only compared, so any distinct addresses serve.
     int bottleColliderStorage = 0, buttonColliderStorage = 0;

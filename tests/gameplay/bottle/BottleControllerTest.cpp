@@ -237,6 +237,76 @@ TEST_F(BottleControllerTest, UndoPrimitivesRefuseBeyondTheLimits) {
     EXPECT_EQ(controllers[0]->GetBottle()->Graphics().colorSlots[1], Bottle::kClearColor);
 }
 
+// Undo of a pour the way the undo stack makes it: the target loses the moved
+// layers, the source takes them back. With the layers themselves (recorded in
+// the command, or read off the target's top) a hidden run returns hidden with
+// its true colours in its old order; a layer the pour revealed stays revealed.
+TEST_F(BottleControllerTest, UndoOfAPourRestoresTheLayersWithTheirRealColours) {
+    struct Case {
+        const char* name;
+        std::vector<int> sourceEntries;  // level data, top first; hidden with real colours
+        bool fromTarget;                 // layers read off the target instead of the command
+        BottleLayers afterUndo;
+    };
+    const BottleLayers allHidden{{-1, -1, -1, -1}, {7, 6, 5, 4}};
+    const std::vector<Case> cases = {
+        {"a hidden run of four distinct real colours", {-1, -1, -1, -1, 4, 5, 6, 7}, false, allHidden},
+        {"the same, layers read off the target", {-1, -1, -1, -1, 4, 5, 6, 7}, true, allHidden},
+        {"a shown layer over hidden ones: the revealed layer stays revealed", {3, -1, -1, -1, 3, 5, 7, 2}, false,
+         {{-1, -1, 5, 3}, {2, 7, 5, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelModel l;
+        l.Bottles.push_back({c.sourceEntries});
+        l.Bottles.push_back({{0, 0, 0, 0}});
+        SetUpLevel(l);
+        BottleController* source = controllers[0];
+        BottleController* target = controllers[1];
+        const BottleLayers before = source->Layers();
+
+        std::vector<Command> recorded;
+        auto record = framework::Listener<const Command&>([&](const Command& cmd) { recorded.push_back(cmd); });
+        source->OnCommandCompleted += record;
+        StartPour(0, 1)(target);
+        source->OnCommandCompleted -= record;
+        ASSERT_EQ(recorded.size(), 1u);
+        const Command& cmd = recorded[0];
+        EXPECT_EQ(cmd.LayersTransferred, TopLayers(before, cmd.ColorsAmountTransferred));
+        EXPECT_EQ(cmd.LayersTransferred, LayersPouredInto(target->Layers(), cmd.ColorsAmountTransferred));
+
+        const LayerRun moved = c.fromTarget ? LayersPouredInto(target->Layers(), cmd.ColorsAmountTransferred)
+                                            : cmd.LayersTransferred;
+        target->Clear(cmd.ColorsAmountTransferred);
+        source->Add(moved);
+        EXPECT_EQ(source->Layers(), c.afterUndo);
+        EXPECT_EQ(target->NumberOfColorsInBottle(), 0);
+        EXPECT_EQ(source->CurrentColorsInBottle(), source->NumberOfColorsInBottle());
+        EXPECT_EQ(source->NumberOfTopColorLayers(), TopRun(c.afterUndo));
+
+        // Poured again, the run lands as it did the first time.
+        StartPour(0, 1)(target);
+        EXPECT_EQ(LayersPouredInto(target->Layers(), cmd.ColorsAmountTransferred), cmd.LayersTransferred);
+    }
+}
+
+TEST_F(BottleControllerTest, UndoWithLayersRefusesBeyondFour) {
+    SetUpBottles({{1, 2, 2}});
+    LayerRun two;
+    two.count = 2;
+    two.shown = {2, 2, 0, 0};
+    two.real = {2, 2, 0, 0};
+    framework::testing::LogCapture log;
+    controllers[0]->Add(two);
+    EXPECT_EQ(Shown(*controllers[0]), (Layers{1, 2, 2, 0}));
+    EXPECT_EQ(log.crash, (std::vector<std::string>{": You can't add more colors than the maximum number."}));
+    LayerRun hole = two;
+    hole.shown[0] = 0;
+    controllers[0]->Clear(2);
+    controllers[0]->Add(hole);
+    EXPECT_EQ(Shown(*controllers[0]), (Layers{1, 0, 0, 0})) << "a run with an empty slot is refused";
+}
+
 TEST_F(BottleControllerTest, GraphicsReachTheWiredSpriteRenderers) {
     auto* object = engine::NewObject("Drawn");
     object->SetActive(false);

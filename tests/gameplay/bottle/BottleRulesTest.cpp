@@ -127,6 +127,17 @@ TEST(BottleRules, UndoPrimitivesRefuseOverflow) {
     EXPECT_FALSE(ClearLayers(b, 5));
     EXPECT_TRUE(ClearLayers(b, 2));
     EXPECT_EQ(b, B({1, 1, 0, 0}));
+
+    BottleLayers hidden{{3, -1, -1, 0}, {3, 8, 9, 0}};
+    const LayerRun top = TopLayers(hidden, 2);
+    EXPECT_EQ(top, (LayerRun{2, {-1, -1, 0, 0}, {8, 9, 0, 0}}));
+    EXPECT_EQ(TopLayers(hidden, 7).count, 3) << "never more than the bottle holds";
+    EXPECT_EQ(TopLayers(hidden, -1).count, 0);
+    EXPECT_EQ(LayersPouredInto(hidden, 2), (LayerRun{2, {-1, -1, 0, 0}, {9, 8, 0, 0}})) << "a pour stacks them reversed";
+    EXPECT_FALSE(AddLayers(b, TopLayers(hidden, 3)));
+    EXPECT_EQ(b, B({1, 1, 0, 0}));
+    EXPECT_TRUE(AddLayers(b, top));
+    EXPECT_EQ(b, (BottleLayers{{1, 1, -1, -1}, {1, 1, 8, 9}}));
 }
 
 TEST(BottleRules, LevelEntriesRejectBadInput) {
