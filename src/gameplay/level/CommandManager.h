@@ -10,6 +10,9 @@
 //
 // Undos spend one from the undo stock, except while the hint advises an
 // undo. With no stock (and no such hint) an undo asks to buy one instead.
+// An undone pour puts back the very layers it moved (shown and real
+// colours), also for a move rebuilt from a saved list, so a hidden run
+// returns hidden with its true colours.
 
 #include <functional>
 #include <string>

@@ -7,8 +7,6 @@ namespace gameplay {
 VIALMIX_REGISTER_TYPE(GameStateSetter);
 
 namespace {
-// Only the UI system's inline members are used here, so programs that link
-// gameplay without the screens (the level tools) still link.
 int kStateChangedTag;
 framework::Listener<ui::UIStateBase*, bool> StateChanged(GameStateSetter* setter) {
     return framework::Listener<ui::UIStateBase*, bool>::ForTarget(

@@ -282,5 +282,41 @@ TEST_F(LevelCourseTest, HiddenLayersResumeHidden) {
     EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{-1, -1, 2, 1})) << "the undone pour is restored";
 }
 
+// An inversion lifts a hidden run to the top and a pour moves it on; after a
+// resume both are undone and the bottle is exactly as set up, real colours
+// included, and the hidden run never came back as shown colours.
+TEST_F(LevelCourseTest, HiddenRunPouredThenUndoneAfterAResume) {
+    FirstStart(3);
+    platform::RemoteConfigClient::Instance().SetValuesForTest(
+        {{"overwrote_levels",
+          R"({"overwroteLevels":[{"Level":8,"Seed":6,"Bottles":[[1,-1,-1,-1,1,2,3,3],[2,-1,-1,-1,2,1,3,3],)"
+          R"([1,-1,-1,-1,1,2,1,2],[0,0,0,0]]}]})"}});
+    onFetch->Invoke(true);
+    platform::RemoteConfigClient::Instance().ResetForTest();
+    onLoadLevel->Invoke(8);
+    ASSERT_EQ(lastStart.LevelModel.Seed, 6);
+    const BottleLayers setUp = pool[0]->Layers();
+    pool[0]->InvertColors();
+    ASSERT_EQ(pool[0]->Layers().shown, (LayerArray{1, -1, -1, -1}));
+    Pour(0, 3);
+    ASSERT_EQ(pool[3]->Layers().shown, (LayerArray{-1, -1, -1, 0}));
+    ASSERT_EQ(currentCommands->Value()->size(), 2u);
+    EXPECT_EQ((*currentCommands->Value())[0].ColorTransferred, 1) << "the hidden run's top layer is colour 2";
+    SaveGame();
+
+    Restart();
+    StartServices();
+    framework::testing::LogCapture logs;
+    onStartLevelPress->Invoke();
+    ASSERT_EQ(lastStart.LevelModel.Seed, 0) << "resumed, not discarded";
+    ASSERT_EQ(commands->CommandsCount(), 2);
+    commands->UndoLastCommand();
+    EXPECT_EQ(pool[3]->Layers().shown, (LayerArray{0, 0, 0, 0}));
+    EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{1, -1, -1, -1})) << "the run comes back hidden";
+    commands->UndoLastCommand();
+    EXPECT_EQ(pool[0]->Layers(), setUp);
+    EXPECT_EQ(undosOwned->Value(), 1);
+}
+
 }  // namespace
 }  // namespace gameplay::testing
