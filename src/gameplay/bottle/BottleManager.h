@@ -4,11 +4,11 @@
 // the shared pour flags after every pour end, checks for the win, hands out
 // extra bottles and turns a restart request into the restart event.
 //
-// It follows the level manager's level start (wiring.levelManager): every
-// start, fresh, resumed or restarted, lays the bottles out from the
-// LevelStartedData. The level manager must be enabled before this component
-// wakes, and the manager subscribes before the command manager, so the board
-// is set up before the undo stack is rebuilt.
+// It follows the level manager's level start (wiring.levelManager, subscribed
+// at wake): every start, fresh, resumed or restarted, lays the bottles out
+// from the LevelStartedData. Listeners run in subscription order, so this
+// component must wake before the command manager: the board is set up before
+// the undo stack is rebuilt.
 //
 // After each pour end (the shared pour-end event) it runs, in this order: the
 // pour bookkeeping, the win check (which may raise the all-bottles-filled
