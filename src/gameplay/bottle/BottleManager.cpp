@@ -7,6 +7,8 @@
 #include "framework/runtime/Log.h"
 #include "gameplay/bottle/BottleSelector.h"
 #include "gameplay/bottle/BottleSettings.h"
+#include "gameplay/bottle/ColorHide.h"
+#include "gameplay/level/LevelManager.h"
 
 namespace gameplay {
 
@@ -26,10 +28,11 @@ int ModelNumber(const std::string& address) {
     return framework::StringExtensions::IntParse(
         std::string_view(address).substr(first + 1, next == std::string::npos ? std::string::npos : next - first - 1));
 }
-// The stock as the integer variable it is. Gameplay reaches the economy's
-// wallets only through their framework base, so the programs that link
-// gameplay without the economy (the level tools) never need its type data.
-framework::Guarded_IntVariable* Stock(economy::Resource_SoftCurrency* resource) { return resource; }
+int kLevelStartTag;
+framework::Listener<const LevelStartedData&> LevelStartListener(BottleManager* manager) {
+    return framework::Listener<const LevelStartedData&>::ForTarget(
+        manager, &kLevelStartTag, [manager](const LevelStartedData& d) { manager->Initialize(d); });
+}
 }  // namespace
 
 void BottleManager::Awake() {
@@ -46,6 +49,7 @@ void BottleManager::Awake() {
         wiring.onTransferCompleted->Subscribe(L::Bind(this, &BottleManager::WinCheck));
         wiring.onTransferCompleted->Subscribe(L::Bind(this, &BottleManager::ReportBoardModified));
     }
+    if ((subscribedLevelManager_ = wiring.levelManager)) subscribedLevelManager_->OnLevelStarted += LevelStartListener(this);
 }
 
 void BottleManager::OnDestroy() {
@@ -58,6 +62,15 @@ void BottleManager::OnDestroy() {
         e->Unsubscribe(L::Bind(this, &BottleManager::PourBookkeeping));
         e->Unsubscribe(L::Bind(this, &BottleManager::WinCheck));
     }
+    if (subscribedLevelManager_) subscribedLevelManager_->OnLevelStarted -= LevelStartListener(this);
+    subscribedLevelManager_ = nullptr;
+}
+
+void BottleManager::Initialize(const LevelStartedData& levelStartedData) {
+    for (BottleController* c : wiring.bottleControllers)
+        if (ColorHide* hide = c ? c->GetComponent<ColorHide>() : nullptr) hide->ClearDictionary();
+    const std::uint8_t extra = levelStartedData.GameStateData ? levelStartedData.GameStateData->ExtraBottlesUsed : 0;
+    Initialize(levelStartedData.LevelModel, levelStartedData.Colors, extra);
 }
 
 void BottleManager::Initialize(const LevelModel& levelModel, const std::vector<engine::Color>& colors,
@@ -146,7 +159,7 @@ void BottleManager::UndoDrawnCountReset() {
 
 void BottleManager::GiveExtraBottle() {
     if (AnyTransferring() || !Read(wiring.isGameOn)) return;
-    if (!wiring.extraBottlesOwned || Stock(wiring.extraBottlesOwned)->Value() <= 0) {
+    if (!wiring.extraBottlesOwned || wiring.extraBottlesOwned->Value() <= 0) {
         if (wiring.onBuyResource) wiring.onBuyResource->Invoke(wiring.extraBottleCurrency);
         return;
     }
@@ -157,7 +170,7 @@ void BottleManager::GiveExtraBottle() {
         return;
     }
     if (wiring.highlighter) wiring.highlighter->StopHighlight();
-    Stock(wiring.extraBottlesOwned)->SetValue(Stock(wiring.extraBottlesOwned)->Value() - 1);
+    wiring.extraBottlesOwned->SetValue(wiring.extraBottlesOwned->Value() - 1);
     const int index = data_.activeBottles;
     pool[index]->Initialize(data_.currentLevel, data_.availableColors, index, false);
     if (wiring.bottleDisplay) wiring.bottleDisplay->ShowBottle(index);

@@ -4,10 +4,17 @@
 // the shared pour flags after every pour end, checks for the win, hands out
 // extra bottles and turns a restart request into the restart event.
 //
+// It follows the level manager's level start (wiring.levelManager, subscribed
+// at wake): every start, fresh, resumed or restarted, lays the bottles out
+// from the LevelStartedData. Listeners run in subscription order, so this
+// component must wake before the command manager: the board is set up before
+// the undo stack is rebuilt.
+//
 // After each pour end (the shared pour-end event) it runs, in this order: the
 // pour bookkeeping, the win check (which may raise the all-bottles-filled
-// event), then the board-modified event. After an undo: the completion check,
-// the drawn-count reset, then the board-modified event.
+// event, ending the level), then the board-modified event (the save system
+// saves the board). After an undo: the completion check, the drawn-count
+// reset, then the board-modified event.
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +40,8 @@
 namespace gameplay {
 
 class BottleSelector;
+class LevelManager;
+struct LevelStartedData;
 
 inline constexpr const char* kNeedMoreBottlesWarning = "You probably need to add more bottles.";
 
@@ -69,11 +78,16 @@ public:
         IBottleConfigurator* bottleConfigurationManager = nullptr;
         BottleSelector* bottleSelector = nullptr;
         IHighlighter* highlighter = nullptr;
+        // Source of the level start; unset, the scene calls Initialize itself.
+        LevelManager* levelManager = nullptr;
         std::function<bool()> isValidTutorialStep;  // the tutorial manager's current step wants the pour
     } wiring;
 
-    // Level start (the level manager's level-started listener passes the
-    // level, the palette and the saved extra-bottle count).
+    // The level-start listener: each pool bottle's hidden-colour table is
+    // emptied, then the bottles are set up from data.LevelModel with
+    // data.Colors and the saved extra-bottle count of data.GameStateData.
+    void Initialize(const LevelStartedData& levelStartedData);
+    // The set-up itself, for callers that hold the parts of a level start.
     void Initialize(const LevelModel& levelModel, const std::vector<engine::Color>& colors,
                     std::uint8_t extraBottlesUsed);
 
@@ -111,6 +125,7 @@ private:
 
     framework::Action<> onBottlesInitialized_;
     framework::Action<const std::vector<BottleController*>&, int> onBottlesRepositioning_;
+    LevelManager* subscribedLevelManager_ = nullptr;
     struct Data {
         int activeBottles = 0;
         std::uint8_t extraBottlesUsed = 0;

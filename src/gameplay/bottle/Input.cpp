@@ -9,6 +9,7 @@
 #include "gameplay/bottle/BottleSelector.h"
 #include "gameplay/bottle/InputManager.h"
 #include "gameplay/bottle/InversionPowerUp.h"
+#include "gameplay/level/LevelManager.h"
 
 namespace gameplay {
 
@@ -38,8 +39,6 @@ void InputManager::HandleTouch(float screenX, float screenY) {
 
 namespace {
 int kHitTag, kInvertedTag;
-// See BottleManager.cpp: wallets are used through their framework base.
-framework::Guarded_IntVariable* Stock(economy::Resource_SoftCurrency* resource) { return resource; }
 }
 
 void BottleClick::OnEnable() {
@@ -70,7 +69,7 @@ void InversionPowerUp::OnDisable() {
 }
 
 void InversionPowerUp::OnButtonClick() {
-    const bool owned = inversionsOwned && Stock(inversionsOwned)->Value() > 0;
+    const bool owned = inversionsOwned && inversionsOwned->Value() > 0;
     if (owned && !isActive_) ActivateSelection();
     else if (owned || isActive_) DeactivateSelection();
     else if (onBuyCurrency) onBuyCurrency->Invoke(inversionsOwned);
@@ -96,8 +95,8 @@ void InversionPowerUp::DeactivateSelection() {
 }
 
 void InversionPowerUp::OnBottleInversionUsed() {
-    if (inversionsOwned) Stock(inversionsOwned)->SetValue(Stock(inversionsOwned)->Value() - 1);
-    if (markLevelStateDirty) markLevelStateDirty();
+    if (inversionsOwned) inversionsOwned->SetValue(inversionsOwned->Value() - 1);
+    if (levelManager && levelManager->CurrentState) levelManager->CurrentState->SetDirty();
     DeactivateSelection();
 }
 

@@ -15,6 +15,7 @@
 namespace gameplay {
 
 class BottleSelector;
+class LevelManager;
 class SelectionAlgorithm;
 
 class InversionPowerUp : public engine::Component {
@@ -31,8 +32,8 @@ public:
     // finished. Unset, the undim finishes at once.
     std::function<void()> dimScreen;
     std::function<void(std::function<void()> finished)> undimScreen;
-    // Marks the current level state for the next save.
-    std::function<void()> markLevelStateDirty;
+    // Its CurrentState (the slot in use) is marked for the next save after an inversion.
+    LevelManager* levelManager = nullptr;
 
     void OnButtonClick();
     void TriggerButtonClick() { OnButtonClick(); }

@@ -96,9 +96,18 @@ void CommandManager::UndoLastCommand() {
     if (c.IsInversion()) {
         if (end) end->RevertColorsInversion(c.ColorsAmountTransferred);
     } else {
+        // The layers go back as they were moved, shown and real colours, so a
+        // hidden run returns hidden. A move rebuilt from its saved form knows
+        // only the colour; the newest pour's layers still lie on top of its target.
         BottleController* start = pool.empty() ? nullptr : pool[GetBottleIndex(c.StartBottleController)];
+        const LayerRun moved = c.LayersTransferred.count > 0 || !end
+                                   ? c.LayersTransferred
+                                   : LayersPouredInto(end->Layers(), c.ColorsAmountTransferred);
         if (end) end->Clear(c.ColorsAmountTransferred);
-        if (start) start->Add(c.ColorsAmountTransferred, c.ColorTransferred);
+        if (start) {
+            if (moved.count == c.ColorsAmountTransferred) start->Add(moved);
+            else start->Add(c.ColorsAmountTransferred, c.ColorTransferred);
+        }
     }
     if (wiring_.onLastCommandUndo) wiring_.onLastCommandUndo->Invoke();
     if (wiring_.onUndoLastCommandEvent) wiring_.onUndoLastCommandEvent->Invoke(end);

@@ -10,11 +10,15 @@
 //
 // Undos spend one from the undo stock, except while the hint advises an
 // undo. With no stock (and no such hint) an undo asks to buy one instead.
+// An undone pour puts back the very layers it moved (shown and real
+// colours), also for a move rebuilt from a saved list, so a hidden run
+// returns hidden with its true colours.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "economy/resources/Resource_SoftCurrency.h"
 #include "engine/Component.h"
 #include "gameplay/bottle/BottleController.h"
 #include "framework/events/BuyResourceEvent.h"
@@ -23,7 +27,6 @@
 #include "framework/events/UndoLastCommandEvent.h"
 #include "framework/events/UndosRemainingModifiedEvent.h"
 #include "framework/variables/BoolVariable.h"
-#include "framework/variables/Guarded_IntVariable.h"
 #include "gameplay/bottle/ColorsHandler.h"
 #include "gameplay/bottle/Command.h"
 #include "gameplay/level/LevelStartedData.h"
@@ -43,8 +46,9 @@ public:
         int maxCommandsRegistered = 0;
         std::vector<BottleController*> bottleControllers;
         ColorsHandler* colorsHandler = nullptr;
-        framework::Guarded_IntVariable* undosOwned = nullptr;
-        // The resource a buy request names (the undo stock's wallet).
+        // The undo stock, lowered by one per paid undo.
+        economy::Resource_SoftCurrency* undosOwned = nullptr;
+        // The resource an undo asked with no stock names in the buy request.
         economy::Resource* undoCurrency = nullptr;
         // True while the hint system advises an undo.
         std::function<bool()> isUndoHint;

@@ -111,7 +111,7 @@ void LevelManager::AddExtraBottles() {
 void LevelManager::RestartLevel(const std::vector<BottleController*>& bottleControllers) {
     const bool monetised = monetiseRestarts && monetiseRestarts->Value();
     if (monetised && restartsOwned && restartsOwned->Value() <= 0) {
-        if (onBuyResource) onBuyResource->Invoke(restartsCurrency);
+        if (onBuyResource) onBuyResource->Invoke(restartsOwned);
         return;
     }
     if ((isTransferring && isTransferring->Value()) || !(isGameOn && isGameOn->Value())) return;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "economy/resources/Resource_SoftCurrency.h"
 #include "engine/Asset.h"
 #include "framework/events/Action.h"
 #include "framework/events/BuyResourceEvent.h"
@@ -25,7 +26,6 @@
 #include "framework/events/ResetLevelDataEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable.h"
-#include "framework/variables/Guarded_IntVariable.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/bottle/ColorsHandler.h"
@@ -97,9 +97,9 @@ public:
     framework::BoolVariable* isGameOn = nullptr;
     framework::BoolVariable* isTransferring = nullptr;
     framework::BoolVariable* monetiseRestarts = nullptr;
-    // The restart stock, and the same wallet as the resource a buy request names.
-    framework::Guarded_IntVariable* restartsOwned = nullptr;
-    economy::Resource* restartsCurrency = nullptr;
+    // The restart stock; a restart asked with none left (while restarts cost)
+    // raises the buy request with this wallet.
+    economy::Resource_SoftCurrency* restartsOwned = nullptr;
     LevelsLoader* levelsLoader = nullptr;
     ColorsHandler* colorsHandler = nullptr;
     SavingComponentConnector* savingConnector = nullptr;

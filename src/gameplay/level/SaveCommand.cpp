@@ -46,6 +46,11 @@ SaveCommand SaveCommand::FromCommand(const Command& command, std::span<const eng
             break;
         }
     }
+    const LayerRun& run = command.LayersTransferred;
+    if (saved.ColorTransferred < 0 && !command.IsInversion() && run.count > 0 && run.shown[run.count - 1] == kHiddenColor) {
+        const int real = run.real[run.count - 1];
+        if (real >= 1 && real <= static_cast<int>(availableColors.size())) saved.ColorTransferred = real - 1;
+    }
     bool missing = false;
     for (int* field : {&saved.StartBottleControllerIndex, &saved.EndBottleControllerIndex}) {
         if (*field < 0) {

@@ -33,7 +33,9 @@ struct SaveCommand {
     // colour tolerance. A bottle or colour not found logs "Index not found."
     // and leaves kIndexNotFound in that field. An inversion whose colour is not
     // in the palette (a hidden bottom run) is not an error: its colour plays no
-    // part in undoing it.
+    // part in undoing it. A pour of a hidden run (drawn in the hide colour)
+    // saves the real colour of its top layer, so the move stays valid when
+    // the level is resumed.
     static SaveCommand FromCommand(const Command& command, std::span<const engine::Color> availableColors,
                                    std::span<BottleController* const> bottleControllers);
     // The move back, or nullopt when an index lies outside the pool or the

@@ -17,6 +17,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "gameplay/bottle/NormalBottleSelector.h"
+#include "gameplay/level/LevelManager.h"
 
 namespace gameplay::testing {
 namespace {
@@ -282,8 +283,9 @@ TEST_F(BoardTest, InversionPowerUpSpendsOneInversionPerActivation) {
     power->bottleSelector = selector;
     power->onBottleInverted = onColorsInverted;
     power->onBuyCurrency = onBuyResource;
-    int dirtyMarks = 0;
-    power->markLevelStateDirty = [&] { ++dirtyMarks; };
+    auto* levelManager = engine::Engine::Current().Assets().Create<LevelManager>("LevelManager");
+    levelManager->CurrentState = engine::Engine::Current().Assets().Create<GameStateVariable>("slot");
+    power->levelManager = levelManager;
     object->SetActive(true);
     std::vector<economy::Resource*> buyRequests;
     onBuyResource->Subscribe([&](economy::Resource* const& r) { buyRequests.push_back(r); });
@@ -298,10 +300,11 @@ TEST_F(BoardTest, InversionPowerUpSpendsOneInversionPerActivation) {
     EXPECT_TRUE(isInversionSelected->Value());
     Tap(1);  // one colour: cannot be inverted
     EXPECT_EQ(owned->Value(), 1);
+    EXPECT_FALSE(levelManager->CurrentState->IsDirty());
     Tap(0);
     EXPECT_EQ(Shown(*controllers[0]), (LayerArray{2, 3, 1, 1}));
     EXPECT_EQ(owned->Value(), 0);
-    EXPECT_EQ(dirtyMarks, 1);
+    EXPECT_TRUE(levelManager->CurrentState->IsDirty()) << "the slot in use is marked for saving";
     EXPECT_EQ(selector->CurrentSelectionAlgorithm(), normal);
     EXPECT_FALSE(isInversionSelected->Value());
 

@@ -2,10 +2,10 @@
 // The level course on a headless engine: the storage service over a temporary
 // data folder, the two save slots with their undo lists, the loader over a
 // small enciphered level set written for the test, the level manager, the
-// save system, a pool of bottles and the command manager. A small stand-in
-// plays the bottle manager's part: it lays the level out at each level start
-// and reports every board change. Restart() is a new process on the same
-// data folder.
+// save system, the board (a full pool of bottles, the bottle manager following
+// the level manager's starts, the tap-tap selection) and the command manager.
+// Only the pour animation is missing: Pour() ends each pour itself.
+// Restart() is a new process on the same data folder.
 
 #include <filesystem>
 #include <fstream>
@@ -14,9 +14,12 @@
 
 #include "framework/events/BoolEvent.h"
 #include "framework/storage/StorageTestSupport.h"
-#include "framework/variables/Guarded_IntVariable.h"
+#include "economy/resources/Resource_SoftCurrency.h"
 #include "gameplay/bottle/BottleController.h"
+#include "gameplay/bottle/BottleManager.h"
+#include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/bottle/ColorHide.h"
+#include "gameplay/bottle/NormalBottleSelector.h"
 #include "gameplay/level/CommandManager.h"
 #include "gameplay/level/EncryptionSettings.h"
 #include "gameplay/level/LevelManager.h"
@@ -41,7 +44,7 @@ inline LevelModel CourseLevel(int n) {
 
 class LevelCourseFixture : public framework::testing::StorageFixture {
 protected:
-    static constexpr int kPool = 6;
+    static constexpr int kPool = BottleSettings::MAX_BOTTLES;
 
     void SetUp() override {
         WriteLevelSet();
@@ -73,12 +76,17 @@ protected:
         playingSlot = Variable<GameStateVariable>("PlayerData_PlayingLevelState");
         currentCommands = Variable<CommandsRegisteredVariable>("PlayerData_CurrentCommands");
         playingCommands = Variable<CommandsRegisteredVariable>("PlayerData_PlayingCommands");
-        undosOwned = Variable<framework::Guarded_IntVariable>("PlayerData_Undos");
-        restartsOwned = Variable<framework::Guarded_IntVariable>("PlayerData_Restarts");
+        undosOwned = Variable<economy::Resource_SoftCurrency>("PlayerData_Undos");
+        restartsOwned = Variable<economy::Resource_SoftCurrency>("PlayerData_Restarts");
+        extraBottlesOwned = Variable<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles");
         rewardProgress = Variable<framework::IntVariable>("PlayerData_RewardProgress");
         isGameOn = Asset<framework::BoolVariable>("IsGameOn");
         isTransferring = Asset<framework::BoolVariable>("IsTransferring");
         isCustomPosition = Asset<framework::BoolVariable>("IsDisplayingCustomPosition");
+        canPause = Asset<framework::BoolVariable>("CanPause");
+        canSelect = Asset<framework::BoolVariable>("CanSelect");
+        transferringBottles = Asset<framework::IntVariable>("TransferringBottles");
+        selected = Asset<BottleControllerVariable>("SelectedBottleController");
         rewardAvailable = Asset<framework::BoolVariable>("RewardAvailable");
         monetiseRestarts = Asset<framework::BoolVariable>("MonetiseRestarts");
 
@@ -163,9 +171,18 @@ protected:
         saves->onCommandsRegisteredModified = onCommandsModified;
         saves->onResetLevelData = onResetLevelData;
 
+        // The data assets are enabled before the scene wakes, the save system
+        // first, so it hears the level end before the command manager. The
+        // board wakes before the command manager, so the bottles are set up
+        // before the undo stack is rebuilt at each level start.
+        saves->Enable();
+        manager->Enable();
+        overrides->Enable();
+        auto* board = engine::NewObject("Board");
+        board->SetActive(false);
         pool.clear();
         for (int i = 0; i < kPool; ++i) {
-            auto* object = engine::NewObject("Bottle" + std::to_string(i));
+            auto* object = board->CreateChild("Bottle" + std::to_string(i));
             object->AddComponent<Bottle>();
             object->AddComponent<ColorHide>();
             auto* c = object->AddComponent<BottleController>();
@@ -173,11 +190,31 @@ protected:
             c->wiring.onTransferCompleted = onTransferCompleted;
             pool.push_back(c);
         }
-        // The bottle manager's part, subscribed before the command manager as in the scene.
-        manager->OnLevelStarted += framework::Listener<const LevelStartedData&>(
-            [this](const LevelStartedData& d) { LayOut(d); });
-        onTransferCompleted->Subscribe(framework::SimpleEvent::ListenerType([this] { AfterPour(); }));
-        onLastCommandUndo->Subscribe(framework::SimpleEvent::ListenerType([this] { ReportBoard(); }));
+        bottles = board->AddComponent<BottleManager>();
+        auto& b = bottles->wiring;
+        b.bottleControllers = pool;
+        b.extraBottlesOwned = extraBottlesOwned;
+        b.extraBottleCurrency = extraBottlesOwned;
+        b.transferringBottles = transferringBottles;
+        b.isTransferring = isTransferring;
+        b.canPause = canPause;
+        b.canSelect = canSelect;
+        b.isGameOn = isGameOn;
+        b.isDisplayingCustomPosition = isCustomPosition;
+        b.selectedBottleController = selected;
+        b.onAddExtraBottle = onAddExtraBottle;
+        b.onAllBottlesFilled = onAllBottlesFilled;
+        b.onTransferCompleted = onTransferCompleted;
+        b.onLastCommandUndo = onLastCommandUndo;
+        b.onBottleModified = onBottleModified;
+        b.onLevelRestart = onLevelRestart;
+        b.onExtraBottlesUsedModified = onExtraBottlesUsedModified;
+        b.onBuyResource = onBuyResource;
+        b.levelManager = manager;
+        selection = board->AddComponent<NormalBottleSelector>();
+        selection->base = {canPause, canSelect, isTransferring, transferringBottles, selected, nullptr, nullptr,
+                           nullptr, bottles};
+        board->SetActive(true);
         onLevelEnded->Subscribe(framework::SimpleEvent::ListenerType([this] { ++wins; }));
 
         CommandManager::Wiring w;
@@ -185,6 +222,7 @@ protected:
         w.bottleControllers = pool;
         w.colorsHandler = colors;
         w.undosOwned = undosOwned;
+        w.undoCurrency = undosOwned;
         w.isUndoHint = [this] { return undoHint; };
         w.isGameOn = isGameOn;
         w.isTransferring = isTransferring;
@@ -197,12 +235,11 @@ protected:
         w.onCommandsRegisteredModified = onCommandsModified;
         w.onBuyResource = onBuyResource;
         commands = engine::NewObject("CommandManager")->AddComponent<CommandManager>(std::move(w));
+        manager->OnLevelStarted += framework::Listener<const LevelStartedData&>([this](const LevelStartedData& d) {
+            lastStart = d;
+            ++starts;
+        });
 
-        saves->Enable();
-        manager->Enable();
-        overrides->Enable();
-        active = 0;
-        extraUsed = 0;
         wins = 0;
         starts = 0;
         undoHint = false;
@@ -220,64 +257,32 @@ protected:
         Frame();
     }
     // The first start of a game: counters at 1 and a stock of power-ups.
-    void FirstStart(int undos = 3, int restarts = 2) {
+    void FirstStart(int undos = 3, int restarts = 2, int extraBottles = 2) {
         StartServices();
         if (playingLevel->Value() <= 0) playingLevel->SetValue(1);
         if (currentLevel->Value() <= 0) currentLevel->SetValue(1);
         undosOwned->SetValue(undos);
         restartsOwned->SetValue(restarts);
+        extraBottlesOwned->SetValue(extraBottles);
         Frame();
     }
 
-    void LayOut(const LevelStartedData& d) {
-        lastStart = d;
-        ++starts;
-        extraUsed = d.GameStateData ? d.GameStateData->ExtraBottlesUsed : 0;
-        active = static_cast<int>(d.LevelModel.Bottles.size());
-        for (int i = 0; i < active; ++i) {
-            bool any = false;
-            for (int v : d.LevelModel.Bottles[i].Colors) any |= v != 0;
-            pool[i]->Initialize(d.LevelModel, d.Colors, i, any);
-        }
-        ReportBoard();
-        WinCheck();
-    }
-    void ReportBoard() { onBottleModified->Invoke(pool, active); }
-    void WinCheck() {
-        for (int i = 0; i < active; ++i)
-            if (!pool[i]->GetBottle()->IsBottleFilled()) return;
-        onAllBottlesFilled->Invoke();
-    }
-    void AfterPour() {
-        isTransferring->SetValue(false);
-        ReportBoard();
-        WinCheck();
-    }
-
-    // A whole pour, its animation skipped.
+    // A whole pour as the player makes it (two taps), its animation skipped.
     void Pour(int source, int target) {
         BottleController::EndOperation end;
         framework::Listener<BottleController*, int, BottleController::EndOperation> keep(
             [&end](BottleController*, int, BottleController::EndOperation op) { end = std::move(op); });
         pool[source]->OnTransferStarted += keep;
-        isTransferring->SetValue(true);
-        pool[source]->StartColorTransfer(pool[target]);
+        selection->Select(pool[source]);
+        selection->Select(pool[target]);
         pool[source]->OnTransferStarted -= keep;
         ASSERT_TRUE(end) << "pour " << source << " -> " << target << " refused";
         end(pool[target]);
     }
-    void GiveExtraBottle() {
-        pool[active]->Initialize(lastStart.LevelModel, lastStart.Colors, active, false);
-        ++active;
-        ++extraUsed;
-        onExtraBottlesUsedModified->Invoke(static_cast<std::uint8_t>(extraUsed));
-        onAddExtraBottle->Invoke();
-        ReportBoard();
-    }
 
     std::vector<LayerArray> Board() const {
         std::vector<LayerArray> b;
-        for (int i = 0; i < active; ++i) b.push_back(pool[i]->Layers().shown);
+        for (int i = 0; i < bottles->ActiveBottles(); ++i) b.push_back(pool[i]->Layers().shown);
         return b;
     }
     // What the game-data store would write when the game goes to the background.
@@ -287,9 +292,12 @@ protected:
     framework::IntVariable *playingLevel = nullptr, *currentLevel = nullptr, *rewardProgress = nullptr;
     GameStateVariable *currentSlot = nullptr, *playingSlot = nullptr;
     CommandsRegisteredVariable *currentCommands = nullptr, *playingCommands = nullptr;
-    framework::Guarded_IntVariable *undosOwned = nullptr, *restartsOwned = nullptr;
+    economy::Resource_SoftCurrency *undosOwned = nullptr, *restartsOwned = nullptr, *extraBottlesOwned = nullptr;
     framework::BoolVariable *isGameOn = nullptr, *isTransferring = nullptr, *isCustomPosition = nullptr,
-                            *rewardAvailable = nullptr, *monetiseRestarts = nullptr;
+                            *rewardAvailable = nullptr, *monetiseRestarts = nullptr, *canPause = nullptr,
+                            *canSelect = nullptr;
+    framework::IntVariable* transferringBottles = nullptr;
+    BottleControllerVariable* selected = nullptr;
     SavingComponentConnector* connector = nullptr;
     LevelsConfigurable* overrides = nullptr;
     framework::BoolEvent* onFetch = nullptr;
@@ -309,11 +317,11 @@ protected:
     LevelManager* manager = nullptr;
     SaveSystem* saves = nullptr;
     CommandManager* commands = nullptr;
+    BottleManager* bottles = nullptr;
+    NormalBottleSelector* selection = nullptr;
     std::vector<BottleController*> pool;
     LevelStartedData lastStart;
     int starts = 0;
-    int active = 0;
-    int extraUsed = 0;
     int wins = 0;
     bool undoHint = false;
 };

@@ -104,10 +104,11 @@ TEST_F(LevelCourseTest, UndoStockAndHint) {
     FirstStart(0);
     onStartLevelPress->Invoke();
     Pour(0, 2);
-    economy::Resource* asked = reinterpret_cast<economy::Resource*>(1);
-    onBuyResource->Subscribe(framework::BuyResourceEvent::ListenerType([&](economy::Resource* const& r) { asked = r; }));
+    std::vector<economy::Resource*> asked;
+    onBuyResource->Subscribe(
+        framework::BuyResourceEvent::ListenerType([&](economy::Resource* const& r) { asked.push_back(r); }));
     commands->UndoLastCommand();
-    EXPECT_EQ(asked, nullptr) << "no stock and no hint: a buy request";
+    EXPECT_EQ(asked, (std::vector<economy::Resource*>{undosOwned})) << "no stock and no hint: a buy request";
     EXPECT_EQ(commands->CommandsCount(), 1);
     undoHint = true;
     commands->UndoLastCommand();
@@ -149,7 +150,9 @@ TEST_F(LevelCourseTest, RestartRules) {
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(restartsOwned->Value(), 2);
 
-    GiveExtraBottle();
+    bottles->GiveExtraBottle();
+    EXPECT_EQ(extraBottlesOwned->Value(), 1);
+    EXPECT_EQ(currentSlot->Peek()->BottleColors->back(), (std::vector<int>{0, 0, 0, 0})) << "saved at the end, empty";
     Pour(0, 3);
     EXPECT_EQ(currentSlot->Peek()->ExtraBottlesUsed, 1);
     onLevelRestart->Invoke(pool);
@@ -163,14 +166,19 @@ TEST_F(LevelCourseTest, RestartRules) {
 
     restartsOwned->SetValue(0);
     Pour(0, 2);
-    onLevelRestart->Invoke(pool);
+    std::vector<economy::Resource*> asked;
+    onBuyResource->Subscribe(
+        framework::BuyResourceEvent::ListenerType([&](economy::Resource* const& r) { asked.push_back(r); }));
+    bottles->RestartLevel();
     EXPECT_EQ(restarts, 1) << "no restarts left: only the buy request";
+    EXPECT_EQ(asked, (std::vector<economy::Resource*>{restartsOwned}));
 }
 
 TEST_F(LevelCourseTest, CloseAfterTwoMovesResumesInANewProcess) {
     FirstStart(3);
     onStartLevelPress->Invoke();
     Pour(0, 2);
+    bottles->GiveExtraBottle();
     Pour(1, 0);
     const auto board = Board();
     SaveGame();
@@ -181,11 +189,13 @@ TEST_F(LevelCourseTest, CloseAfterTwoMovesResumesInANewProcess) {
     EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed from the slot";
     EXPECT_FALSE(lastStart.IsHiddenColorsLevel);
     EXPECT_EQ(Board(), board);
+    EXPECT_EQ(bottles->ActiveBottles(), 4);
+    EXPECT_EQ(bottles->ExtraBottlesUsed(), 1) << "the extra bottle given before closing still counts";
     EXPECT_EQ(commands->CommandsCount(), 2);
     EXPECT_EQ(commands->GetRemainingUndos(), 3);
     commands->UndoLastCommand();
     commands->UndoLastCommand();
-    EXPECT_EQ(Board(), kStart);
+    EXPECT_EQ(Board(), (std::vector<LayerArray>{{2, 2, 1, 1}, {1, 1, 2, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
     EXPECT_EQ(undosOwned->Value(), 1);
 }
 
@@ -196,14 +206,15 @@ TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
         std::string commands;
     };
     const std::string good = R"({"CurrentLevel":1,"BottleColors":[[0,0,1,1],[2,2,1,1],[0,0,2,2]],"UndosUsed":0})";
+    std::string tooMany = R"({"CurrentLevel":1,"BottleColors":[[0,0,0,0])";
+    for (int i = 0; i < kPool; ++i) tooMany += ",[0,0,0,0]";
+    tooMany += "]}";
     const std::vector<Case> cases = {
         {"not JSON", "{\"CurrentLevel\":1,\"BottleColors\":[[0,0", "null"},
         {"wrong type", R"({"CurrentLevel":"one","BottleColors":[]})", "null"},
         {"colour outside the palette", R"({"CurrentLevel":1,"BottleColors":[[0,0,1,13],[2,2,1,1],[0,0,2,2]]})", "null"},
         {"hidden colour in a plain bottle", R"({"CurrentLevel":1,"BottleColors":[[0,0,1,-1],[2,2,1,1],[0,0,2,2]]})", "null"},
-        {"more bottles than the pool",
-         R"({"CurrentLevel":1,"BottleColors":[[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]]})",
-         "null"},
+        {"more bottles than the pool", tooMany, "null"},
         {"no bottles", R"({"CurrentLevel":1,"BottleColors":[]})", "null"},
         {"move outside the board", good,
          R"([{"StartBottleControllerIndex":5,"EndBottleControllerIndex":0,"ColorsAmountTransferred":1,"ColorTransferred":0}])"},
@@ -269,6 +280,42 @@ TEST_F(LevelCourseTest, HiddenLayersResumeHidden) {
     EXPECT_EQ(pool[1]->Layers().real, (LayerArray{1, 2, 1, 2}));
     commands->UndoLastCommand();
     EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{-1, -1, 2, 1})) << "the undone pour is restored";
+}
+
+// An inversion lifts a hidden run to the top and a pour moves it on; after a
+// resume both are undone and the bottle is exactly as set up, real colours
+// included, and the hidden run never came back as shown colours.
+TEST_F(LevelCourseTest, HiddenRunPouredThenUndoneAfterAResume) {
+    FirstStart(3);
+    platform::RemoteConfigClient::Instance().SetValuesForTest(
+        {{"overwrote_levels",
+          R"({"overwroteLevels":[{"Level":8,"Seed":6,"Bottles":[[1,-1,-1,-1,1,2,3,3],[2,-1,-1,-1,2,1,3,3],)"
+          R"([1,-1,-1,-1,1,2,1,2],[0,0,0,0]]}]})"}});
+    onFetch->Invoke(true);
+    platform::RemoteConfigClient::Instance().ResetForTest();
+    onLoadLevel->Invoke(8);
+    ASSERT_EQ(lastStart.LevelModel.Seed, 6);
+    const BottleLayers setUp = pool[0]->Layers();
+    pool[0]->InvertColors();
+    ASSERT_EQ(pool[0]->Layers().shown, (LayerArray{1, -1, -1, -1}));
+    Pour(0, 3);
+    ASSERT_EQ(pool[3]->Layers().shown, (LayerArray{-1, -1, -1, 0}));
+    ASSERT_EQ(currentCommands->Value()->size(), 2u);
+    EXPECT_EQ((*currentCommands->Value())[0].ColorTransferred, 1) << "the hidden run's top layer is colour 2";
+    SaveGame();
+
+    Restart();
+    StartServices();
+    framework::testing::LogCapture logs;
+    onStartLevelPress->Invoke();
+    ASSERT_EQ(lastStart.LevelModel.Seed, 0) << "resumed, not discarded";
+    ASSERT_EQ(commands->CommandsCount(), 2);
+    commands->UndoLastCommand();
+    EXPECT_EQ(pool[3]->Layers().shown, (LayerArray{0, 0, 0, 0}));
+    EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{1, -1, -1, -1})) << "the run comes back hidden";
+    commands->UndoLastCommand();
+    EXPECT_EQ(pool[0]->Layers(), setUp);
+    EXPECT_EQ(undosOwned->Value(), 1);
 }
 
 }  // namespace
