@@ -36,6 +36,8 @@ public:
 
 protected:
     void OnDisable() override { Stop(); }
+    // Lets go of the voice in the frame its clip ends, before it is reused.
+    void Update(const engine::Time&) override { Held(); }
 
 private:
     engine::AudioSource* Held() const;
