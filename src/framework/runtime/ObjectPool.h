@@ -13,9 +13,9 @@
 //   idle instance is activated and given. When nothing can be made (no
 //   template, extendAmount below 1) the error is logged and null given: the
 //   pool never takes from an empty queue.
-// - InsertObject(obj): resets it (inactive), queues it unless already queued,
-//   and moves it under the parent while the parent lives. Dead instances are
-//   ignored.
+// - InsertObject(obj): moves it under the parent while the parent lives,
+//   resets it (inactive) and queues it unless already queued. Dead instances
+//   are ignored.
 // The pool does not track instances that are out.
 
 #include "engine/Asset.h"
@@ -76,12 +76,14 @@ public:
 
     void InsertObject(T* obj) {
         if (!obj || !obj->IsAlive()) return;
-        ResetObject(obj);
-        if (std::find(data_.pool.begin(), data_.pool.end(), engine::Handle<T>(obj)) == data_.pool.end())
-            data_.pool.emplace_back(obj);
+        // Moved under the parent before the reset, so a reset that places the
+        // instance (a parked particle system) is not undone by the move.
         engine::SceneObject* parent = data_.parent.Get();
         engine::SceneObject* sceneObject = CastSceneObject(obj);
         if (parent && sceneObject && sceneObject->Parent() != parent) sceneObject->SetParent(parent);
+        ResetObject(obj);
+        if (std::find(data_.pool.begin(), data_.pool.end(), engine::Handle<T>(obj)) == data_.pool.end())
+            data_.pool.emplace_back(obj);
     }
 
     virtual void ActivateObject(T* obj) {

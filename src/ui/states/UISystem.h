@@ -20,9 +20,9 @@
 //   unsubscribes or subscribes during it is safe.
 
 #include <string>
-#include <vector>
 
 #include "framework/events/Action.h"
+#include "framework/runtime/StackList.h"
 #include "framework/systems/ZamrockSystem_Configurable.h"
 #include "ui/states/ZamrockGameConfig_UI.h"
 
@@ -32,22 +32,7 @@ class UIStateBase;
 class UIStatePopup;
 
 // A back stack of states; popping or peeking an empty one gives none.
-class StateStack {
-public:
-    void Push(UIStateBase* state) { items_.push_back(state); }
-    UIStateBase* Pop() {
-        if (items_.empty()) return nullptr;
-        UIStateBase* top = items_.back();
-        items_.pop_back();
-        return top;
-    }
-    UIStateBase* Peek() const { return items_.empty() ? nullptr : items_.back(); }
-    void Clear() { items_.clear(); }
-    std::size_t Count() const { return items_.size(); }
-
-private:
-    std::vector<UIStateBase*> items_;
-};
+using StateStack = framework::StackList<UIStateBase*>;
 
 class UISystem : public framework::ZamrockSystem_Configurable<ZamrockGameConfig_UI> {
     using Base = framework::ZamrockSystem_Configurable<ZamrockGameConfig_UI>;

@@ -1,0 +1,16 @@
+#pragma once
+// A shared reference to a particle system.
+
+#include "engine/ParticleSystem.h"
+#include "framework/runtime/ObjectReference.h"
+
+namespace framework {
+
+class ParticleSystemReference : public ObjectReference<engine::ParticleSystem> {
+    using Base = ObjectReference<engine::ParticleSystem>;
+    VIALMIX_TYPE(ParticleSystemReference, Base)
+public:
+    ParticleSystemReference() = default;
+};
+
+}  // namespace framework
