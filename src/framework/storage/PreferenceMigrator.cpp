@@ -1,0 +1,28 @@
+#include "framework/storage/PreferenceMigrator.h"
+
+#include "engine/PreferenceStore.h"
+
+namespace framework {
+
+std::vector<std::pair<Language, std::string>> PreferenceMigrator::Languages() const {
+    std::vector<std::pair<Language, std::string>> out;
+    if (!localizationSystem) return out;
+    for (const std::string& name : localizationSystem->SupportedLanguageNames())
+        for (const auto& [language, known] : engine::kSystemLanguageNames)
+            if (known == name) {
+                out.emplace_back(language, name);
+                break;
+            }
+    return out;
+}
+
+bool PreferenceMigrator::ShouldMigrate(std::string_view key) const { return engine::PreferenceStore::Instance().Has(key); }
+
+bool PreferenceMigrator::ShouldMigrateLangSpecific(std::string_view key) const {
+    auto& store = engine::PreferenceStore::Instance();
+    for (const auto& [language, prefix] : Languages())
+        if (store.Has(prefix + std::string(key))) return true;
+    return false;
+}
+
+}  // namespace framework
