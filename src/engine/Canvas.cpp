@@ -80,8 +80,11 @@ const std::vector<Canvas*>& Canvas::Layers() {
     layers.clear();
     for (Canvas* c : ComponentRegistry<Canvas>::Items())
         if (c->IsLayer()) layers.push_back(c);
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Insertion sort: stable without the temporary buffer stable_sort takes,
+    // and there are only a handful of layers.
+    for (std::size_t i = 1; i < layers.size(); ++i)
+        for (std::size_t j = i; j > 0 && layers[j]->SortingOrder() < layers[j - 1]->SortingOrder(); --j)
+            std::swap(layers[j], layers[j - 1]);
     return layers;
 }
 

@@ -3,7 +3,16 @@
 namespace engine {
 
 DrawCommand& DrawList::Add(DrawKind kind) {
-    if (size_ == commands_.size()) commands_.emplace_back();
+    if (size_ == commands_.size()) {
+        // Slots change kind from frame to frame as elements scroll in and out
+        // of masks; room for typical names and labels keeps that from
+        // allocating.
+        DrawCommand& fresh = commands_.emplace_back();
+        fresh.texture.reserve(48);
+        fresh.material.reserve(32);
+        fresh.text.reserve(64);
+        fresh.font.reserve(32);
+    }
     DrawCommand& c = commands_[size_++];
     c.kind = kind;
     c.source = nullptr;

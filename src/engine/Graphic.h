@@ -2,6 +2,7 @@
 // Base of what a canvas draws (Image, Text). A graphic needs a RectTransform
 // on its object; it is drawn in hierarchy order (later siblings on top) while
 // enabled on an active object, and takes pointer hits when `raycastTarget`.
+// One graphic per object: canvases use the first one they find.
 
 #include <string>
 

@@ -1,0 +1,150 @@
+// One UI frame as the game's busiest screens have it: 200 running tweens
+// moving and fading elements of a 300-element canvas (nested panels, rows in
+// layout groups, images and texts under a mask), then layout and the draw
+// list. Reports allocations per steady-state frame: operator new is counted.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/Image.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectMask2D.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneRenderer.h"
+#include "engine/Text.h"
+#include "engine/TweenManager.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct Screen {
+    std::vector<engine::RectTransform*> moving;
+    std::vector<engine::Image*> fading;
+    int elements = 0;
+};
+
+engine::RectTransform* Add(engine::SceneObject* parent, const std::string& name, engine::Vec2 size, Screen& s) {
+    auto* rt = parent->CreateChild(name)->AddComponent<engine::RectTransform>();
+    rt->sizeDelta = size;
+    ++s.elements;
+    return rt;
+}
+
+Screen Build(engine::Scene& scene) {
+    Screen s;
+    engine::SceneObject* root = scene.CreateObject("canvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::GraphicRaycaster>();
+    auto* list = Add(root, "list", {900, 1400}, s);
+    list->Owner()->AddComponent<engine::RectMask2D>();
+    list->Owner()->AddComponent<engine::Image>()->sprite = "panel";
+    auto* column = Add(list->Owner(), "column", {900, 1400}, s);
+    auto* v = column->Owner()->AddComponent<engine::VerticalLayoutGroup>();
+    v->spacing = 8;
+    v->childControlHeight = false;
+    for (int row = 0; s.elements < 300; ++row) {
+        auto* r = Add(column->Owner(), "row", {900, 100}, s);
+        auto* h = r->Owner()->AddComponent<engine::HorizontalLayoutGroup>();
+        h->spacing = 10;
+        h->padding = {20, 20, 10, 10};
+        h->childAlignment = engine::TextAnchor::MiddleCenter;
+        for (int i = 0; i < 4 && s.elements < 300; ++i) {
+            auto* cell = Add(r->Owner(), "cell", {150, 80}, s);
+            auto* img = cell->Owner()->AddComponent<engine::Image>();
+            img->sprite = "level_button_with_a_long_name";
+            img->Properties().SetFloat("_RadialFillAmount", 0.5f);
+            s.fading.push_back(img);
+            if (s.elements < 300) {
+                auto* label = Add(cell->Owner(), "label", {150, 40}, s);
+                auto* t = label->Owner()->AddComponent<engine::Text>();
+                t->text = "Level " + std::to_string(row * 4 + i + 1) + " of the long road";
+                t->fontSize = 24;
+                s.moving.push_back(label);
+            }
+        }
+    }
+    return s;
+}
+
+void BM_UiFrame(benchmark::State& state) {
+    engine::Engine& e = engine::Engine::Reset();
+    engine::Scene& scene = e.Scenes().CreateScene("bench");
+    Screen screen = Build(scene);
+    engine::TweenManager& tweens = engine::TweenManager::Main();
+    tweens.KillAll();
+    tweens.Reserve(256);
+    int made = 0;
+    for (std::size_t i = 0; made < 200 && i < screen.moving.size(); ++i, ++made) {
+        engine::RectTransform* rt = screen.moving[i];
+        tweens.To([rt] { return rt->AnchoredPosition(); }, [rt](engine::Vec2 p) { rt->SetAnchoredPosition(p); },
+                  engine::Vec2{0, 30}, 1.f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    for (std::size_t i = 0; made < 200 && i < screen.fading.size(); ++i, ++made) {
+        engine::Image* img = screen.fading[i];
+        tweens.To([img] { return img->color.a; }, [img](float a) { img->color.a = a; }, 0.2f, 0.7f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    engine::SceneRenderer renderer;
+    engine::Time time;
+    time.deltaTime = time.unscaledDeltaTime = 1.f / 60.f;
+    long long tweenAllocs = 0;
+    auto frame = [&] {
+        const long long t0 = gAllocations.load();
+        tweens.Advance(time);
+        tweenAllocs += gAllocations.load() - t0;
+        renderer.Render();
+    };
+    for (int i = 0; i < 10; ++i) frame();  // warm: pools and draw-list storage grow once
+    const long long before = gAllocations.load();
+    tweenAllocs = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+        benchmark::DoNotOptimize(renderer.LastDrawList().Size());
+    }
+    const long long allocs = gAllocations.load() - before;
+    state.counters["elements"] = screen.elements;
+    state.counters["tweens"] = tweens.ActiveCount();
+    state.counters["commands"] = static_cast<double>(renderer.LastDrawList().Size());
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    state.counters["tween_allocs_per_frame"] = frames ? static_cast<double>(tweenAllocs) / static_cast<double>(frames) : 0.0;
+    tweens.KillAll();
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
