@@ -1,0 +1,82 @@
+#include "economy/resources/CurrencyManager.h"
+
+#include "engine/Engine.h"
+#include "framework/runtime/Log.h"
+
+namespace economy {
+
+VIALMIX_REGISTER_TYPE(CurrencyManager);
+
+void CurrencyManager::SetDefaultValues() {
+    for (const auto& row : currencies)
+        if (row.currency && row.startCurrency) row.currency->SetValue(row.startCurrency->Value());
+    if (coinsOwned && startCoins) coinsOwned->SetValue(startCoins->Value());
+}
+
+void CurrencyManager::SetRemainingValues() {
+    if (!coinsToAward || !coinsOwned) return;
+    const int pending = coinsToAward->Value();
+    if (pending == 0) return;
+    if (pending > 0) coinsOwned->SetValue(coinsOwned->Value() + pending);
+    coinsToAward->SetValue(0);
+    SaveCoinsTogether();
+}
+
+void CurrencyManager::SaveCoinsTogether() {
+    engine::PreferenceStore& target = store ? *store : engine::PreferenceStore::Instance();
+    for (framework::SerializedVariable* v : {static_cast<framework::SerializedVariable*>(coinsOwned),
+                                             static_cast<framework::SerializedVariable*>(coinsToAward)}) {
+        if (v->Key().empty()) continue;
+        target.SetString(v->Key(), v->Serialized_Save());
+    }
+    target.Flush();
+}
+
+int CurrencyManager::GetCostByResource(const Resource_SoftCurrency* resource) const {
+    for (const auto& row : currencies)
+        if (row.currency == resource) return row.currencyCost ? row.currencyCost->Value() : 0;
+    throw std::runtime_error(kResourceNotFoundMessage);
+}
+
+void CurrencyManager::Fields(engine::FieldVisitor& v) {
+    Super::Fields(v);
+    v.Field("_startCoins", startCoins);
+    v.Field("_coinsToAward", coinsToAward);
+    v.Field("_coinsOwned", coinsOwned);
+    v.Field("_currencies", rawCurrencies_);
+}
+
+void CurrencyManager::OnLoaded() {
+    if (rawCurrencies_.is_null()) return;
+    currencies.clear();
+    loadErrors_.clear();
+    auto fail = [this](std::string text) {
+        loadErrors_.push_back(Name() + ": _currencies" + text);
+        framework::Log::Error(loadErrors_.back());
+    };
+    if (!rawCurrencies_.is_array()) return fail(" is not an array");
+    auto& assets = engine::Engine::Current().Assets();
+    for (std::size_t i = 0; i < rawCurrencies_.size(); ++i) {
+        const auto& row = rawCurrencies_[i];
+        const std::string at = "[" + std::to_string(i) + "]";
+        if (!row.is_object()) {
+            fail(at + " is not an object");
+            continue;
+        }
+        auto find = [&](const char* field, auto* typeTag) {
+            using T = std::remove_pointer_t<decltype(typeTag)>;
+            if (!row.contains(field) || !row[field].is_string()) return static_cast<T*>(nullptr);
+            const auto name = row[field].get<std::string>();
+            T* found = assets.Find<T>(name);
+            if (!found && !name.empty()) fail(at + " field '" + field + "': no asset named '" + name + "'");
+            return found;
+        };
+        Currency c;
+        c.currency = find("_currency", static_cast<Resource*>(nullptr));
+        c.startCurrency = find("_startCurrency", static_cast<framework::IntVariable*>(nullptr));
+        c.currencyCost = find("_currencyCost", static_cast<framework::IntVariable*>(nullptr));
+        currencies.push_back(c);
+    }
+}
+
+}  // namespace economy
