@@ -1,0 +1,42 @@
+#pragma once
+// The least form of the localisation service the screens need: text by key
+// in the current language, where an empty or unknown key gives the key
+// itself, and the text cases displays apply. The full service (language
+// tables from its configuration, fonts per language) builds on this.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/CompositeFormat.h"
+#include "framework/systems/ZamrockSystem.h"
+
+namespace services {
+
+class LocalizationSystem : public framework::ZamrockSystem {
+    VIALMIX_TYPE(LocalizationSystem, framework::ZamrockSystem)
+public:
+    enum class TextCase { AsIs = 0, UPPERCASE = 1, lowercase = 2, Capitalized = 3, TitleCase = 4 };
+
+    void Initialize() override;
+
+    // The text of `key` with "#COMMA#" made "," and a backslash-n made a line
+    // break, then `textCase` applied; the key unchanged when there is none.
+    std::string Localize(std::string_view key, TextCase textCase = TextCase::AsIs) const;
+    std::string LocalizeFormatted(std::string_view key, TextCase textCase, std::vector<engine::FormatArg> args) const;
+    // The current language's substitute of a font; "" (none) without a font table.
+    std::string GetFont(std::string_view defaultFont) const;
+
+    // The current language's table.
+    void SetText(std::string key, std::string text) { table_[std::move(key)] = std::move(text); }
+    void ClearTexts() { table_.clear(); }
+
+    // In the current culture; Capitalized on empty text gives empty text.
+    static std::string ApplyCase(std::string text, TextCase textCase);
+
+private:
+    std::map<std::string, std::string, std::less<>> table_;
+};
+
+}  // namespace services

@@ -1,0 +1,53 @@
+#pragma once
+// Fades the image on its own object to an activated or deactivated alpha,
+// then runs the given completion and, when toggleRaycasts, turns the image's
+// raycasts on (activate) or off (deactivate).
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Image.h"
+
+namespace ui {
+
+class UI_CustomFader : public engine::Component {
+    VIALMIX_TYPE(UI_CustomFader, engine::Component)
+public:
+    float activatedAlpha = 0.5f;
+    float deactivatedAlpha = 0.f;
+    float duration = 0.2f;
+    bool toggleRaycasts = true;
+
+    void Activate(std::function<void()> onComplete = {});
+    void Deactivate(std::function<void()> onComplete = {});
+    engine::Image* TargetElement() const { return target_.Get(); }
+
+protected:
+    void Awake() override { target_ = GetComponent<engine::Image>(); }
+
+private:
+    void FadeTo(float alpha, bool raycasts, std::function<void()> onComplete);
+    engine::Handle<engine::Image> target_;
+};
+
+// Turns its object about z by `speed` degrees per second, every frame.
+class Rotate : public engine::Component {
+    VIALMIX_TYPE(Rotate, engine::Component)
+public:
+    float speed = 0.f;
+    void SetSpeed(float degreesPerSecond) { speed = degreesPerSecond; }
+
+protected:
+    void Update(const engine::Time& time) override;
+};
+
+// Alpha of an image, the other channels kept.
+struct ImageExtensions {
+    static void ClearAlpha(engine::Image* image) { SetAlpha(image, 0.f); }
+    static void MaxAlpha(engine::Image* image) { SetAlpha(image, 1.f); }
+    static void SetAlpha(engine::Image* image, float alpha) {
+        if (image) image->color.a = alpha;
+    }
+};
+
+}  // namespace ui
