@@ -1,42 +1,77 @@
 #pragma once
-// The override levels as remote configuration delivers them. Holds the last
-// good OverwroteLevels; the level reader asks it for the current list at each
-// read (Source()). Wiring to the remote-configuration fetch event and storing
-// the value persistently belong to the variable asset that owns this.
+// The override levels as remote configuration delivers them: a persistent
+// record variable holding an OverwroteLevels, whose remote key is its own
+// save key. When enabled it takes the remote value once and then again on
+// every raise of the remote-configuration fetch event. The level reader asks
+// it for the current list at each read (Source()).
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "framework/events/BoolEvent.h"
+#include "framework/variables/ReactiveVariable_CustomSerialized.h"
 #include "gameplay/level/LevelsDeserialization.h"
+#include "gameplay/level/OrderedRecordSerializer.h"
 #include "gameplay/level/OverwroteLevels.h"
 
 namespace gameplay {
 
-class LevelsConfigurable {
+// The stored text is the remote document's own form (OverwroteLevels.h);
+// reading goes through OverwroteLevels::Parse, so a bad entry costs only itself.
+void to_json(nlohmann::ordered_json& j, const OverwroteLevels& levels);
+void from_json(const nlohmann::ordered_json& j, OverwroteLevels& levels);
+
+// The record variable kind of the override list.
+class LevelsVariable
+    : public framework::ReactiveVariable_CustomSerialized<std::shared_ptr<OverwroteLevels>,
+                                                          OrderedRecordSerializer<OverwroteLevels>> {
+    using Base = framework::ReactiveVariable_CustomSerialized<std::shared_ptr<OverwroteLevels>,
+                                                              OrderedRecordSerializer<OverwroteLevels>>;
+    VIALMIX_TYPE(LevelsVariable, Base)
 public:
-    // The remote-configuration key of the override list.
-    explicit LevelsConfigurable(std::string configName) : data{std::move(configName), {}} {}
+    LevelsVariable() = default;
+};
 
-    const std::string& ConfigName() const { return data.configName; }
-    const OverwroteLevels& Value() const { return data.value; }
-    void SetValue(OverwroteLevels value) { data.value = std::move(value); }
+class LevelsConfigurable : public LevelsVariable {
+    VIALMIX_TYPE(LevelsConfigurable, LevelsVariable)
+public:
+    LevelsConfigurable() = default;
 
-    // Takes the remote text of ConfigName. Empty text keeps the current list;
-    // text that does not parse keeps it too and logs a warning (a broken
-    // delivery never wipes good overrides). True when the value was replaced.
-    bool Sync(std::string_view remoteText);
+    // The remote-configuration key of the override list: the save key.
+    const std::string& ConfigName() const { return Key(); }
+    bool IsConfigurable() const override { return true; }
 
-    // A source for LevelsDeserialization that reads this object's live value;
-    // the object must outlive the reader.
+    // Sync(true) at once, then Sync on each raise of onFetch. Enable twice
+    // subscribes once.
+    void Enable();
+    void Disable();
+    void OnLoaded() override { Enable(); }
+
+    // The fetch listener: takes the remote text of ConfigName (`activated` is
+    // not used).
+    void Sync(bool activated);
+    // Empty text keeps the current list; text that does not parse keeps it
+    // too and logs a warning (a broken delivery never wipes good overrides).
+    // Otherwise the parsed list becomes the value (stored, dirty, notified).
+    // True when the value was replaced.
+    bool SyncText(std::string_view remoteText);
+
+    // A source for LevelsDeserialization reading this variable's live value;
+    // the variable must outlive the reader.
     LevelsDeserialization::OverridesSource Source() const {
-        return [this] { return &data.value; };
+        return [this]() -> const OverwroteLevels* { return StoredValue().get(); };
     }
 
+    // Asset data: "_onFetch".
+    void Fields(engine::FieldVisitor& v) override;
+
+    framework::BoolEvent* onFetch = nullptr;
+
 private:
-    struct Data {
-        std::string configName;
-        OverwroteLevels value;
-    } data;
+    framework::BoolEvent* subscribed_ = nullptr;
 };
 
 }  // namespace gameplay

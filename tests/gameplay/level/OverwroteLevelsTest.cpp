@@ -79,22 +79,23 @@ namespace {
 
 TEST(OverwroteLevelsTest, RemoteSyncKeepsGoodOverrides) {
     auto quiet = engine::SetLogSink([](engine::LogSeverity, std::string_view) {});
-    LevelsConfigurable config("overwrote_levels");
+    LevelsConfigurable config;
+    config.SetKey("overwrote_levels");
     LevelSetWriter writer;
     writer.Add(4, LevelModel{1, {{{1, 1, 2, 2}}, {{2, 2, 1, 1}}, {{0, 0, 0, 0}}}});
     const LevelsDeserialization reader(writer.Finish(), config.Source());
 
-    EXPECT_TRUE(config.Sync(R"({"overwroteLevels":[{"Level":4,"Seed":9,"Bottles":[[2,2,1,1],[1,1,2,2],[0,0,0,0]]}]})"));
+    EXPECT_TRUE(config.SyncText(R"({"overwroteLevels":[{"Level":4,"Seed":9,"Bottles":[[2,2,1,1],[1,1,2,2],[0,0,0,0]]}]})"));
     LevelModel model;
     ASSERT_TRUE(reader.GetLevel(4, model));
     EXPECT_EQ(model.Seed, 9);
 
-    EXPECT_FALSE(config.Sync(""));
-    EXPECT_FALSE(config.Sync("{broken"));
+    EXPECT_FALSE(config.SyncText(""));
+    EXPECT_FALSE(config.SyncText("{broken"));
     ASSERT_TRUE(reader.GetLevel(4, model));
     EXPECT_EQ(model.Seed, 9);
 
-    EXPECT_TRUE(config.Sync(R"({"overwroteLevels":[]})"));
+    EXPECT_TRUE(config.SyncText(R"({"overwroteLevels":[]})"));
     ASSERT_TRUE(reader.GetLevel(4, model));
     EXPECT_EQ(model.Seed, 1);
     engine::SetLogSink(std::move(quiet));

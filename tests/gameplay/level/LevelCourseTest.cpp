@@ -1,0 +1,275 @@
+#include "gameplay/level/LevelCourseFixture.h"
+
+#include "framework/runtime/LogCapture.h"
+#include "platform/RemoteConfigClient.h"
+
+namespace gameplay::testing {
+namespace {
+
+const std::vector<LayerArray> kStart = {{2, 2, 1, 1}, {1, 1, 2, 2}, {0, 0, 0, 0}};
+
+class LevelCourseTest : public LevelCourseFixture {};
+
+TEST_F(LevelCourseTest, FreshStartClaimsTheSlotAndSavesTheBoard) {
+    FirstStart();
+    onStartLevelPress->Invoke();
+    ASSERT_EQ(starts, 1);
+    EXPECT_EQ(lastStart.CurrentLevel, 1);
+    EXPECT_EQ(lastStart.LevelModel.Seed, 1);
+    EXPECT_EQ(Board(), kStart);
+    EXPECT_TRUE(isGameOn->Value());
+    EXPECT_EQ(manager->CurrentState, currentSlot);
+    EXPECT_EQ(lastStart.GameStateData.get(), currentSlot->Peek());
+    EXPECT_EQ(currentSlot->GetSerializer().Serialize(currentSlot->Value()),
+              R"({"CurrentLevel":1,"BottleColors":[[1,1,2,2],[2,2,1,1],[0,0,0,0]],"LevelAnalyticsData":null,)"
+              R"("UndosUsed":0,"ExtraBottlesUsed":0})");
+}
+
+TEST_F(LevelCourseTest, WinAdvancesCountersBySlot) {
+    struct Case {
+        const char* name;
+        int playing, current;
+        int playingAfter, currentAfter, rewardAfter;
+    };
+    const std::vector<Case> cases = {
+        {"replay of 5 with frontier 9", 5, 9, 6, 9, 0},
+        {"frontier 9", 9, 9, 10, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FirstStart();
+        rewardAvailable->SetValue(true);
+        rewardProgress->SetValue(0);
+        currentLevel->SetValue(c.current);
+        onLoadLevel->Invoke(c.playing);
+        GameStateVariable* slot = c.playing < c.current ? playingSlot : currentSlot;
+        EXPECT_EQ(manager->CurrentState, slot);
+        EXPECT_EQ(slot->Peek()->CurrentLevel, c.playing);
+        Pour(0, 2);
+        Pour(1, 0);
+        Pour(2, 1);
+        EXPECT_EQ(wins, 1);
+        EXPECT_EQ(playingLevel->Value(), c.playingAfter);
+        EXPECT_EQ(currentLevel->Value(), c.currentAfter);
+        EXPECT_EQ(rewardProgress->Value(), c.rewardAfter);
+        EXPECT_EQ(slot->Peek()->CurrentLevel, 0) << "a won level is never resumed";
+        EXPECT_FALSE(isGameOn->Value());
+        Restart();
+    }
+}
+
+TEST_F(LevelCourseTest, WonLevelIsNeverResumed) {
+    FirstStart();
+    onStartLevelPress->Invoke();
+    Pour(0, 2);
+    Pour(1, 0);
+    Pour(2, 1);
+    SaveGame();
+    Restart();
+    StartServices();
+    onStartLevelPress->Invoke();
+    EXPECT_EQ(lastStart.CurrentLevel, 2);
+    EXPECT_EQ(lastStart.LevelModel.Seed, 2) << "read from the level set, not resumed";
+    EXPECT_EQ(Board(), kStart);
+}
+
+TEST_F(LevelCourseTest, PourAndUndoRestoreTheBoard) {
+    FirstStart(3);
+    onStartLevelPress->Invoke();
+    Pour(0, 2);
+    EXPECT_EQ(Board(), (std::vector<LayerArray>{{2, 2, 0, 0}, {1, 1, 2, 2}, {1, 1, 0, 0}}));
+    EXPECT_EQ(currentCommands->Value()->size(), 1u);
+    commands->UndoLastCommand();
+    EXPECT_EQ(Board(), kStart);
+    EXPECT_EQ(undosOwned->Value(), 2);
+    EXPECT_EQ(currentSlot->Peek()->UndosUsed, 1);
+    EXPECT_TRUE(currentCommands->Value()->empty());
+    EXPECT_EQ((*currentSlot->Peek()->BottleColors)[0], (std::vector<int>{1, 1, 2, 2})) << "the undone board is saved";
+    commands->UndoLastCommand();
+    EXPECT_EQ(undosOwned->Value(), 2) << "nothing to undo spends nothing";
+}
+
+TEST_F(LevelCourseTest, InversionUndoRestoresTheOrder) {
+    FirstStart(3);
+    onStartLevelPress->Invoke();
+    pool[0]->InvertColors();
+    EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{1, 1, 2, 2}));
+    ASSERT_EQ(currentCommands->Value()->size(), 1u);
+    EXPECT_EQ((*currentCommands->Value())[0], (SaveCommand{0, 0, 2, 1}));
+    commands->UndoLastCommand();
+    EXPECT_EQ(Board(), kStart);
+}
+
+TEST_F(LevelCourseTest, UndoStockAndHint) {
+    FirstStart(0);
+    onStartLevelPress->Invoke();
+    Pour(0, 2);
+    economy::Resource* asked = reinterpret_cast<economy::Resource*>(1);
+    onBuyResource->Subscribe(framework::BuyResourceEvent::ListenerType([&](economy::Resource* const& r) { asked = r; }));
+    commands->UndoLastCommand();
+    EXPECT_EQ(asked, nullptr) << "no stock and no hint: a buy request";
+    EXPECT_EQ(commands->CommandsCount(), 1);
+    undoHint = true;
+    commands->UndoLastCommand();
+    EXPECT_EQ(Board(), kStart) << "the undo the hint advises is free";
+    EXPECT_EQ(undosOwned->Value(), 0);
+    EXPECT_EQ(currentSlot->Peek()->UndosUsed, 1);
+}
+
+TEST_F(LevelCourseTest, UndoLimitAndLabel) {
+    FirstStart(3);
+    onStartLevelPress->Invoke();
+    currentSlot->Peek()->UndosUsed = 4;
+    commands->UpdateUndosRemainingText();
+    EXPECT_EQ(commands->UndoRemainedText(), "1") << "stock 3, used 4 of 5";
+    currentSlot->Peek()->UndosUsed = 5;
+    Pour(0, 2);
+    commands->UndoLastCommand();
+    EXPECT_EQ(undosOwned->Value(), 3) << "the limit reached spends nothing";
+    EXPECT_EQ(commands->CommandsCount(), 1);
+    currentSlot->Peek()->UndosUsed = 0;
+    // Six moves: the sixth grows the limit from 5 to 10, and it stays for the next level.
+    for (int i = 0; i < 5; ++i) pool[1]->InvertColors();
+    EXPECT_EQ(commands->CommandsCount(), 6);
+    EXPECT_EQ(commands->MaxCommandsRegistered(), 10);
+    onLoadLevel->Invoke(2);
+    EXPECT_EQ(commands->MaxCommandsRegistered(), 10);
+}
+
+TEST_F(LevelCourseTest, RestartRules) {
+    FirstStart(3, 2);
+    monetiseRestarts->SetValue(true);
+    onStartLevelPress->Invoke();
+    int restarts = 0, refreshes = 0;
+    manager->OnGameRestart += framework::Listener<>([&] { ++restarts; });
+    onCurrencyUiUpdate->Subscribe(framework::SimpleEvent::ListenerType([&] { ++refreshes; }));
+
+    onLevelRestart->Invoke(pool);
+    EXPECT_EQ(restarts, 0) << "nothing moved: free";
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(restartsOwned->Value(), 2);
+
+    GiveExtraBottle();
+    Pour(0, 3);
+    EXPECT_EQ(currentSlot->Peek()->ExtraBottlesUsed, 1);
+    onLevelRestart->Invoke(pool);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(restartsOwned->Value(), 1);
+    EXPECT_TRUE(lastStart.IsLevelRestart);
+    EXPECT_EQ(Board(), (std::vector<LayerArray>{{2, 2, 1, 1}, {1, 1, 2, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}}))
+        << "the extra bottle stays through the restart";
+    EXPECT_EQ(commands->CommandsCount(), 0);
+    EXPECT_EQ(currentSlot->Peek()->BottleColors->size(), 4u);
+
+    restartsOwned->SetValue(0);
+    Pour(0, 2);
+    onLevelRestart->Invoke(pool);
+    EXPECT_EQ(restarts, 1) << "no restarts left: only the buy request";
+}
+
+TEST_F(LevelCourseTest, CloseAfterTwoMovesResumesInANewProcess) {
+    FirstStart(3);
+    onStartLevelPress->Invoke();
+    Pour(0, 2);
+    Pour(1, 0);
+    const auto board = Board();
+    SaveGame();
+
+    Restart();
+    StartServices();
+    onStartLevelPress->Invoke();
+    EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed from the slot";
+    EXPECT_FALSE(lastStart.IsHiddenColorsLevel);
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(commands->CommandsCount(), 2);
+    EXPECT_EQ(commands->GetRemainingUndos(), 3);
+    commands->UndoLastCommand();
+    commands->UndoLastCommand();
+    EXPECT_EQ(Board(), kStart);
+    EXPECT_EQ(undosOwned->Value(), 1);
+}
+
+TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
+    struct Case {
+        const char* name;
+        std::string slot;
+        std::string commands;
+    };
+    const std::string good = R"({"CurrentLevel":1,"BottleColors":[[0,0,1,1],[2,2,1,1],[0,0,2,2]],"UndosUsed":0})";
+    const std::vector<Case> cases = {
+        {"not JSON", "{\"CurrentLevel\":1,\"BottleColors\":[[0,0", "null"},
+        {"wrong type", R"({"CurrentLevel":"one","BottleColors":[]})", "null"},
+        {"colour outside the palette", R"({"CurrentLevel":1,"BottleColors":[[0,0,1,13],[2,2,1,1],[0,0,2,2]]})", "null"},
+        {"hidden colour in a plain bottle", R"({"CurrentLevel":1,"BottleColors":[[0,0,1,-1],[2,2,1,1],[0,0,2,2]]})", "null"},
+        {"more bottles than the pool",
+         R"({"CurrentLevel":1,"BottleColors":[[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]]})",
+         "null"},
+        {"no bottles", R"({"CurrentLevel":1,"BottleColors":[]})", "null"},
+        {"move outside the board", good,
+         R"([{"StartBottleControllerIndex":5,"EndBottleControllerIndex":0,"ColorsAmountTransferred":1,"ColorTransferred":0}])"},
+        {"move without a colour", good,
+         R"([{"StartBottleControllerIndex":0,"EndBottleControllerIndex":2,"ColorsAmountTransferred":1,"ColorTransferred":-2147483648}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().SetString("PlayerData_CurrentLevelState", c.slot);
+        Store().SetString("PlayerData_CurrentCommands", c.commands);
+        Store().SetString("PlayerData_PlayingLevel", "1");
+        Store().SetString("PlayerData_CurrentLevel", "1");
+        Store().SetString("usePlayerPrefs", "true");
+        Store().Flush();
+        Restart();
+        framework::testing::LogCapture logs;
+        StartServices();
+        onStartLevelPress->Invoke();
+        EXPECT_EQ(lastStart.LevelModel.Seed, 1) << "started fresh from the level set";
+        EXPECT_EQ(Board(), kStart);
+        EXPECT_EQ(commands->CommandsCount(), 0);
+    }
+}
+
+TEST_F(LevelCourseTest, UnreadableLevelNeverStartsAnotherBoard) {
+    FirstStart();
+    onLoadLevel->Invoke(3);
+    ASSERT_EQ(starts, 1);
+    onLoadLevel->Invoke(4);
+    EXPECT_EQ(starts, 1) << "level 4 is missing from the set";
+    EXPECT_EQ(playingLevel->Value(), 3) << "the game stays on the last level read";
+
+    // A set that does not decipher.
+    std::ofstream(levelSetFile(), std::ios::binary | std::ios::trunc) << "not a level set";
+    Restart();
+    StartServices();
+    onLoadLevel->Invoke(2);
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(LevelCourseTest, HiddenLayersResumeHidden) {
+    FirstStart(3);
+    // The override arrives with a remote-configuration fetch.
+    platform::RemoteConfigClient::Instance().SetValuesForTest(
+        {{"overwrote_levels",
+          R"({"overwroteLevels":[{"Level":7,"Seed":5,"Bottles":[[1,-1,-1,-1,1,2,1,2],[2,-1,-1,-1,2,1,2,1],[0,0,0,0]]}]})"}});
+    onFetch->Invoke(true);
+    platform::RemoteConfigClient::Instance().ResetForTest();
+    onFetch->Invoke(true);  // an empty remote text keeps the overrides
+    onLoadLevel->Invoke(7);
+    EXPECT_EQ(lastStart.LevelModel.Seed, 5);
+    EXPECT_TRUE(lastStart.IsHiddenColorsLevel);
+    Pour(0, 2);  // reveals bottle 0's new top (2)
+    const auto board = Board();
+    EXPECT_EQ((*currentSlot->Peek()->BottleColors)[0], (std::vector<int>{0, 2, -1, -1, 0, 2, 1, 2}));
+    SaveGame();
+
+    Restart();
+    StartServices();
+    onStartLevelPress->Invoke();
+    EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed";
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(pool[1]->Layers().real, (LayerArray{1, 2, 1, 2}));
+    commands->UndoLastCommand();
+    EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{-1, -1, 2, 1})) << "the undone pour is restored";
+}
+
+}  // namespace
+}  // namespace gameplay::testing
