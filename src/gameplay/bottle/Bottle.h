@@ -11,6 +11,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/MaterialProperties.h"
 #include "gameplay/bottle/BottleRules.h"
 #include "gameplay/level/LevelModel.h"
 
@@ -25,6 +26,8 @@ struct BottleGraphics {
     float fillAmount = 0.f;                                      // BottleSettings::FILL_AMOUNT
     float alpha = 1.f;                                           // BottleSettings::ALPHA
     float scaleMultiplier = 1.f;                                 // BottleSettings::SCALE_MULTIPLIER
+    std::array<float, 3> colorsRange{0.25f, 0.5f, 0.75f};        // BottleSettings::COLORS_RANGE
+    engine::Vec4 wave{0.f, 0.f, 1.f, 0.f};                       // BottleWavesSettings::WAVE
     int contentSortingOrder = 0;
     int marginSortingOrder = 0;
     float marginAlpha = 1.f;  // the outline sprite's tint alpha

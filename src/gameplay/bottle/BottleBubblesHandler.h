@@ -1,0 +1,44 @@
+#pragma once
+// Stops this bottle's bubbles and clears them whenever they would be out of
+// place: on every re-layout of the bottles, on every screen or popup change,
+// on the undo of a move of this bottle, and when this bottle is lifted.
+
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Component.h"
+#include "engine/ParticleSystem.h"
+#include "framework/events/UndoLastCommandEvent.h"
+#include "gameplay/bottle/BottleController.h"
+#include "gameplay/bottle/IBottleManager.h"
+
+namespace gameplay {
+
+class BottleBubblesHandler : public engine::Component {
+    VIALMIX_TYPE(BottleBubblesHandler, engine::Component)
+public:
+    struct Wiring {
+        engine::ParticleSystem* bubblesParticle = nullptr;
+        BottleController* bottleController = nullptr;
+        IBottleManager* bottleManager = nullptr;
+        framework::UndoLastCommandEvent* onUndoLastCommandEvent = nullptr;
+    } wiring;
+
+    // Also called by the selection when it lifts this bottle.
+    void StopBubbles();
+    void StopBubbles(const std::vector<BottleController*>& controllers, int activeBottles);
+    // Handler of the UI service's state change (the scene wires it; states are
+    // the UI's assets, seen here only by identity).
+    void StopBubbles(const engine::Asset* state, bool isPopup);
+    void StopBubbles(BottleController* bottle);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnUndo(BottleController* const& bottle) { StopBubbles(bottle); }
+    void OnRepositioning(const std::vector<BottleController*>& c, int n) { StopBubbles(c, n); }
+};
+
+}  // namespace gameplay

@@ -1,0 +1,36 @@
+#include "gameplay/bottle/BottleFilledAnimation.h"
+
+#include "engine/WorldTransform.h"
+
+namespace gameplay {
+
+VIALMIX_REGISTER_TYPE(BottleFilledAnimation);
+
+void BottleFilledAnimation::OnEnable() {
+    if (wiring.onBottleFilled)
+        wiring.onBottleFilled->Subscribe(
+            framework::Listener<BottleController* const&>::Bind(this, &BottleFilledAnimation::OnFilled));
+}
+
+void BottleFilledAnimation::OnDisable() {
+    if (wiring.onBottleFilled)
+        wiring.onBottleFilled->Unsubscribe(
+            framework::Listener<BottleController* const&>::Bind(this, &BottleFilledAnimation::OnFilled));
+}
+
+void BottleFilledAnimation::PlayConfetti(BottleController* bottle) {
+    if (bottle != wiring.currentBottle || !bottle) return;
+    if (auto* confetti = wiring.bottleFilledConfetti) {
+        const engine::Vec3 p = engine::WorldTransform::Position(*bottle->Owner());
+        engine::WorldTransform::SetPosition(*confetti->Owner(), {p.x, p.y + offset, p.z});
+        confetti->Play();
+    }
+    if (wiring.fireworks) wiring.fireworks->Play();
+}
+
+void BottleFilledAnimation::StopConfetti(const engine::Asset*, bool) {
+    if (auto* confetti = wiring.bottleFilledConfetti)
+        if (confetti->ParticleCount() > 0) confetti->Clear();
+}
+
+}  // namespace gameplay

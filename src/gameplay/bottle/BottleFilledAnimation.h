@@ -1,0 +1,39 @@
+#pragma once
+// The celebration above a bottle that has just become complete: confetti at
+// the bottle's position raised by `offset`, and the fireworks sound. Any
+// screen or popup change clears confetti still in the air.
+
+#include "engine/Asset.h"
+#include "engine/Component.h"
+#include "engine/ParticleSystem.h"
+#include "framework/events/BottleFilledEvent.h"
+#include "gameplay/bottle/BottleController.h"
+#include "gameplay/bottle/IPlayableSound.h"
+
+namespace gameplay {
+
+class BottleFilledAnimation : public engine::Component {
+    VIALMIX_TYPE(BottleFilledAnimation, engine::Component)
+public:
+    float offset = 1.9f;  // world units above the bottle
+
+    struct Wiring {
+        engine::ParticleSystem* bottleFilledConfetti = nullptr;
+        BottleController* currentBottle = nullptr;
+        framework::BottleFilledEvent* onBottleFilled = nullptr;
+        IPlayableSound* fireworks = nullptr;
+    } wiring;
+
+    void PlayConfetti(BottleController* bottle);
+    // Handler of the UI service's state change (wired by the scene).
+    void StopConfetti(const engine::Asset* state, bool isPopup);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnFilled(BottleController* const& bottle) { PlayConfetti(bottle); }
+};
+
+}  // namespace gameplay

@@ -1,0 +1,15 @@
+#pragma once
+// Where the bottle layout learns how tall the ad banner is. The ad service's
+// banner handler implements it; gameplay never reaches the ad service itself.
+
+namespace gameplay {
+
+class IBannerHeightSource {
+public:
+    virtual ~IBannerHeightSource() = default;
+    // The banner's height in the units of a canvas `canvasHeight` tall; 0 when
+    // no banner is shown (no ads).
+    virtual float GetBannerHeight(float canvasHeight) = 0;
+};
+
+}  // namespace gameplay
