@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/runtime/Log.h"
+#include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/bottle/ColorHide.h"
 #include "gameplay/bottle/ColorsHandler.h"
 
@@ -21,6 +22,28 @@ std::vector<engine::Color>& ForeignColors() {
     return colors;
 }
 }  // namespace
+
+void Bottle::Awake() {
+    if (bottleRenderer) data_.graphics.contentSortingOrder = bottleRenderer->sortingOrder;
+    if (bottleMarginRenderer) data_.graphics.marginSortingOrder = bottleMarginRenderer->sortingOrder;
+}
+
+void Bottle::PushGraphicsToRenderers() {
+    const BottleGraphics& g = data_.graphics;
+    if (bottleRenderer) {
+        auto& p = bottleRenderer->Properties();
+        for (int i = 0; i < kMaxColorsInBottle; ++i) p.SetColor(BottleSettings::COLORS[i], g.colorSlots[i]);
+        p.SetFloat(BottleSettings::FILL_AMOUNT, g.fillAmount);
+        p.SetFloat(BottleSettings::ALPHA, g.alpha);
+        p.SetFloat(BottleSettings::SCALE_MULTIPLIER, g.scaleMultiplier);
+        bottleRenderer->sortingOrder = g.contentSortingOrder;
+        bottleRenderer->color = g.tint;
+    }
+    if (bottleMarginRenderer) {
+        bottleMarginRenderer->sortingOrder = g.marginSortingOrder;
+        bottleMarginRenderer->color.a = g.marginAlpha;
+    }
+}
 
 void Bottle::Initialize(const LevelModel& levelModel, const std::vector<engine::Color>& colors, int currentBottle,
                         bool isFilled) {

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/MaterialProperties.h"
+#include "engine/SpriteRenderer.h"
 #include "gameplay/bottle/BottleRules.h"
 #include "gameplay/level/LevelModel.h"
 
@@ -20,7 +21,9 @@ namespace gameplay {
 class ColorHide;
 
 // What the liquid sprite's material and the two sprites (liquid and glass
-// outline) currently hold; the 2D renderer draws from these values.
+// outline) hold. The bottle copies these values to its wired sprite renderers
+// after every frame's updates (LateUpdate), so rules, tweens and animations
+// write here only.
 struct BottleGraphics {
     std::array<engine::Color, kMaxColorsInBottle> colorSlots{};  // BottleSettings::COLORS
     float fillAmount = 0.f;                                      // BottleSettings::FILL_AMOUNT
@@ -93,6 +96,14 @@ public:
     BottleGraphics& Graphics() { return data_.graphics; }
     const BottleGraphics& Graphics() const { return data_.graphics; }
 
+    // Scene wiring: the liquid sprite (material properties by BottleSettings
+    // names) and the glass outline. Their sorting orders are taken into the
+    // graphics when the bottle wakes.
+    engine::SpriteRenderer* bottleRenderer = nullptr;
+    engine::SpriteRenderer* bottleMarginRenderer = nullptr;
+    // Copies the graphics values to the wired renderers now.
+    void PushGraphicsToRenderers();
+
     // The hidden-layer keeper beside this bottle (scene wiring); may be null.
     ColorHide* GetColorHide() const { return data_.colorHide; }
     void SetColorHide(ColorHide* colorHide) { data_.colorHide = colorHide; }
@@ -110,6 +121,10 @@ public:
     void PushColorSlot(int i);
     // Fill amount for `count` layers (last entry when out of range; 0 with none set).
     float FillAmountFor(int count) const;
+
+protected:
+    void Awake() override;
+    void LateUpdate(const engine::Time&) override { PushGraphicsToRenderers(); }
 
 private:
     struct Data {

@@ -13,6 +13,9 @@
 #include "gameplay/bottle/InversionBottleSelection.h"
 #include "gameplay/bottle/InversionPowerUp.h"
 #include "gameplay/bottle/Lifter.h"
+#include "gameplay/bottle/PhysicsTapRaycaster.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "gameplay/bottle/NormalBottleSelector.h"
 
 namespace gameplay::testing {
@@ -394,6 +397,23 @@ TEST_F(BoardTest, TouchesReachTheBottleUnlessGatedOrSwallowed) {
         engine::Engine::Current().Loop().RunFrame();
         EXPECT_EQ(clicks, c.clicked ? 1 : 0);
     }
+}
+
+TEST_F(BoardTest, ARealTapOnABottleColliderPicksThatBottle) {
+    Build({{1}, {2}}, 2);
+    auto* cameraObject = engine::NewObject("Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetPixelSize(200, 200);
+    camera->SetAspect(1.f);
+    camera->orthographicSize = 5.f;  // 10 x 10 world units over 200 x 200 pixels, centred on 0
+    controllers[1]->Owner()->transform.x = 2.5f;
+    auto* collider = controllers[1]->Owner()->AddComponent<engine::BoxCollider2D>();
+    PhysicsTapRaycaster raycaster;
+    raycaster.camera = camera;
+    EXPECT_EQ(raycaster.Raycast(150.f, 100.f), collider);
+    EXPECT_EQ(raycaster.Raycast(100.f, 100.f), nullptr);
+    EXPECT_EQ(raycaster.RaycastAll(150.f, 100.f, InputManager::CANVAS_DISTANCE),
+              (std::vector<engine::Collider2D*>{collider}));
 }
 
 }  // namespace

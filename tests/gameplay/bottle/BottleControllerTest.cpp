@@ -237,6 +237,29 @@ TEST_F(BottleControllerTest, UndoPrimitivesRefuseBeyondTheLimits) {
     EXPECT_EQ(controllers[0]->GetBottle()->Graphics().colorSlots[1], Bottle::kClearColor);
 }
 
+TEST_F(BottleControllerTest, GraphicsReachTheWiredSpriteRenderers) {
+    auto* object = engine::NewObject("Drawn");
+    object->SetActive(false);
+    auto* liquid = object->AddComponent<engine::SpriteRenderer>();
+    auto* glass = object->AddComponent<engine::SpriteRenderer>();
+    liquid->sortingOrder = 20;
+    glass->sortingOrder = 21;
+    auto* bottle = object->AddComponent<Bottle>();
+    bottle->bottleRenderer = liquid;
+    bottle->bottleMarginRenderer = glass;
+    auto* c = object->AddComponent<BottleController>();
+    object->SetActive(true);
+    LevelModel l;
+    l.Bottles.push_back(Entries({2, 5}));
+    c->Initialize(l, palette, 0, true);
+    engine::Engine::Current().Loop().RunFrame();
+    EXPECT_EQ(liquid->Properties().GetColor("_Color2"), C(5));
+    EXPECT_EQ(liquid->Properties().GetColor("_Color3"), Bottle::kClearColor);
+    EXPECT_FLOAT_EQ(liquid->Properties().GetFloat("_FillAmount"), 0.5f);
+    EXPECT_EQ(liquid->sortingOrder, 20);
+    EXPECT_EQ(bottle->DefaultSpriteOrder(), 20);
+}
+
 TEST_F(BottleControllerTest, UnreadableLevelBottleIsSetUpEmpty) {
     framework::testing::LogCapture log;
     LevelModel l;
