@@ -10,8 +10,16 @@ VIALMIX_REGISTER_TYPE(LocalizationSystem);
 
 namespace {
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, from)) {
+        out.append(text, from, at - from);
+        out.append(with);
+        from = at + what.size();
+    }
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
 }
 }  // namespace
 

@@ -146,3 +146,45 @@ TEST_F(EffectsTest, CustomFaderCompletesThenTogglesRaycasts) {
 
 }  // namespace
 }  // namespace ui
+
+#include "ui/views/UIBehaviour_AdAnimation.h"
+
+namespace ui {
+namespace {
+
+TEST_F(EffectsTest, AdOfferBlinksFourTimesEndingRed) {
+    framework::Dispatcher::ResetForTests();
+    engine::NewObject("dispatcher")->AddComponent<framework::Dispatcher>();
+    auto* flag = Assets().Create<framework::BoolVariable>("adReady");
+    engine::Image* middle = NewImage("middle");
+    engine::SceneObject* o = engine::NewObject("offer");
+    auto* group = o->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.f;
+    auto* anim = o->AddComponent<UIBehaviour_AdAnimation>();
+    anim->trigger = flag;
+    anim->canvasGroup = group;
+    anim->middleAreaView = middle;
+    anim->SetEnabled(false);
+    anim->SetEnabled(true);
+    flag->SetValue(true);
+    Frames(1);  // delivered at the drain
+    int greys = 0;
+    bool wasGrey = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        bool grey = middle->color == anim->grayColor;
+        if (grey && !wasGrey) ++greys;
+        wasGrey = grey;
+        Frames(1);
+    }
+    EXPECT_EQ(greys, 4);
+    EXPECT_EQ(middle->color, anim->redColor);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    flag->SetValue(false);
+    Frames(1);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    framework::Dispatcher::ResetForTests();
+}
+
+}  // namespace
+}  // namespace ui
