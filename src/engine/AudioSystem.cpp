@@ -42,6 +42,10 @@ void AudioSystem::Advance(double seconds) {
         if (s->IsPlaying()) s->Refresh();
 }
 
+int AudioSystem::Attach(FrameLoop& loop) {
+    return loop.AddPhaseHandler(Phase::EndOfFrame, [this](const Time& t) { Advance(t.unscaledDeltaTime); });
+}
+
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
     Refresh();

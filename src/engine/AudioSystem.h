@@ -11,6 +11,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
+#include "engine/FrameLoop.h"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ public:
     std::size_t PoolSize() const { return pool_.size(); }
 
     void Advance(double seconds);
+    // Registers Advance (unscaled delta) in the loop's EndOfFrame phase;
+    // returns the handler id.
+    int Attach(FrameLoop& loop);
 
 private:
     std::unique_ptr<AudioDevice> device_;

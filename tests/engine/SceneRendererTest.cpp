@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/AudioSystem.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/LineRenderer.h"
@@ -185,6 +186,35 @@ TEST_F(SceneRendererTest, ImageNativeSizeAndFill) {
     ASSERT_EQ(cmd.size(), 1u);
     EXPECT_FLOAT_EQ(cmd[0]->fillAmount, 0.25f);
     EXPECT_EQ(cmd[0]->properties.GetVector("_Wave"), (engine::Vec4{1, 0.1f, -1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+class FrameWiringTest : public uitest::UiFixture {};
+
+TEST_F(FrameWiringTest, RendererAndAudioRunInTheFrameLoop) {
+    engine::SceneRenderer renderer;
+    const int drawId = renderer.Attach(engine_->Loop());
+    engine::AudioSystem audio;
+    audio.Headless()->RegisterClip("tap", 0.1f);
+    const int audioId = audio.Attach(engine_->Loop());
+    auto* canvas = MakeCanvas("c");
+    engine::Image* img = ImageAt(canvas->Owner(), "img", {}, {10, 10});
+    engine::AudioSource& s = audio.Acquire();
+    s.clip = "tap";
+    ASSERT_TRUE(s.Play());
+    Frame(3);
+    EXPECT_EQ(renderer.LastDrawList().From(img).size(), 1u);
+    EXPECT_NEAR(s.Time(), 0.05f, 1e-4f);
+    Frame(4);
+    EXPECT_FALSE(s.IsPlaying());
+    img->Owner()->SetActive(false);
+    Frame();
+    EXPECT_TRUE(renderer.LastDrawList().From(img).empty());
+    EXPECT_TRUE(engine_->Loop().RemovePhaseHandler(drawId));
+    EXPECT_TRUE(engine_->Loop().RemovePhaseHandler(audioId));
 }
 
 }  // namespace
