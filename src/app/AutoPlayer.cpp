@@ -37,9 +37,18 @@ gameplay::BottleManager* Manager() {
 }
 }  // namespace
 
-void AutoPlayer::Tap(engine::HeadlessBackend& backend, float x, float y) {
-    backend.InjectPointerDown(x, y);
-    backend.InjectPointerUp(x, y);
+AutoPlayer::AutoPlayer(engine::FrameLoop& loop) : loop_(loop) {
+    handler_ = loop_.AddPhaseHandler(engine::Phase::EarlyUpdate, [this](const engine::Time&) {
+        for (const auto& e : queued_) loop_.GetInput().AddPointerEvent(e);
+        queued_.clear();
+    });
+}
+
+AutoPlayer::~AutoPlayer() { loop_.RemovePhaseHandler(handler_); }
+
+void AutoPlayer::Tap(float x, float y) {
+    queued_.push_back({engine::PointerPhase::Down, 0, x, y});
+    queued_.push_back({engine::PointerPhase::Up, 0, x, y});
 }
 
 bool AutoPlayer::BoardAtRest(const gameplay::BottleManager& manager) {
@@ -58,7 +67,7 @@ bool AutoPlayer::TapButton(const std::string& path) {
     auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
     if (!button || !rect || !button->IsInteractable() || !object->ActiveInHierarchy()) return false;
     const engine::Vec2 c = rect->WorldRect().Center();
-    Tap(backend_, c.x, c.y);
+    Tap(c.x, c.y);
     return true;
 }
 
@@ -69,7 +78,7 @@ bool AutoPlayer::PlayMove(gameplay::BottleManager& manager) {
     auto tapBottle = [&](int index) {
         const engine::Vec3 p = display->GetBottlePosition(*manager.BottleControllers()[index]);
         const engine::Vec2 s = camera->WorldToScreen({p.x, p.y});
-        Tap(backend_, s.x, s.y);
+        Tap(s.x, s.y);
     };
     if (pendingTarget_ >= 0) {
         tapBottle(pendingTarget_);

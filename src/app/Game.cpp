@@ -42,7 +42,7 @@ void WireOutsideServices(const std::filesystem::path& assets) {
     platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets / "remote_config.json");
 }
 
-// Headless with no frame count: the autoplay run. It plays level 1 with the
+// Headless with no frame count (or --autoplay without one): the autoplay run. It plays level 1 with the
 // solver's moves through injected taps and quits once level 2 has started
 // (or after kAutoplayFrameLimit frames, whatever happens).
 constexpr int kAutoplayFrameLimit = 60 * 120;
@@ -128,10 +128,19 @@ int RunGame(const LaunchOptions& options) {
         });
     StartGame(engine, assets);
 
-    if (options.frames >= 0) {
-        engine.Loop().RunFrames(options.frames);
-    } else if (options.headless) {
-        AutoPlayer player(*engine.Headless());
+    if (options.frames >= 0 || (!options.headless && !options.autoplay)) {
+        std::unique_ptr<AutoPlayer> player;
+        int ticking = 0;
+        if (options.autoplay) {
+            player = std::make_unique<AutoPlayer>(engine.Loop());
+            AutoPlayer* p = player.get();
+            ticking = engine.Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [p](const engine::Time&) { p->Tick(); });
+        }
+        if (options.frames >= 0) engine.Loop().RunFrames(options.frames);
+        else engine.Loop().Run();
+        if (ticking) engine.Loop().RemovePhaseHandler(ticking);
+    } else {
+        AutoPlayer player(engine.Loop());
         auto* playing = engine.Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel");
         const auto started = std::chrono::steady_clock::now();
         long long menuFrame = -1;
@@ -144,8 +153,6 @@ int RunGame(const LaunchOptions& options) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("Vialmix autoplay: main menu interactive at frame %lld; %d pours; level %d reached; %.3f s of wall time.\n",
                     menuFrame, player.PoursTapped(), playing ? playing->Value() : 0, seconds);
-    } else {
-        engine.Loop().Run();
     }
     engine::PreferenceStore::Instance().Flush();
     std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",

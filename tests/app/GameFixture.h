@@ -44,7 +44,7 @@ protected:
         engine::PreferenceStore::Instance().Reopen(folder.path());
         engine::Engine& e = engine::Engine::Reset();
         StartGame(e, std::filesystem::path(VIALMIX_SOURCE_DIR) / "assets");
-        player = std::make_unique<AutoPlayer>(*e.Headless());
+        player = std::make_unique<AutoPlayer>(e.Loop());
     }
     void Stop() {
         player.reset();
