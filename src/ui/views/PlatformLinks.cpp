@@ -63,6 +63,7 @@ bool PlatformLinks::IsAcceptableAddress(std::string_view address) {
 }
 
 std::string PlatformLinks::PageAddress(std::string_view host, std::string_view path) {
+    if (!AcceptableHost(host)) return {};
     std::string address = "https://" + std::string(host) + std::string(path);
     return IsAcceptableAddress(address) ? address : std::string();
 }
