@@ -11,7 +11,9 @@
 
 #include "app/AutoPlayer.h"
 #include "app/scenes/GameScenes.h"
+#include "engine/AudioSystem.h"
 #include "engine/DrawListPainter.h"
+#include "engine/SdlAudioDevice.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Paths.h"
@@ -120,8 +122,8 @@ int RunGame(const LaunchOptions& options) {
     }
     framework::Log::InstallAsEngineSink();
     engine::Engine& engine = engine::Engine::Reset(std::move(backend));
-    engine::SceneRenderer::Main().Attach(engine.Loop());
     auto painter = std::make_shared<engine::DrawListPainter>();
+    if (sdl) engine::AudioSystem::Main().SetDevice(std::make_unique<engine::SdlAudioDevice>(sdl->Audio()));
     if (sdl)
         engine.Loop().AddPhaseHandler(engine::Phase::Draw, [sdl, painter](const engine::Time& t) {
             painter->Paint(engine::SceneRenderer::Main().LastDrawList(), sdl->Device(), t.realtimeSinceStartup);
@@ -155,6 +157,8 @@ int RunGame(const LaunchOptions& options) {
                     menuFrame, player.PoursTapped(), playing ? playing->Value() : 0, seconds);
     }
     engine::PreferenceStore::Instance().Flush();
+    // The mixer goes with the window; nothing may play through it afterwards.
+    if (sdl) engine::AudioSystem::Main().SetDevice(nullptr);
     std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",
                 static_cast<long long>(engine.GetTime().frameCount));
     return 0;

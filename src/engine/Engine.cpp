@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/AudioSystem.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SceneRenderer.h"
 #include "engine/TweenManager.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ Engine::Engine(std::unique_ptr<Backend> backend)
     loop_->AddPhaseHandler(Phase::EndOfFrame, [scenes](const Time&) { scenes->FlushDestroyed(); });
     loop_->AddPhaseHandler(Phase::Routines, [](const Time& t) { RoutineScheduler::Main().Advance(t); });
     loop_->AddPhaseHandler(Phase::Tweens, [](const Time& t) { TweenManager::Main().Advance(t); });
+    AudioSystem::Main().Attach(*loop_);
+    SceneRenderer::Main().Attach(*loop_);
 }
 
 Engine::~Engine() {

@@ -32,6 +32,22 @@ struct SdlAudio::Data {
         channel = (voice - 1) % kChannels;
         return generation[channel] == (voice - 1) / kChannels;
     }
+
+    // The loaded sound, loading it on first use; null when silent or missing.
+    Mix_Chunk* Chunk(std::string_view name) {
+        if (!open) return nullptr;
+        auto it = chunks.find(name);
+        if (it != chunks.end()) return it->second;
+        if (missing.count(name)) return nullptr;
+        const std::string path = folder + "/" + std::string(name) + ".wav";
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) {
+            LogError("Audio: cannot load sound \"" + path + "\": " + Mix_GetError());
+            missing.emplace(name);
+            return nullptr;
+        }
+        return chunks.emplace(std::string(name), chunk).first->second;
+    }
 };
 
 SdlAudio::SdlAudio(std::string soundsFolder) : data(std::make_unique<Data>()) {
@@ -60,21 +76,19 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Available() const { return data->open; }
 
+float SdlAudio::ClipLength(std::string_view name) {
+    Mix_Chunk* chunk = data->Chunk(name);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0.f;
+    const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    return static_cast<float>(chunk->alen) / static_cast<float>(frequency * channels * bytesPerSample);
+}
+
 int SdlAudio::Play(std::string_view name, float volume, bool loop) {
-    if (!data->open) return 0;
-    auto it = data->chunks.find(name);
-    if (it == data->chunks.end()) {
-        if (data->missing.count(name)) return 0;
-        const std::string path = data->folder + "/" + std::string(name) + ".wav";
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) {
-            LogError("Audio: cannot load sound \"" + path + "\": " + Mix_GetError());
-            data->missing.emplace(name);
-            return 0;
-        }
-        it = data->chunks.emplace(std::string(name), chunk).first;
-    }
-    const int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    Mix_Chunk* chunk = data->Chunk(name);
+    if (!chunk) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: drop it
     Mix_Volume(channel, ToMixVolume(volume));
     const int gen = ++data->generation[channel];

@@ -26,6 +26,8 @@ public:
     void Stop(int voice);
     bool IsPlaying(int voice) const;
     void StopAll();
+    // Seconds of the named sound (loaded on first use); 0 when silent or missing.
+    float ClipLength(std::string_view name);
 
 private:
     struct Data;

@@ -8,10 +8,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/DrawListPainter.h"
@@ -39,7 +43,13 @@ SdlSettings TestSettings() {
 
 std::unique_ptr<SdlBackend> Open(const SdlSettings& s = TestSettings()) {
     std::string error;
-    auto b = SdlBackend::Create(s, error);
+    // A busy virtual X server can refuse a connection for a moment right after
+    // the previous window closed; that is the test machine, not the backend.
+    std::unique_ptr<SdlBackend> b;
+    for (int attempt = 0; attempt < 5 && !b; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        b = SdlBackend::Create(s, error);
+    }
     EXPECT_TRUE(b) << error;
     return b;
 }
@@ -247,7 +257,7 @@ TEST(SdlBackend, PaintsADrawListInTheWindow) {
 }
 
 TEST(SdlBackend, ScreenshotAfterFramesWritesAPngAndQuits) {
-    const auto path = std::filesystem::temp_directory_path() / "vialmix_window_test.png";
+    const auto path = std::filesystem::temp_directory_path() / ("vialmix_window_test_" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(path);
     SdlSettings s = TestSettings();
     s.screenshotPath = path.string();

@@ -58,6 +58,13 @@ void BottleConfigurationManager::SetShaderFillAmounts(BottleController& bottle) 
     b.Graphics().fillAmount = b.FillAmountFor(b.NumberOfColorsInBottle());
 }
 
+void BottleConfigurationManager::Apply(BottleController& bottle, const BottleConfigurationData& d) {
+    ApplyBubblesAndLines(bottle, d);
+    ApplyTiltAndCurves(bottle, d);
+    ApplyFillAndLips(bottle, d);
+    SetShaderFillAmounts(bottle);
+}
+
 bool BottleConfigurationManager::SetBottlesConfiguration(int bottleType) {
     const BottleConfigurationData* d =
         wiring.bottlesConfigurations ? wiring.bottlesConfigurations->Find(bottleType) : nullptr;

@@ -41,6 +41,8 @@ public:
     void LoadDefaultData();
     const std::optional<BottleConfigurationData>& DefaultConfiguration() const { return data_.defaultConfiguration; }
 
+    // Every part of a model's set-up onto one bottle, shader values included.
+    static void Apply(BottleController& bottle, const BottleConfigurationData& data);
     // "_Float0".."_Float2" and "_FillAmount" of one bottle from its fill table.
     static void SetShaderFillAmounts(BottleController& bottle);
 

@@ -26,6 +26,10 @@ int ModelNumber(const std::string& address) {
     return framework::StringExtensions::IntParse(
         std::string_view(address).substr(first + 1, next == std::string::npos ? std::string::npos : next - first - 1));
 }
+// The stock as the integer variable it is. Gameplay reaches the economy's
+// wallets only through their framework base, so the programs that link
+// gameplay without the economy (the level tools) never need its type data.
+framework::Guarded_IntVariable* Stock(economy::Resource_SoftCurrency* resource) { return resource; }
 }  // namespace
 
 void BottleManager::Awake() {
@@ -142,7 +146,7 @@ void BottleManager::UndoDrawnCountReset() {
 
 void BottleManager::GiveExtraBottle() {
     if (AnyTransferring() || !Read(wiring.isGameOn)) return;
-    if (!wiring.extraBottlesOwned || wiring.extraBottlesOwned->Value() <= 0) {
+    if (!wiring.extraBottlesOwned || Stock(wiring.extraBottlesOwned)->Value() <= 0) {
         if (wiring.onBuyResource) wiring.onBuyResource->Invoke(wiring.extraBottleCurrency);
         return;
     }
@@ -153,7 +157,7 @@ void BottleManager::GiveExtraBottle() {
         return;
     }
     if (wiring.highlighter) wiring.highlighter->StopHighlight();
-    wiring.extraBottlesOwned->SetValue(wiring.extraBottlesOwned->Value() - 1);
+    Stock(wiring.extraBottlesOwned)->SetValue(Stock(wiring.extraBottlesOwned)->Value() - 1);
     const int index = data_.activeBottles;
     pool[index]->Initialize(data_.currentLevel, data_.availableColors, index, false);
     if (wiring.bottleDisplay) wiring.bottleDisplay->ShowBottle(index);

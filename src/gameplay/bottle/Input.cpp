@@ -38,6 +38,8 @@ void InputManager::HandleTouch(float screenX, float screenY) {
 
 namespace {
 int kHitTag, kInvertedTag;
+// See BottleManager.cpp: wallets are used through their framework base.
+framework::Guarded_IntVariable* Stock(economy::Resource_SoftCurrency* resource) { return resource; }
 }
 
 void BottleClick::OnEnable() {
@@ -68,7 +70,7 @@ void InversionPowerUp::OnDisable() {
 }
 
 void InversionPowerUp::OnButtonClick() {
-    const bool owned = inversionsOwned && inversionsOwned->Value() > 0;
+    const bool owned = inversionsOwned && Stock(inversionsOwned)->Value() > 0;
     if (owned && !isActive_) ActivateSelection();
     else if (owned || isActive_) DeactivateSelection();
     else if (onBuyCurrency) onBuyCurrency->Invoke(inversionsOwned);
@@ -94,7 +96,7 @@ void InversionPowerUp::DeactivateSelection() {
 }
 
 void InversionPowerUp::OnBottleInversionUsed() {
-    if (inversionsOwned) inversionsOwned->SetValue(inversionsOwned->Value() - 1);
+    if (inversionsOwned) Stock(inversionsOwned)->SetValue(Stock(inversionsOwned)->Value() - 1);
     if (markLevelStateDirty) markLevelStateDirty();
     DeactivateSelection();
 }

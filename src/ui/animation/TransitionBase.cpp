@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/TweenShortcuts.h"
@@ -23,6 +24,19 @@ engine::TweenProperty<float> GroupAlpha(engine::CanvasGroup* group) {
             [h](float a) {
                 if (auto* g = h.Get()) g->alpha = a;
             }};
+}
+// The view's rectangle as the canvas lays it out. A root canvas is sized to
+// the screen only when it lays out (draw time, raycasts), so a view hidden in
+// its first frame, or after a screen change, would otherwise read a stale
+// size and park its content partly on screen.
+engine::Vec2 LaidOutSize(engine::SceneObject& owner) {
+    auto* rect = owner.GetComponent<engine::RectTransform>();
+    if (!rect) return {};
+    engine::Canvas* top = owner.GetComponent<engine::Canvas>();
+    for (engine::SceneObject* o = owner.Parent(); o; o = o->Parent())
+        if (auto* c = o->GetComponent<engine::Canvas>(); c && c->Enabled()) top = c;
+    if (top) top->UpdateLayout();
+    return rect->Size();
 }
 }  // namespace
 
@@ -82,8 +96,7 @@ void MoveTransition::Fields(engine::FieldVisitor& v) {
 }
 
 engine::Vec3 MoveTransition::InactivePoint(UIBehaviour& view) const {
-    engine::Vec2 size;
-    if (auto* rect = view.Owner()->GetComponent<engine::RectTransform>()) size = rect->Size();
+    const engine::Vec2 size = view.Owner() ? LaidOutSize(*view.Owner()) : engine::Vec2{};
     switch (direction) {
         case Direction::Top: return {0.f, size.y + 100.f, 0.f};
         case Direction::Right: return {size.x + 100.f, 0.f, 0.f};

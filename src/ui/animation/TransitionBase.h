@@ -49,7 +49,8 @@ public:
 enum class Direction { Top = 0, Right = 1, Bottom = 2, Left = 3 };
 
 // Slides the content in from, and out to, 100 units beyond the view's own
-// rectangle on the side `direction` names.
+// rectangle on the side `direction` names. The rectangle is read as its
+// canvas lays it out (a root canvas's is the screen), whenever it is asked.
 class MoveTransition : public TransitionBase {
     VIALMIX_TYPE(MoveTransition, TransitionBase)
 public:

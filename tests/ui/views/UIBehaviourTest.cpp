@@ -150,11 +150,14 @@ TEST_F(UIBehaviourTest, ScaleAndMoveTransitions) {
     auto* move = Assets().Create<MoveTransition>("Move");
     move->duration = 0.3f;
     move->direction = Direction::Left;
+    // The view is a root canvas, so its rectangle is the screen in canvas
+    // units; the first-frame hide comes before the canvas's first layout.
     View m = MakeView("moved", {M}, move);
-    m.object->GetComponent<engine::RectTransform>()->sizeDelta = {400.f, 300.f};
+    const engine::Vec2 screen = m.canvas->Size();
+    const float hiddenX = -(screen.x + 100.f);
     Frames(1);
     EXPECT_FLOAT_EQ(s.content->transform.scaleX, 0.f);
-    EXPECT_FLOAT_EQ(m.content->transform.x, -500.f);
+    EXPECT_FLOAT_EQ(m.content->transform.x, hiddenX);
     M->Activate();
     Seconds(0.3);
     EXPECT_FLOAT_EQ(s.content->transform.scaleX, 1.f);
@@ -162,9 +165,12 @@ TEST_F(UIBehaviourTest, ScaleAndMoveTransitions) {
     G->Activate();
     Seconds(0.3);
     EXPECT_FLOAT_EQ(s.content->transform.x, 10000.f);  // parked after the scale-out
-    EXPECT_FLOAT_EQ(m.content->transform.x, -500.f);
+    EXPECT_FLOAT_EQ(m.content->transform.x, hiddenX);
     M->Activate();
     EXPECT_FLOAT_EQ(s.content->transform.x, 0.f);
+
+    move->direction = Direction::Top;
+    EXPECT_FLOAT_EQ(move->InactivePoint(*m.view).y, screen.y + 100.f);
 
     move->direction = static_cast<Direction>(7);
     EXPECT_THROW(move->InactivePoint(*m.view), std::out_of_range);

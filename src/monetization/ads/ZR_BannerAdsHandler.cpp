@@ -1,0 +1,25 @@
+#include "monetization/ads/ZR_BannerAdsHandler.h"
+
+#include "engine/Engine.h"
+#include "framework/runtime/Log.h"
+
+namespace monetization {
+
+VIALMIX_REGISTER_TYPE(ZR_BannerAdsHandler);
+
+void ZR_BannerAdsHandler::Fields(engine::FieldVisitor& v) {
+    Super::Fields(v);
+    v.Field("_adaptiveHeightDp", adaptiveHeightDp);
+    v.Field("_density", density);
+}
+
+float ZR_BannerAdsHandler::GetBannerHeight(float canvasHeight) {
+    const engine::ScreenInfo screen = engine::Engine::Current().GetBackend().Screen();
+    const float d = density > 0.f ? density : screen.dpi / 160.f;
+    const float ratio = screen.height > 0 ? canvasHeight / static_cast<float>(screen.height) : 0.f;
+    const float height = adaptiveHeightDp * d * ratio;
+    framework::Log::Message(HEIGHT_MESSAGE, {}, 0, height, adaptiveHeightDp, d, ratio);
+    return height;
+}
+
+}  // namespace monetization
