@@ -5,7 +5,7 @@
 namespace app {
 
 const char* LaunchOptions::Usage() {
-    return "usage: vialmix [--headless] [--data-dir DIR] [--assets DIR] [--frames N] [--screenshot FILE]";
+    return "usage: vialmix [--headless] [--data-dir DIR] [--assets DIR] [--frames N] [--screenshot FILE] [--autoplay]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -22,6 +22,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {

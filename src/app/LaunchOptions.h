@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::string assetsDir;    // empty: assets/ next to the sources
     std::string screenshot;   // write a PNG here after `frames` frames, then quit
     int frames = -1;          // -1: run until quit
+    bool autoplay = false;    // the solver plays through taps (headless without --frames always does)
 
     // Parses argv[1..]. On failure returns nullopt and sets `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -135,7 +135,8 @@ void Text::Populate(DrawList& list, const CanvasWalkState& state) {
     DrawCommand& c = Begin(list, DrawKind::Text, state);
     c.text.assign(text);
     c.font.assign(ResolvedFont());
-    c.fontSize = fontSize;
+    // Drawn at the canvas's scale, as the line positions and widths are.
+    c.fontSize = fontSize * std::sqrt(std::abs(state.world.Determinant()));
     c.fontStyle = fontStyle;
     const float step = TextMeasurer::Current().LineHeight(c.font, fontSize) * lineSpacing;
     const Rect& r = state.rect;

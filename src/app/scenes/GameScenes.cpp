@@ -1,0 +1,627 @@
+#include "app/scenes/GameScenes.h"
+
+#include <functional>
+
+#include "app/scenes/GameplayBoard.h"
+#include "app/scenes/UiKit.h"
+#include "app/shell/GameStartup.h"
+#include "economy/resources/CurrencyManager.h"
+#include "economy/resources/Resource_SoftCurrency.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/EventSystem.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Toggle.h"
+#include "framework/events/BottleClickEvent.h"
+#include "framework/events/BottleSelectedEvent.h"
+#include "framework/events/IntIntEvent.h"
+#include "framework/events/UndoLastCommandEvent.h"
+#include "framework/events/UndosRemainingModifiedEvent.h"
+#include "framework/events/CommandsRegisteredModifiedEvent.h"
+#include "framework/runtime/Dispatcher.h"
+#include "framework/storage/StorageSystem.h"
+#include "framework/systems/ZamrockSystemsInitializer.h"
+#include "framework/variables/StringVariable.h"
+#include "gameplay/bottle/Bottle.h"
+#include "gameplay/bottle/BottleClick.h"
+#include "gameplay/bottle/BottleDisplay.h"
+#include "gameplay/bottle/BottleManager.h"
+#include "gameplay/bottle/BottleRenderers.h"
+#include "gameplay/bottle/BottleSelector.h"
+#include "gameplay/bottle/ColorHide.h"
+#include "gameplay/bottle/InputManager.h"
+#include "gameplay/bottle/InversionBottleSelection.h"
+#include "gameplay/bottle/InversionPowerUp.h"
+#include "gameplay/bottle/Lifter.h"
+#include "gameplay/bottle/NormalBottleSelector.h"
+#include "gameplay/level/CommandManager.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelsLoader.h"
+#include "gameplay/level/SaveSystem.h"
+#include "gameplay/level/SavingComponentConnector.h"
+#include "gameplay/shell/PowerUpsManager.h"
+#include "ui/animation/ProgressBar.h"
+#include "ui/menus/ButtonsAnimator.h"
+#include "ui/menus/UI_TopButtonsToggler.h"
+#include "ui/shell/LoadingScreen.h"
+#include "ui/shell/PauseHandler.h"
+#include "ui/shell/UiManager.h"
+#include "ui/states/UISystem.h"
+#include "ui/views/LocalizationControl.h"
+#include "ui/views/UIBehaviour.h"
+#include "ui/views/UIBehaviour_Loading.h"
+#include "ui/views/UIBehaviour_Settings.h"
+#include "ui/views/UIText_VariableDisplay.h"
+#include "ui/views/UI_VersionText.h"
+
+namespace app {
+namespace {
+
+using kit::At;
+using kit::Place;
+using engine::Vec2;
+constexpr char kBottleStatesTag = 0;
+
+// Asset lookup by name; a missing asset is logged once per lookup.
+template <class T>
+T* Get(const std::string& name) {
+    T* asset = engine::Engine::Current().Assets().Find<T>(name);
+    if (!asset) engine::LogError("Scene asset missing: '" + name + "' (" + std::string(T::StaticType().name) + ")");
+    return asset;
+}
+framework::SimpleEvent* Event(const std::string& name) { return Get<framework::SimpleEvent>(name); }
+
+// A count shown on a power-up button, refreshed every frame from its stock.
+class CountBadge : public engine::Component {
+    VIALMIX_TYPE(CountBadge, engine::Component)
+public:
+    framework::Guarded_IntVariable* stock = nullptr;
+    engine::Handle<engine::Text> label;
+
+protected:
+    void LateUpdate(const engine::Time&) override {
+        if (engine::Text* t = label.Get(); t && stock) {
+            const int n = stock->Value();
+            t->text = n > 0 ? std::to_string(n) : "+";
+        }
+    }
+};
+VIALMIX_REGISTER_TYPE(CountBadge);
+
+// A world sprite kept covering the main camera's view (the background).
+class CoverCamera : public engine::Component {
+    VIALMIX_TYPE(CoverCamera, engine::Component)
+public:
+    engine::Handle<engine::Camera> camera;
+    Vec2 spriteSize{5.4f, 9.6f};
+
+protected:
+    void LateUpdate(const engine::Time&) override {
+        engine::Camera* c = camera.Get();
+        if (!c) return;
+        const float h = c->orthographicSize * 2.f, w = h * c->Aspect();
+        const float scale = std::max(w / spriteSize.x, h / spriteSize.y) * 1.02f;
+        const engine::Vec3 p = c->Position();
+        Owner()->transform.SetLocalPosition({p.x, p.y, 10.f});
+        Owner()->transform.SetLocalScale({scale, scale, 1.f});
+    }
+};
+VIALMIX_REGISTER_TYPE(CoverCamera);
+
+ui::UIBehaviour* MakeView(engine::SceneObject* canvasObject, ui::UISystem* system, ui::UIStateBase* state) {
+    auto* view = canvasObject->AddComponent<ui::UIBehaviour>();
+    view->uiSystem = system;
+    view->activeStates = {state};
+    return view;
+}
+
+// ---- Loading scene -------------------------------------------------------
+
+void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
+    if (auto* loader = Get<gameplay::LevelsLoader>("LevelsLoader"); loader && loader->levelsJson.empty())
+        loader->levelsJson = settings.levelSetFile;
+    // The save slots and their undo lists travel in pairs (not asset data: code wiring).
+    auto& assets = engine::Engine::Current().Assets();
+    auto* connector = assets.Find<gameplay::SavingComponentConnector>("SavingConnector");
+    if (!connector) {
+        connector = assets.Create<gameplay::SavingComponentConnector>("SavingConnector");
+        connector->savingComponents = {
+            {Get<gameplay::GameStateVariable>("PlayerData_CurrentLevelState"),
+             Get<gameplay::CommandsRegisteredVariable>("PlayerData_CurrentCommands")},
+            {Get<gameplay::GameStateVariable>("PlayerData_PlayingLevelState"),
+             Get<gameplay::CommandsRegisteredVariable>("PlayerData_PlayingCommands")}};
+        if (auto* m = Get<gameplay::LevelManager>("LevelManager")) m->savingConnector = connector;
+        if (auto* s = Get<gameplay::SaveSystem>("SaveSystem")) s->savingConnector = connector;
+    }
+
+    engine::SceneObject* services = scene.CreateObject("Services");
+    services->AddComponent<framework::Dispatcher>();
+    services->AddComponent<engine::EventSystem>();
+
+    engine::SceneObject* cameraObject = scene.CreateObject("LoadingCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = {0.09f, 0.11f, 0.24f, 1.f};
+
+    engine::SceneObject* root = scene.CreateObject("LoadingRoot");
+    root->SetActive(false);  // everything wired before anything wakes
+    engine::Canvas* canvas = kit::MakeCanvas(root, "LoadingCanvas", 100);
+    engine::SceneObject* c = canvas->Owner();
+    kit::MakeImage(c, "Background", kit::Stretch(), "bg_night");
+    kit::MakeText(c, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 200}), "Vialmix", 150.f);
+    kit::MakeText(c, "Subtitle", At({0.5f, 0.62f}, {0, -140}, {900, 80}), "sort the colours", 52.f,
+                  {1.f, 1.f, 1.f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
+    engine::Image* back = kit::MakeImage(c, "Bar", At({0.5f, 0.25f}, {0, 0}, {720, 56}), "progress_back", kit::kWhite, true);
+    back->Owner()->AddComponent<engine::RectMask2D>();
+    engine::Image* fill = kit::MakeImage(back->Owner(), "Fill", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-720, 0}, {0, 0}},
+                                         "progress_fill", kit::kWhite, true);
+    auto* bar = back->Owner()->AddComponent<ui::ProgressBar>();
+    bar->fillBar = fill->GetRectTransform();
+    kit::MakeText(c, "Hint", At({0.5f, 0.25f}, {0, -90}, {900, 60}), "Loading...", 44.f, {1.f, 1.f, 1.f, 0.85f},
+                  engine::TextAnchor::MiddleCenter, false);
+
+    auto* loadingView = c->AddComponent<ui::UIBehaviour_Loading>();
+    loadingView->mainSystemsInitializer = Get<framework::ZamrockSystemsInitializer>("MainSystemsInitializer");
+
+    auto* screen = root->AddComponent<ui::LoadingScreen>();
+    screen->startAnimationDelay = 0.1f;
+    screen->endAnimationDelay = 0.2f;
+    screen->animationSpeed = 0.9f;
+    screen->endAnimationSpeed = 2.5f;
+    screen->onAllMainSystemsInitialized = Event("OnAllMainSystemsInitialized");
+    screen->onInitializersCompleted = {Event("OnMainSystemsInitialized"), Event("OnGameplaySystemsInitialized")};
+    screen->onStartInitializations = {Event("OnStartInitializations")};
+    screen->progressionBar = bar;
+    screen->canvas = canvas;
+    screen->camera = camera;
+    screen->graphicRaycaster = c->GetComponent<engine::GraphicRaycaster>();
+    screen->initializersFailsafeTime = 12.f;
+    root->SetActive(true);
+}
+
+// ---- Main scene ----------------------------------------------------------
+
+struct Shared {
+    ui::UISystem* uiSystem = Get<ui::UISystem>("UISystem");
+    ui::UIStateBase* mainMenu = Get<ui::UIStateBase>("MainMenuState");
+    ui::UIStateBase* gameplay = Get<ui::UIStateBase>("GameplayState");
+    ui::UIStateBase* settings = Get<ui::UIStateBase>("SettingsPopup");
+    ui::PauseHandler* pause = Get<ui::PauseHandler>("PauseHandler");
+    framework::SimpleEvent* onStartLevelPress = Event("OnStartLevelPress");
+    gameplay::LevelManager* levelManager = Get<gameplay::LevelManager>("LevelManager");
+    framework::IntVariable* playingLevel = Get<framework::IntVariable>("PlayerData_PlayingLevel");
+    framework::BoolVariable* isGameOn = Get<framework::BoolVariable>("IsGameOn");
+};
+
+struct Board {
+    gameplay::BottleManager* manager = nullptr;
+    gameplay::CommandManager* commands = nullptr;
+    gameplay::InversionPowerUp* inversion = nullptr;
+    GameplayBoard* glue = nullptr;
+};
+
+Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, engine::Canvas* gameplayCanvas,
+                 engine::RectTransform* topBar, engine::RectTransform* bottomBar) {
+    auto* onTransferStarted = Event("OnTransferStarted");
+    auto* onTransferCompleted = Event("OnTransferCompleted");
+    auto* onBottleFilled = Get<framework::BottleFilledEvent>("OnBottleFilled");
+    auto* onBottleClick = Get<framework::BottleClickEvent>("OnBottleClick");
+    auto* isGameOn = s.isGameOn;
+
+    engine::SceneObject* root = scene.CreateObject("Board");
+    root->SetActive(false);
+    Board b;
+    b.glue = root->AddComponent<GameplayBoard>();
+    auto* input = root->AddComponent<gameplay::InputManager>();
+    input->raycaster = b.glue->Raycaster();
+    input->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
+    input->gdprEnabled = Get<framework::BoolVariable>("GdprEnabled");
+    input->gdprVerified = Get<framework::BoolVariable>("GdprVerified");
+
+    engine::SceneObject* pool = root->CreateChild("Bottles");
+    std::vector<gameplay::BottleController*> controllers;
+    for (int i = 0; i < kBottlePoolSize; ++i) {
+        engine::SceneObject* o = pool->CreateChild("Bottle" + std::to_string(i));
+        o->transform.SetLocalPosition({0.f, -40.f - 5.f * i, 0.f});  // parked below the view until laid out
+        auto* glass = o->CreateChild("Glass")->AddComponent<engine::SpriteRenderer>();
+        glass->sprite = "bottle_glass";
+        auto* liquid = o->CreateChild("Liquid")->AddComponent<engine::SpriteRenderer>();
+        liquid->sprite = "bottle_liquid_mask";
+        liquid->material = "Liquid";
+        auto* outline = o->CreateChild("Outline")->AddComponent<engine::SpriteRenderer>();
+        outline->sprite = "bottle_outline";
+        auto* bottle = o->AddComponent<gameplay::Bottle>();
+        bottle->bottleRenderer = liquid;
+        bottle->bottleMarginRenderer = outline;
+        bottle->Graphics().contentSortingOrder = 10;
+        bottle->Graphics().marginSortingOrder = 11;
+        auto* renderers = o->AddComponent<gameplay::BottleRenderers>();
+        renderers->wiring = {bottle, liquid, outline, glass};
+        o->AddComponent<gameplay::ColorHide>();
+        auto* controller = o->AddComponent<gameplay::BottleController>();
+        controller->wiring.onTransferStarted = onTransferStarted;
+        controller->wiring.onTransferCompleted = onTransferCompleted;
+        controller->wiring.onBottleFilled = onBottleFilled;
+        auto* collider = o->AddComponent<engine::BoxCollider2D>();
+        collider->size = {1.28f, 3.36f};
+        auto* click = o->AddComponent<gameplay::BottleClick>();
+        click->inputManager = input;
+        click->bottleController = controller;
+        click->bottleCollider = collider;
+        click->isGameOn = isGameOn;
+        click->onBottleClick = onBottleClick;
+        controllers.push_back(controller);
+    }
+
+    auto* display = root->AddComponent<gameplay::BottleDisplay>();
+    b.manager = root->AddComponent<gameplay::BottleManager>();
+    auto* lifter = root->AddComponent<gameplay::Lifter>();
+    lifter->offset = 0.6f;
+    lifter->bottleDisplay = display;
+    {
+        auto& dw = display->wiring;
+        dw.onHideBottles = Event("OnHideBottles");
+        dw.topBarSpace = topBar;
+        dw.bottomBarSpace = bottomBar;
+        dw.gameplayCanvas = gameplayCanvas->GetRectTransform();
+        dw.playingLevel = s.playingLevel;
+        dw.camera = camera;
+        dw.bottleManager = b.manager;
+        dw.showBottlesStates = {s.gameplay};
+        dw.autoBottlesRearrangement = Get<framework::BoolVariable>("AutoRearrangeBottles");
+        dw.isCustomPosition = Get<framework::BoolVariable>("IsCustomPosition");
+    }
+    auto* extraOwned = Get<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles");
+    auto& w = b.manager->wiring;
+    w.bottleControllers = controllers;
+    w.extraBottlesOwned = extraOwned;
+    w.extraBottleCurrency = extraOwned;
+    w.transferringBottles = Get<framework::IntVariable>("TransferringBottles");
+    w.isTransferring = Get<framework::BoolVariable>("IsTransferring");
+    w.canPause = Get<framework::BoolVariable>("CanPause");
+    w.canSelect = Get<framework::BoolVariable>("CanSelect");
+    w.isGameOn = isGameOn;
+    w.isCustomPosition = Get<framework::BoolVariable>("IsCustomPosition");
+    w.isDisplayingCustomPosition = Get<framework::BoolVariable>("IsDisplayingCustomPosition");
+    w.selectedBottleModel = Get<framework::StringVariable>("SelectedBottleModel");
+    w.selectedBottleController = Get<gameplay::BottleControllerVariable>("SelectedBottleController");
+    w.onShowBottles = Event("OnShowBottles");
+    w.onAddExtraBottle = Event("OnAddExtraBottle");
+    w.onAllBottlesFilled = Event("OnAllBottlesFilled");
+    w.onTransferCompleted = onTransferCompleted;
+    w.onAllTransfersCompleted = Event("OnAllTransfersCompleted");
+    w.onLastCommandUndo = Event("OnLastCommandUndo");
+    w.onTutorialStep = Event("OnTutorialStep");
+    w.onBottleModified = Get<framework::BottleModifiedEvent>("OnBottleModified");
+    w.onBottleFilled = onBottleFilled;
+    w.onLevelRestart = Get<framework::LevelRestartEvent>("OnLevelRestart");
+    w.onExtraBottlesUsedModified = Get<framework::ExtraBottlesUsedModifiedEvent>("OnExtraBottlesUsedModified");
+    w.onBuyResource = Get<framework::BuyResourceEvent>("OnBuyResource");
+    w.bottleDisplay = display;
+    w.highlighter = lifter;
+
+    auto* normal = root->AddComponent<gameplay::NormalBottleSelector>();
+    auto* inversionSelection = root->AddComponent<gameplay::InversionBottleSelection>();
+    for (gameplay::SelectionAlgorithm* a : {static_cast<gameplay::SelectionAlgorithm*>(normal),
+                                            static_cast<gameplay::SelectionAlgorithm*>(inversionSelection)})
+        a->base = {w.canPause, w.canSelect, w.isTransferring, w.transferringBottles, w.selectedBottleController,
+                   Event("OnBottleDeselected"), Get<framework::BottleSelectedEvent>("OnBottleSelected"), lifter, b.manager};
+    normal->onMakingMove = Get<framework::IntIntEvent>("OnMakingMove");
+    inversionSelection->isInversionSelected = Get<framework::BoolVariable>("IsInversionSelected");
+    inversionSelection->onColorsInverted = Event("OnColorsInverted");
+    inversionSelection->onBottleModified = w.onBottleModified;
+    auto* selector = root->AddComponent<gameplay::BottleSelector>();
+    selector->onBottleClick = onBottleClick;
+    selector->defaultSelectionAlgorithm = normal;
+    w.bottleSelector = selector;
+
+    b.inversion = root->AddComponent<gameplay::InversionPowerUp>();
+    b.inversion->inversionSelectionAlgorithm = inversionSelection;
+    b.inversion->bottleSelector = selector;
+    b.inversion->onBottleInverted = Event("OnColorsInverted");
+    b.inversion->onInversionStarted = Event("OnInversionStarted");
+    b.inversion->onInversionStopped = Event("OnInversionStopped");
+    b.inversion->onBuyCurrency = w.onBuyResource;
+    b.inversion->inversionsOwned = Get<economy::Resource_SoftCurrency>("PlayerData_Inversions");
+
+    b.glue->bottleManager = b.manager;
+    b.glue->levelManager = s.levelManager;
+    b.glue->display = display;
+    b.glue->onLevelEnded = Event("OnLevelEnded");
+    b.glue->onStartLevelPress = s.onStartLevelPress;
+    b.glue->camera = camera;
+
+    gameplay::CommandManager::Wiring cw;
+    cw.maxCommandsRegistered = 5;
+    cw.bottleControllers = controllers;
+    cw.colorsHandler = Get<gameplay::ColorsHandler>("ColorsHandler");
+    cw.undosOwned = Get<economy::Resource_SoftCurrency>("PlayerData_Undos");
+    cw.undoCurrency = Get<economy::Resource_SoftCurrency>("PlayerData_Undos");
+    cw.isGameOn = isGameOn;
+    cw.isTransferring = w.isTransferring;
+    cw.levelManager = s.levelManager;
+    cw.currentGameState = Get<gameplay::GameStateVariable>("PlayerData_CurrentLevelState");
+    cw.playingGameState = Get<gameplay::GameStateVariable>("PlayerData_PlayingLevelState");
+    cw.savingConnector = engine::Engine::Current().Assets().Find<gameplay::SavingComponentConnector>("SavingConnector");
+    cw.onLastCommandUndo = w.onLastCommandUndo;
+    cw.onUndosUsedModifiedEvent = Get<framework::UndosRemainingModifiedEvent>("OnUndosRemainingModified");
+    cw.onCommandsRegisteredModified = Get<framework::CommandsRegisteredModifiedEvent>("OnCommandsRegisteredModified");
+    cw.onUndoLastCommandEvent = Get<framework::UndoLastCommandEvent>("OnUndoLastCommand");
+    cw.onBuyResource = w.onBuyResource;
+    b.commands = root->CreateChild("Commands")->AddComponent<gameplay::CommandManager>(std::move(cw));
+    root->SetActive(true);
+    return b;
+}
+
+// A power-up button with its stock badge; returns the button.
+engine::Button* PowerUpButton(engine::SceneObject* bar, const std::string& name, float x, const std::string& kind,
+                              framework::Guarded_IntVariable* stock) {
+    engine::Button* button = kit::MakeRoundButton(bar, name, At({0.5f, 0.5f}, {x, 0}, {190, 190}),
+                                                  "button_" + kind, "glyph_" + kind);
+    engine::Image* badge = kit::MakeImage(button->Owner(), "Badge", At({0.82f, 0.82f}, {0, 0}, {76, 76}), "coin_small",
+                                          {0.95f, 0.3f, 0.35f, 1.f});
+    badge->raycastTarget = false;
+    engine::Text* count = kit::MakeText(badge->Owner(), "Count", kit::Stretch(), "", 40.f);
+    auto* shown = button->Owner()->AddComponent<CountBadge>();
+    shown->stock = stock;
+    shown->label = count;
+    return button;
+}
+
+void BuildMainScene(engine::Scene& scene) {
+    Shared s;
+    engine::SceneObject* cameraObject = scene.CreateObject("MainCamera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform.z = -10.f;
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = {0.10f, 0.30f, 0.45f, 1.f};
+    engine::SceneObject* background = scene.CreateObject("Background");
+    auto* bg = background->AddComponent<engine::SpriteRenderer>();
+    bg->sprite = "bg_ocean";
+    bg->sortingOrder = -100;
+    background->AddComponent<CoverCamera>()->camera = camera;
+
+    engine::SceneObject* ui = scene.CreateObject("UI");
+    ui->SetActive(false);
+
+    // Gameplay screen: level line on top, settings on the right, power-ups below.
+    engine::Canvas* gameplayCanvas = kit::MakeCanvas(ui, "GameplayCanvas", 10);
+    engine::SceneObject* g = gameplayCanvas->Owner();
+    engine::RectTransform* topBar = kit::Node(g, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 220}});
+    engine::Text* levelLine = kit::MakeText(topBar->Owner(), "LevelText", At({0.5f, 0.5f}, {0, 0}, {600, 120}), "", 84.f);
+    auto* levelDisplay = levelLine->Owner()->AddComponent<ui::UIText_VariableDisplay_Int>();
+    levelDisplay->variable = s.playingLevel;
+    levelDisplay->context = "Level {0}";
+    engine::Button* settingsButton = kit::MakeRoundButton(topBar->Owner(), "SettingsButton",
+                                                          At({1, 0.5f}, {-120, 0}, {150, 150}), "button_settings",
+                                                          "glyph_settings");
+    engine::RectTransform* bottomBar = kit::Node(g, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
+    engine::SceneObject* bb = bottomBar->Owner();
+    engine::Button* undo = PowerUpButton(bb, "UndoButton", -345, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
+    engine::Button* restart = PowerUpButton(bb, "RestartButton", -115, "restart",
+                                            Get<economy::Resource_SoftCurrency>("PlayerData_Restarts"));
+    engine::Button* extra = PowerUpButton(bb, "ExtraBottleButton", 115, "extra_bottle",
+                                          Get<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles"));
+    engine::Button* invert = PowerUpButton(bb, "InversionButton", 345, "inversion",
+                                           Get<economy::Resource_SoftCurrency>("PlayerData_Inversions"));
+    ui::UIBehaviour* gameplayView = MakeView(g, s.uiSystem, s.gameplay);
+
+    // Main menu: title, level, play; a bottom bar with the screens.
+    engine::Canvas* menuCanvas = kit::MakeCanvas(ui, "MainMenuCanvas", 20);
+    engine::SceneObject* m = menuCanvas->Owner();
+    kit::MakeImage(m, "Background", kit::Stretch(), "bg_mint");
+    kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "Vialmix", 170.f, kit::kInk);
+    kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "pour, sort, relax", 56.f,
+                  {0.16f, 0.18f, 0.32f, 0.75f}, engine::TextAnchor::MiddleCenter, false);
+    engine::Image* card = kit::MakeImage(m, "LevelCard", At({0.5f, 0.5f}, {0, 40}, {640, 300}), "panel", kit::kWhite, true);
+    engine::Text* menuLevel = kit::MakeText(card->Owner(), "LevelNumber", kit::Stretch(), "", 96.f, kit::kInk);
+    auto* menuLevelDisplay = menuLevel->Owner()->AddComponent<ui::UIText_VariableDisplay_Int>();
+    menuLevelDisplay->variable = s.playingLevel;
+    menuLevelDisplay->context = "Level {0}";
+    engine::Button* play = kit::MakeLabelButton(m, "PlayButton", At({0.5f, 0.5f}, {0, -260}, {560, 200}), "button_green",
+                                                "PLAY", 96.f);
+    engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
+                                                        "button_settings", "glyph_settings");
+    engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
+    kit::MakeImage(nav->Owner(), "NavBack", kit::Stretch(), "panel_header", kit::kWhite, true);
+    auto* navAnimator = nav->Owner()->AddComponent<ui::ButtonsAnimator>();
+    navAnimator->uiSystem = s.uiSystem;
+    navAnimator->increaseDelta = {300, 170};
+    navAnimator->normalDelta = {260, 150};
+    struct NavEntry { const char* name; const char* label; float x; ui::UIStateBase* state; };
+    for (const NavEntry& e : {NavEntry{"NavHome", "Home", -200.f, s.mainMenu}, NavEntry{"NavPlay", "Levels", 200.f, s.gameplay}}) {
+        engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {260, 150}),
+                                                  "button_blue", e.label, 52.f);
+        engine::Image* glow = kit::MakeImage(nb->Owner(), "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {12, 12}},
+                                             "panel_inner", {1.f, 1.f, 0.7f, 0.f}, true);
+        glow->raycastTarget = false;
+        glow->Owner()->SetSiblingIndex(0);
+        navAnimator->buttonsData.push_back({nb->GetComponent<engine::RectTransform>(), glow,
+                                            nb->Owner()->FindChild("Label")->GetComponent<engine::Text>(), e.state, false, {}});
+        if (e.state == s.gameplay) {
+            framework::SimpleEvent* press = s.onStartLevelPress;
+            ui::UIStateBase* state = s.gameplay;
+            nb->onClick.AddPersistentListener([press, state] {
+                if (press) press->Invoke();
+                if (state) state->Activate();
+            });
+        }
+    }
+    ui::UIBehaviour* menuView = MakeView(m, s.uiSystem, s.mainMenu);
+    (void)menuView;
+    (void)gameplayView;
+
+    // Settings panel over either screen.
+    engine::Canvas* settingsCanvas = kit::MakeCanvas(ui, "SettingsCanvas", 50);
+    engine::SceneObject* st = settingsCanvas->Owner();
+    kit::MakeImage(st, "Dim", kit::Stretch(), "", kit::kDim);
+    engine::Image* panel = kit::MakeImage(st, "Panel", At({0.5f, 0.5f}, {0, 0}, {900, 1320}), "panel", kit::kWhite, true);
+    engine::SceneObject* p = panel->Owner();
+    engine::Image* header = kit::MakeImage(p, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-80, 170}}, "panel_header",
+                                           kit::kWhite, true);
+    kit::MakeText(header->Owner(), "Title", kit::Stretch(), "Settings", 80.f);
+    engine::Button* close = kit::MakeRoundButton(p, "CloseButton", At({1, 1}, {-20, 10}, {130, 130}), "button_close",
+                                                 "glyph_close");
+    auto* settingsPart = st->AddComponent<ui::UIBehaviour_Settings>();
+    struct Row { const char* label; ui::UIBehaviour_Settings::Switch* sw; const char* variable; };
+    const Row rows[] = {{"Music", &settingsPart->music, "Settings_Music"},
+                        {"Sound", &settingsPart->sound, "Settings_Sound"},
+                        {"Vibration", &settingsPart->haptics, "Settings_Haptics"}};
+    float y = -230.f;
+    for (const Row& r : rows) {
+        engine::RectTransform* row = kit::Node(p, std::string(r.label) + "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-120, 130}});
+        kit::MakeText(row->Owner(), "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {30, 0}, {0, 0}}, r.label, 64.f, kit::kInk,
+                      engine::TextAnchor::MiddleLeft);
+        engine::Image* track = kit::MakeImage(row->Owner(), "Switch", At({1, 0.5f}, {-150, 0}, {240, 120}), "toggle_track_on");
+        engine::Image* knob = kit::MakeImage(track->Owner(), "Knob", At({0.5f, 0.5f}, {5, 0}, {110, 110}), "toggle_knob");
+        knob->raycastTarget = false;
+        auto* toggle = track->Owner()->AddComponent<engine::Toggle>();
+        toggle->targetGraphic = track;
+        engine::Handle<engine::Image> trackHandle(track);
+        toggle->onValueChanged.AddPersistentListener([trackHandle](bool on) {
+            if (auto* t = trackHandle.Get()) t->sprite = on ? "toggle_track_on" : "toggle_track_off";
+        });
+        r.sw->handle = knob->GetRectTransform();
+        r.sw->toggle = toggle;
+        r.sw->variable = Get<framework::BoolVariable>(r.variable);
+        y -= 150.f;
+    }
+    // Knob positions are relative to the track's centre: on at the right, off at the left.
+    for (auto* sw : {&settingsPart->music, &settingsPart->sound, &settingsPart->haptics})
+        if (auto* knob = sw->handle.Get()) knob->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {5, 0}, {110, 110});
+    settingsPart->websiteHost = Get<framework::StringVariable>("Settings_WebsiteHost");
+
+    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -700}, {0, 80}}, "Language", 56.f, kit::kInk);
+    auto* language = Get<framework::StringVariable>("Settings_Language");
+    std::vector<engine::Handle<engine::Toggle>> languageToggles;
+    const char* languages[] = {"English", "French", "German"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* entry = kit::MakeImage(p, std::string("Lang") + languages[i],
+                                              At({0.5f, 1}, {-260.f + 260.f * i, -810}, {240, 100}), "button_grey",
+                                              kit::kWhite, true);
+        engine::Text* label = kit::MakeText(entry->Owner(), "Label", kit::Stretch(), languages[i], 44.f);
+        auto* toggle = entry->Owner()->AddComponent<engine::Toggle>();
+        toggle->targetGraphic = entry;
+        toggle->SetIsOnWithoutNotify(false);
+        auto* control = entry->Owner()->AddComponent<ui::LocalizationControl>();
+        control->currentLang = language;
+        control->lang = languages[i];
+        control->backgrounds[0] = "button_grey";
+        control->backgrounds[1] = "button_orange";
+        control->textColors[0] = kit::kWhite;
+        control->textColors[1] = {0.92f, 0.94f, 1.f, 0.85f};
+        control->backgroundImage = entry;
+        control->text = label;
+        control->toggle = toggle;
+        languageToggles.emplace_back(toggle);
+    }
+    // One language at a time: an entry turned on turns the others off.
+    for (auto& t : languageToggles) {
+        engine::Handle<engine::Toggle> self = t;
+        t->onValueChanged.AddPersistentListener([self, languageToggles](bool on) {
+            if (!on) return;
+            for (auto& other : languageToggles)
+                if (other != self && other && other->IsOn()) other->SetIsOn(false);
+        });
+    }
+
+    engine::Button* support = kit::MakeLabelButton(p, "SupportButton", At({0.5f, 0}, {-200, 260}, {360, 130}),
+                                                   "button_blue", "Support", 52.f);
+    engine::Button* privacy = kit::MakeLabelButton(p, "PrivacyButton", At({0.5f, 0}, {200, 260}, {360, 130}),
+                                                   "button_blue", "Privacy", 52.f);
+    engine::Text* version = kit::MakeText(p, "Version", At({0.5f, 0}, {0, 110}, {600, 70}), "", 44.f,
+                                          {0.16f, 0.18f, 0.32f, 0.6f}, engine::TextAnchor::MiddleCenter, false);
+    version->Owner()->AddComponent<ui::UI_VersionText>();
+    settingsPart->applicationVersion = nullptr;  // the version line keeps its "v" form
+    engine::Handle<ui::UIBehaviour_Settings> part(settingsPart);
+    support->onClick.AddPersistentListener([part] { if (part) part->SupportClick(); });
+    privacy->onClick.AddPersistentListener([part] { if (part) part->PrivacyPolicyClick(); });
+    MakeView(st, s.uiSystem, s.settings);
+
+    // Buttons.
+    ui::PauseHandler* pause = s.pause;
+    ui::UIStateBase* settingsState = s.settings;
+    for (engine::Button* b : {settingsButton, menuSettings})
+        b->onClick.AddPersistentListener([pause, settingsState] { if (pause) pause->Pause(settingsState); });
+    close->onClick.AddPersistentListener([pause] { if (pause) pause->Unpause(); });
+    framework::SimpleEvent* press = s.onStartLevelPress;
+    ui::UIStateBase* gameplayState = s.gameplay;
+    play->onClick.AddPersistentListener([press, gameplayState] {
+        if (press) press->Invoke();
+        if (gameplayState) gameplayState->Activate();
+    });
+
+    auto* topToggler = topBar->Owner()->AddComponent<ui::UI_TopButtonsToggler>();
+    topToggler->uiSystem = s.uiSystem;
+    topToggler->states = {s.gameplay};
+    topToggler->fadingElements = {{true, settingsButton->targetGraphic},
+                                  {false, engine::Handle<engine::Graphic>(levelLine)}};
+
+    Board board = BuildBoard(scene, s, camera, gameplayCanvas, topBar, bottomBar);
+    engine::Handle<gameplay::CommandManager> commands(board.commands);
+    engine::Handle<gameplay::BottleManager> manager(board.manager);
+    engine::Handle<gameplay::InversionPowerUp> inversion(board.inversion);
+    undo->onClick.AddPersistentListener([commands] { if (commands) commands->UndoLastCommand(); });
+    restart->onClick.AddPersistentListener([manager] { if (manager) manager->RestartLevel(); });
+    extra->onClick.AddPersistentListener([manager] { if (manager) manager->GiveExtraBottle(); });
+    invert->onClick.AddPersistentListener([inversion] { if (inversion) inversion->TriggerButtonClick(); });
+
+    engine::SceneObject* shell = scene.CreateObject("Shell");
+    shell->SetActive(false);
+    auto* powerUps = shell->AddComponent<gameplay::PowerUpsManager>();
+    powerUps->hintLevelStart = Get<framework::IntVariable>("HintsLevelStart");
+    powerUps->undoLevelStart = Get<framework::IntVariable>("UndosLevelStart");
+    powerUps->restartLevelStart = Get<framework::IntVariable>("RestartsLevelStart");
+    powerUps->inversionLevelStart = Get<framework::IntVariable>("InversionsLevelStart");
+    powerUps->extraBottlesLevelStart = Get<framework::IntVariable>("ExtraBottlesLevelStart");
+    powerUps->undoButton = undo->Owner();
+    powerUps->restartButton = restart->Owner();
+    powerUps->inversionButton = invert->Owner();
+    powerUps->extraBottlesButton = extra->Owner();
+    powerUps->levelManager = s.levelManager;
+    auto* uiManager = shell->AddComponent<ui::UiManager>();
+    uiManager->settingsButton = settingsButton;
+    uiManager->restartButton = restart;
+    uiManager->undoButton = undo;
+    uiManager->extraBottleButton = extra;
+    uiManager->onStartLevelPress = s.onStartLevelPress;
+    uiManager->levelManager = s.levelManager;
+    uiManager->levelText = engine::Handle<engine::Component>(levelLine);
+    auto* startup = shell->AddComponent<GameStartup>();
+    startup->currencyManager = Get<economy::CurrencyManager>("CurrencyManager");
+    startup->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
+    startup->playingLevel = s.playingLevel;
+    startup->autoRearrangeBottles = Get<framework::BoolVariable>("AutoRearrangeBottles");
+    startup->canShowBanner = Get<framework::BoolVariable>("CanShowBanner");
+    startup->isCustomPosition = Get<framework::BoolVariable>("IsCustomPosition");
+    startup->isDisplayingCustomPosition = Get<framework::BoolVariable>("IsDisplayingCustomPosition");
+    startup->onGameStarted = Event("OnGameStarted");
+    startup->playButton = play;
+    startup->openInGameplay = Get<framework::BoolVariable>("OpenInGameplay");
+    startup->mainMenuState = s.mainMenu;
+    startup->currentState = Get<gameplay::GameStateVariable>("PlayerData_CurrentLevelState");
+    startup->playingState = Get<gameplay::GameStateVariable>("PlayerData_PlayingLevelState");
+    startup->storageSystem = Get<framework::StorageSystem>("StorageSystem");
+    startup->uiSystem = s.uiSystem;
+    // The bottles follow the screen state (shown on gameplay only).
+    if (s.uiSystem) {
+        engine::Handle<gameplay::BottleDisplay> display(board.manager->Owner()->GetComponent<gameplay::BottleDisplay>());
+        s.uiSystem->onStateChanged += framework::Listener<ui::UIStateBase*, bool>::ForTarget(
+            display.Get(), &kBottleStatesTag, [display](ui::UIStateBase* state, bool popup) {
+                if (auto* d = display.Get()) d->TriggerBottleDisplay(state, popup);
+            });
+    }
+    ui->SetActive(true);
+    shell->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::SceneManager& scenes, const SceneSettings& settings) {
+    scenes.RegisterScene(0, kLoadingSceneName, [settings](engine::Scene& scene) { BuildLoadingScene(scene, settings); });
+    scenes.RegisterScene(ui::LoadingScreen::kMainSceneBuildIndex, kMainSceneName,
+                         [](engine::Scene& scene) { BuildMainScene(scene); });
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+// One entry of the language list: a toggle that selects its language.
+//
+// Contract: while enabled it follows its toggle; enabling sets the toggle to
+// whether the current language is this entry's (a change of the toggle runs
+// OnToggled as a tap would). Turning on shows the selected look, plays the
+// select sound once audio is ready, then makes this the current language.
+// Turning an entry on that is already on changes nothing.
+// The current language is stored as the language's name ("English").
+
+#include <functional>
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "framework/variables/StringVariable.h"
+
+namespace ui {
+
+class LocalizationControl : public engine::Component {
+    VIALMIX_TYPE(LocalizationControl, engine::Component)
+public:
+    framework::StringVariable* currentLang = nullptr;
+    std::string lang;
+    std::string backgrounds[2];     // 0 unselected, 1 selected
+    engine::Color textColors[2];    // 0 selected, 1 unselected
+    engine::Handle<engine::Image> backgroundImage;
+    engine::Handle<engine::Text> text;
+    engine::Handle<engine::Toggle> toggle;
+    // The audio pool is ready; unset means ready.
+    std::function<bool()> audioReady;
+    std::function<void()> playSelectSound;
+
+    engine::Toggle* Toggle() const { return toggle.Get(); }
+    const std::string& Language() const { return lang; }
+
+    void OnToggled(bool on);
+    void ApplyVisuals(bool on);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int listenerId_ = 0;
+};
+
+}  // namespace ui

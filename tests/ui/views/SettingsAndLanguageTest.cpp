@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/Toggle.h"
+#include "framework/variables/BoolVariable.h"
+#include "framework/variables/StringVariable.h"
+#include "ui/UiTestSupport.h"
+#include "ui/views/LocalizationControl.h"
+#include "ui/views/PlatformLinks.h"
+#include "ui/views/UIBehaviour_Settings.h"
+
+namespace ui {
+namespace {
+
+class SettingsAndLanguageTest : public testing::UiFixture {};
+
+TEST_F(SettingsAndLanguageTest, SwitchesFollowStoredValuesAndTaps) {
+    auto* music = Assets().Create<framework::BoolVariable>("Music");
+    auto* object = engine::NewObject("Settings");
+    auto* part = object->AddComponent<UIBehaviour_Settings>();
+    auto* knob = engine::NewObject("Knob", object)->AddComponent<engine::RectTransform>();
+    auto* toggle = engine::NewObject("Toggle", object)->AddComponent<engine::Toggle>();
+    part->music = {knob, toggle, music, 0};
+    music->SetValue(false);
+    part->Activated();
+    EXPECT_EQ(knob->AnchoredPosition(), UIBehaviour_Settings::kKnobOff);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_FALSE(music->Value());
+    toggle->SetIsOn(true);  // a tap
+    EXPECT_TRUE(music->Value());
+    EXPECT_EQ(knob->AnchoredPosition(), UIBehaviour_Settings::kKnobOn);
+    part->Deactivated();
+    toggle->SetIsOn(false);  // closed: no longer followed
+    EXPECT_TRUE(music->Value());
+}
+
+TEST_F(SettingsAndLanguageTest, PagesOpenOnlyOnTheConfiguredHttpsHost) {
+    std::vector<std::string> opened;
+    auto previous = PlatformLinks::SetOpener([&](const std::string& a) { opened.push_back(a); });
+    auto* host = Assets().Create<framework::StringVariable>("Host");
+    auto* part = engine::NewObject("Settings")->AddComponent<UIBehaviour_Settings>();
+    part->websiteHost = host;
+    struct Case {
+        std::string host;
+        bool opens;
+    };
+    for (const Case& c : std::vector<Case>{{"www.vialmix.example", true},
+                                           {"localhost:8080", true},
+                                           {"evil.example/x?y", false},
+                                           {"evil.example/x", false},
+                                           {"a b", false},
+                                           {"", false}}) {
+        SCOPED_TRACE(c.host);
+        opened.clear();
+        host->SetValue(c.host);
+        part->SupportClick();
+        part->PrivacyPolicyClick();
+        if (c.opens) {
+            EXPECT_EQ(opened, (std::vector<std::string>{"https://" + c.host + "/contact.html",
+                                                        "https://" + c.host + "/privacy-policy.html"}));
+        } else {
+            EXPECT_TRUE(opened.empty());
+        }
+    }
+    PlatformLinks::SetOpener(previous);
+}
+
+TEST_F(SettingsAndLanguageTest, LanguageEntrySelectsItsLanguageWhenTurnedOn) {
+    auto* language = Assets().Create<framework::StringVariable>("Language");
+    language->SetValue("English");
+    int sounds = 0;
+    auto make = [&](const std::string& lang) {
+        auto* o = engine::NewObject(lang);
+        o->SetActive(false);
+        auto* toggle = o->AddComponent<engine::Toggle>();
+        toggle->SetIsOnWithoutNotify(false);
+        auto* entry = o->AddComponent<LocalizationControl>();
+        entry->currentLang = language;
+        entry->lang = lang;
+        entry->toggle = toggle;
+        entry->backgrounds[0] = "off";
+        entry->backgrounds[1] = "on";
+        entry->backgroundImage = o->AddComponent<engine::Image>();
+        entry->playSelectSound = [&] { ++sounds; };
+        o->SetActive(true);
+        return entry;
+    };
+    LocalizationControl* english = make("English");
+    EXPECT_TRUE(english->Toggle()->IsOn());  // enabling the current language's entry turns it on
+    EXPECT_EQ(english->backgroundImage->sprite, "on");
+    EXPECT_EQ(sounds, 1);
+    LocalizationControl* french = make("French");
+    EXPECT_FALSE(french->Toggle()->IsOn());
+    EXPECT_EQ(french->backgroundImage->sprite, "off");
+    french->Toggle()->SetIsOn(true);
+    EXPECT_EQ(language->Value(), "French");
+    EXPECT_EQ(sounds, 2);
+    french->Toggle()->SetIsOn(true);  // already on: nothing changes
+    EXPECT_EQ(sounds, 2);
+}
+
+}  // namespace
+}  // namespace ui
