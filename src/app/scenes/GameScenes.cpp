@@ -216,7 +216,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     auto* input = root->AddComponent<gameplay::InputManager>();
     input->raycaster = b.glue->Raycaster();
     input->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
-    input->gdprEnabled = Get<framework::BoolVariable>("GdprEnabled");
+    input->gdprEnabled = Get<framework::BoolVariable_Configurable>("GdprEnabled");
     input->gdprVerified = Get<framework::BoolVariable>("GdprVerified");
 
     engine::SceneObject* pool = root->CreateChild("Bottles");
