@@ -1,6 +1,7 @@
 #include "platform/AnalyticsClient.h"
 
 #include "engine/EngineLog.h"
+#include "platform/JsonLinesFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,18 +13,6 @@
 
 namespace platform {
 namespace {
-
-std::string UtcNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-    return text;
-}
 
 nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
     return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, value);
@@ -37,14 +26,7 @@ struct AnalyticsClient::Data {
     std::map<std::string, std::string> properties;
     std::vector<std::function<void(bool)>> pending;
     bool collection = true;
-    std::FILE* file = nullptr;
-
-    void Write(const nlohmann::ordered_json& entry) {
-        if (!file) return;
-        const std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fflush(file);
-    }
+    JsonLinesFile file;
 };
 
 AnalyticsClient& AnalyticsClient::Instance() {
@@ -54,20 +36,18 @@ AnalyticsClient& AnalyticsClient::Instance() {
 
 AnalyticsClient::AnalyticsClient() : data_(std::make_unique<Data>()) {}
 
-AnalyticsClient::~AnalyticsClient() {
-    if (data_->file) std::fclose(data_->file);
-}
+AnalyticsClient::~AnalyticsClient() = default;
 
 void AnalyticsClient::LogEvent(std::string name, AnalyticsParams params) {
     std::lock_guard guard(data_->lock);
-    if (data_->collection && data_->file) {
+    if (data_->collection && data_->file.IsOpen()) {
         nlohmann::ordered_json entry;
-        entry["time"] = UtcNow();
+        entry["time"] = JsonLinesFile::UtcNow();
         entry["type"] = "event";
         entry["name"] = name;
         entry["params"] = nlohmann::ordered_json::object();
         for (const auto& [key, value] : params) entry["params"][key] = ToJson(value);
-        data_->Write(entry);
+        data_->file.Append(entry);
     }
     data_->events.push_back({std::move(name), std::move(params), data_->collection});
     while (data_->events.size() > kMemoryLimit) data_->events.pop_front();
@@ -75,13 +55,13 @@ void AnalyticsClient::LogEvent(std::string name, AnalyticsParams params) {
 
 void AnalyticsClient::SetUserProperty(std::string name, std::optional<std::string> value) {
     std::lock_guard guard(data_->lock);
-    if (data_->collection && data_->file) {
+    if (data_->collection && data_->file.IsOpen()) {
         nlohmann::ordered_json entry;
-        entry["time"] = UtcNow();
+        entry["time"] = JsonLinesFile::UtcNow();
         entry["type"] = "user_property";
         entry["name"] = name;
         entry["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-        data_->Write(entry);
+        data_->file.Append(entry);
     }
     if (value)
         data_->properties[std::move(name)] = std::move(*value);
@@ -116,17 +96,14 @@ int AnalyticsClient::Poll() {
 }
 
 bool AnalyticsClient::SetFile(const std::filesystem::path& path) {
-    std::FILE* opened = nullptr;
-    if (!path.empty()) {
-        std::error_code ignored;
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-        opened = std::fopen(path.c_str(), "ab");
-        if (!opened) engine::LogError("Cannot open analytics file " + path.string());
+    bool opened = false;
+    {
+        std::lock_guard guard(data_->lock);
+        opened = data_->file.Open(path);
     }
-    std::lock_guard guard(data_->lock);
-    if (data_->file) std::fclose(data_->file);
-    data_->file = opened;
-    return path.empty() || opened;
+    // Logged outside the lock: the engine log may reach the crash log and analytics.
+    if (!opened) engine::LogError("Cannot open analytics file " + path.string());
+    return opened;
 }
 
 std::vector<AnalyticsEvent> AnalyticsClient::Events() const {

@@ -1,6 +1,7 @@
 #include "platform/CrashLog.h"
 
 #include "engine/EngineLog.h"
+#include "platform/JsonLinesFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,19 +14,6 @@
 namespace platform {
 namespace {
 
-std::string UtcNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-    return text;
-}
-
 void Keep(std::deque<std::string>& into, std::string text) {
     into.push_back(std::move(text));
     while (into.size() > CrashLog::kMemoryLimit) into.pop_front();
@@ -37,18 +25,15 @@ struct CrashLog::Data {
     mutable std::mutex lock;
     std::deque<std::string> lines;
     std::deque<std::string> exceptions;
-    std::FILE* file = nullptr;
+    JsonLinesFile file;
 
     void Write(std::string_view kind, std::string_view message) {
-        if (!file) return;
+        if (!file.IsOpen()) return;
         nlohmann::ordered_json entry;
-        entry["time"] = UtcNow();
+        entry["time"] = JsonLinesFile::UtcNow();
         entry["kind"] = kind;
         entry["message"] = message;
-        // Replace invalid UTF-8 rather than throw: a crash log must never fail the caller.
-        const std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fflush(file);
+        file.Append(entry);
     }
 };
 
@@ -59,9 +44,7 @@ CrashLog& CrashLog::Instance() {
 
 CrashLog::CrashLog() : data_(std::make_unique<Data>()) {}
 
-CrashLog::~CrashLog() {
-    if (data_->file) std::fclose(data_->file);
-}
+CrashLog::~CrashLog() = default;
 
 void CrashLog::Log(std::string_view line) {
     std::lock_guard guard(data_->lock);
@@ -93,24 +76,14 @@ void CrashLog::Clear() {
 }
 
 bool CrashLog::SetFile(const std::filesystem::path& path) {
-    std::FILE* opened = nullptr;
-    if (!path.empty()) {
-        std::error_code error;
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-        opened = std::fopen(path.c_str(), "ab");
-        if (!opened) {
-            // Through the engine log only: the engine sink may forward to this log.
-            engine::LogError("Cannot open crash log file " + path.string());
-            std::lock_guard guard(data_->lock);
-            if (data_->file) std::fclose(data_->file);
-            data_->file = nullptr;
-            return false;
-        }
+    bool opened = false;
+    {
+        std::lock_guard guard(data_->lock);
+        opened = data_->file.Open(path);
     }
-    std::lock_guard guard(data_->lock);
-    if (data_->file) std::fclose(data_->file);
-    data_->file = opened;
-    return true;
+    // Logged outside the lock: the engine sink may forward to this log.
+    if (!opened) engine::LogError("Cannot open crash log file " + path.string());
+    return opened;
 }
 
 }  // namespace platform
