@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -30,7 +31,13 @@ TypeRegistry& TypeRegistry::Instance() {
 
 void TypeRegistry::Register(const TypeInfo& type) {
     std::lock_guard guard(data().lock);
-    data().byName[std::string(type.name)] = &type;
+    auto [it, added] = data().byName.emplace(std::string(type.name), &type);
+    // Data names types by their short name, so two classes of one name would
+    // make loading pick whichever registered last: keep the first, say so.
+    if (!added && it->second != &type) {
+        std::fprintf(stderr, "[error] two types are registered under the name \"%s\"; the first is kept\n",
+                     it->first.c_str());
+    }
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

@@ -5,7 +5,8 @@
 namespace framework {
 
 VIALMIX_REGISTER_TYPE(ZamrockGameConfig_Localization);
-VIALMIX_REGISTER_TYPE(LocalizationSystem);
+// Not registered by name: the services area's LocalizationSystem extends this
+// one and is what data creates as "LocalizationSystem".
 
 void LocalizationSystem::Initialize() {
     Base::Initialize();

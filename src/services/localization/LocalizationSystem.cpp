@@ -23,11 +23,6 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 }
 }  // namespace
 
-void LocalizationSystem::Initialize() {
-    ZamrockSystem::Initialize();
-    framework::ActionExtensions::Fire(onSystemInitialized);
-}
-
 std::string LocalizationSystem::Localize(std::string_view key, TextCase textCase) const {
     auto it = table_.find(key);
     if (key.empty() || it == table_.end()) return std::string(key);

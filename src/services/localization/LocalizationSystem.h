@@ -1,8 +1,10 @@
 #pragma once
 // The least form of the localisation service the screens need: text by key
 // in the current language, where an empty or unknown key gives the key
-// itself, and the text cases displays apply. The full service (language
-// tables from its configuration, fonts per language) builds on this.
+// itself, and the text cases displays apply. It extends the framework's
+// configuration-only form (the supported languages the migrators read), so
+// one asset serves both and the type name "LocalizationSystem" means one
+// class. The full service (language tables, fonts per language) builds on this.
 
 #include <map>
 #include <string>
@@ -10,16 +12,14 @@
 #include <vector>
 
 #include "engine/CompositeFormat.h"
-#include "framework/systems/ZamrockSystem.h"
+#include "framework/systems/LocalizationSystem.h"
 
 namespace services {
 
-class LocalizationSystem : public framework::ZamrockSystem {
-    VIALMIX_TYPE(LocalizationSystem, framework::ZamrockSystem)
+class LocalizationSystem : public framework::LocalizationSystem {
+    VIALMIX_TYPE(LocalizationSystem, framework::LocalizationSystem)
 public:
     enum class TextCase { AsIs = 0, UPPERCASE = 1, lowercase = 2, Capitalized = 3, TitleCase = 4 };
-
-    void Initialize() override;
 
     // The text of `key` with "#COMMA#" made "," and a backslash-n made a line
     // break, then `textCase` applied; the key unchanged when there is none.
