@@ -20,6 +20,9 @@ struct HalfPlane {
 
 using Poly = std::vector<Vec2>;
 
+// Where an edge crosses a line is worked out from the edge's lower-left end
+// whichever way the polygon runs, so two pieces sharing an edge get the very
+// same crossing point: a drawn seam needs its vertices shared exactly.
 void Clip(Poly& poly, const HalfPlane& h, Poly& scratch) {
     scratch.clear();
     const std::size_t n = poly.size();
@@ -28,8 +31,10 @@ void Clip(Poly& poly, const HalfPlane& h, Poly& scratch) {
         const float dp = h.At(p), dq = h.At(q);
         if (dp >= 0.f) scratch.push_back(p);
         if ((dp >= 0.f) != (dq >= 0.f)) {
-            const float t = dp / (dp - dq);
-            scratch.push_back(p + (q - p) * t);
+            const bool fromP = p.x < q.x || (p.x == q.x && p.y < q.y);
+            const Vec2 a = fromP ? p : q, b = fromP ? q : p;
+            const float da = fromP ? dp : dq, db = fromP ? dq : dp;
+            scratch.push_back(a + (b - a) * (da / (da - db)));
         }
     }
     poly.swap(scratch);
@@ -152,15 +157,25 @@ void AddLiquid(Mesh2D& out, const InteriorProfile& profile, const Placement2D& p
                 continue;
             }
             // Only the part that can reach the rippled surface needs columns.
+            // It is cut off along a level line, which is level on screen, so
+            // the columns' many corners on that cut stay on one pixel row
+            // with the whole piece's two and leave no gaps between them.
+            const float calm = liquid.fillAmount - amplitude;
             float top = -1e30f;
             for (Vec2 q : poly) top = std::max(top, la * q.x + lb * q.y + lc);
-            if (top <= liquid.fillAmount - amplitude) {
+            if (top <= calm) {
                 emit(poly, colour);
                 continue;
             }
+            column = poly;
+            Clip(column, atMost(calm), scratch);
+            emit(column, colour);
+            Clip(poly, atLeast(calm), scratch);
+            if (poly.size() < 3) continue;
             const float width = (maxX - minX) / kWaveColumns;
             for (int c = 0; c < kWaveColumns; ++c) {
-                const float x0 = minX + width * c, x1 = x0 + width;
+                // Neighbours compute their shared side from the same numbers.
+                const float x0 = minX + width * c, x1 = c + 1 == kWaveColumns ? maxX : minX + width * (c + 1);
                 column = poly;
                 // screenX(q) = origin.x + ax.x q.x + ay.x q.y
                 const HalfPlane right{place.ax.x, place.ay.x, place.origin.x - x0};
@@ -169,7 +184,7 @@ void AddLiquid(Mesh2D& out, const InteriorProfile& profile, const Placement2D& p
                 if (column.size() >= 3) Clip(column, left, scratch);
                 if (column.size() < 3) continue;
                 // level(q) <= s0 + (s1 - s0) * (screenX(q) - x0) / width
-                const float s0 = surface(x0), s1 = surface(x1), slope = (s1 - s0) / width;
+                const float s0 = surface(x0), s1 = surface(x1), slope = (s1 - s0) / (x1 - x0);
                 const HalfPlane under{-la + slope * place.ax.x, -lb + slope * place.ay.x,
                                       -lc + s0 + slope * (place.origin.x - x0)};
                 Clip(column, under, scratch);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
@@ -50,6 +51,9 @@ public:
     SdlDevice(SDL_Renderer* renderer, std::string folder, FontTable fonts)
         : renderer_(renderer), folder_(std::move(folder)), fonts_(std::move(fonts)) {
         textures_.emplace_back();  // id 0: none
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        snapToPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     ~SdlDevice() override {
         for (auto& t : textures_)
@@ -104,13 +108,6 @@ public:
 
     void DrawMesh(const Mesh2D& mesh, TextureId id) override {
         if (mesh.Empty()) return;
-        scratch_.resize(mesh.vertices.size());
-        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const Vertex& v = mesh.vertices[i];
-            scratch_[i] = {{v.position.x, v.position.y},
-                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                           {v.uv.x, v.uv.y}};
-        }
         SDL_Texture* tex = id > 0 && id < static_cast<int>(textures_.size()) ? textures_[id].texture : nullptr;
         Submit(tex, mesh);
     }
@@ -139,13 +136,6 @@ public:
         Mesh2D quad;
         const Placement2D at{place.Apply({x, y}), place.ax, place.ay};
         mesh::AddQuad(quad, at, {float(t->w), float(t->h)}, {0.f, 0.f}, style.color);
-        scratch_.resize(quad.vertices.size());
-        for (std::size_t i = 0; i < quad.vertices.size(); ++i) {
-            const Vertex& v = quad.vertices[i];
-            scratch_[i] = {{v.position.x, v.position.y},
-                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                           {v.uv.x, v.uv.y}};
-        }
         Submit(t->texture, quad);
     }
 
@@ -183,9 +173,83 @@ public:
     }
 
 private:
+    // The software renderer truncates positions to whole pixels, and turns
+    // any two consecutive triangles it takes for an upright rectangle into
+    // one copy whose top and height it truncates apart. Fractional
+    // rectangles meeting at a row so leave that row unpainted (dark seams
+    // between liquid bands and along streams), and with whole-pixel
+    // positions its test also takes some other triangle pairs for
+    // rectangles (one right angle on their shared edge) and paints the wrong
+    // area. So there: positions are rounded to whole pixels, so edges that
+    // meet in the mesh meet in pixels; pairs that truly are upright
+    // rectangles go in alone and keep the fast copy; every other triangle
+    // goes in alone, where nothing can be merged. Accelerated renderers
+    // rasterise fractional positions exactly and get the mesh as it is.
     void Submit(SDL_Texture* tex, const Mesh2D& mesh) {
-        SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), mesh.indices.data(),
-                           static_cast<int>(mesh.indices.size()));
+        scratch_.resize(mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Vertex& v = mesh.vertices[i];
+            const Vec2 p = snapToPixels_ ? Vec2{std::floor(v.position.x + 0.5f), std::floor(v.position.y + 0.5f)}
+                                         : v.position;
+            scratch_[i] = {{p.x, p.y},
+                           {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                           {v.uv.x, v.uv.y}};
+        }
+        const int vertices = static_cast<int>(scratch_.size());
+        const int* index = mesh.indices.data();
+        const int count = static_cast<int>(mesh.indices.size());
+        if (!snapToPixels_) {
+            SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertices, index, count);
+            return;
+        }
+        for (int i = 0; i + 3 <= count;) {
+            const int n = i + 6 <= count && UprightRectangle(index + i) ? 6 : 3;
+            SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertices, index + i, n);
+            i += n;
+        }
+    }
+
+    // Whether the two triangles at `t` (six indices into scratch_) tile an
+    // upright rectangle of positive size, split along a diagonal, in one
+    // colour, with the texture running the same way as the screen: exactly
+    // what a copy draws.
+    bool UprightRectangle(const int* t) const {
+        const int n = static_cast<int>(scratch_.size());
+        for (int k = 0; k < 6; ++k)
+            if (t[k] < 0 || t[k] >= n) return false;
+        const SDL_Vertex& first = scratch_[t[0]];
+        float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+        for (int k = 1; k < 6; ++k) {
+            const SDL_Vertex& v = scratch_[t[k]];
+            if (std::memcmp(&v.color, &first.color, sizeof v.color) != 0) return false;
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        if (!(x1 > x0 && y1 > y0)) return false;
+        // Each triangle: corners of the box, one at each of three different
+        // corners; the two share one diagonal and so cover the box exactly.
+        int corners[2] = {0, 0};
+        float u[2][2] = {}, w[2][2] = {};
+        bool seen[2][2] = {};
+        for (int k = 0; k < 6; ++k) {
+            const SDL_Vertex& v = scratch_[t[k]];
+            const bool onLeft = v.position.x == x0, onRight = v.position.x == x1;
+            const bool onTop = v.position.y == y0, onBottom = v.position.y == y1;
+            if (!(onLeft || onRight) || !(onTop || onBottom)) return false;
+            const int cx = onRight ? 1 : 0, cy = onBottom ? 1 : 0;
+            const int bit = 1 << (cx + 2 * cy);
+            if (corners[k / 3] & bit) return false;
+            corners[k / 3] |= bit;
+            if (seen[cx][cy] && (u[cx][cy] != v.tex_coord.x || w[cx][cy] != v.tex_coord.y)) return false;
+            seen[cx][cy] = true;
+            u[cx][cy] = v.tex_coord.x;
+            w[cx][cy] = v.tex_coord.y;
+        }
+        if ((corners[0] | corners[1]) != 15) return false;
+        const int shared = corners[0] & corners[1];
+        if (shared != (1 | 8) && shared != (2 | 4)) return false;  // a diagonal
+        return u[0][0] == u[0][1] && u[1][0] == u[1][1] && w[0][0] == w[1][0] && w[0][1] == w[1][1] &&
+               u[1][0] > u[0][0] && w[0][1] > w[0][0];
     }
 
     const std::string& FontFile(const TextStyle& style) const {
@@ -240,6 +304,7 @@ private:
     std::map<TextKey, TextEntry> text_;
     std::vector<SDL_Vertex> scratch_;
     std::int64_t frame_ = 0;
+    bool snapToPixels_ = false;
 };
 
 // Lays text out with the same fonts the device draws it with.

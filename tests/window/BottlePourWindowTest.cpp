@@ -121,7 +121,7 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     const std::vector<engine::Color> palette = {{0.93f, 0.07f, 0.31f, 1.f}, {0.95f, 0.8f, 0.1f, 1.f},
                                                 {0.1f, 0.55f, 0.95f, 1.f}};
     LevelModel level;
-    level.Bottles = {{{0, 3, 2, 1}}, {{0, 0, 0, 3}}, {{0, 0, 0, 0}}};  // top first
+    level.Bottles = {{{0, 3, 2, 1}}, {{0, 0, 3, 3}}, {{0, 0, 0, 0}}};  // top first
     for (int i = 0; i < 3; ++i) board.pool[i]->Initialize(level, palette, i, i < 2);
     board.moved(board.pool, 3);
     board.initialized();
@@ -200,9 +200,39 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     EXPECT_TRUE(near(at(mid), blue, 90)) << "stream pixel";
     EXPECT_FALSE(near(at({lip.x + 0.3f, lip.y - 0.35f}), blue, 90)) << "beside the stream";
 
+    // One body of one colour reads as one: every pixel row of a column
+    // through it is the colour, never darker (a seam between two layers of
+    // the same colour, or between the stream's segments, shows the glass or
+    // the background through it). The column's ends keep clear of the rim.
+    auto noneDarker = [&](float x, float fromY, float toY, engine::Color c, const char* what) {
+        const int y0 = std::clamp(h - 1 - static_cast<int>(camera->WorldToScreen({x, toY}).y), 0, h - 1);
+        const int y1 = std::clamp(h - 1 - static_cast<int>(camera->WorldToScreen({x, fromY}).y), 0, h - 1);
+        const int col = std::clamp(static_cast<int>(camera->WorldToScreen({x, fromY}).x), 0, w - 1);
+        ASSERT_LT(y0 + 20, y1) << what << ": too short a column to say anything";
+        const int want[3] = {int(c.r * 255), int(c.g * 255), int(c.b * 255)};
+        for (int y = y0; y <= y1; ++y) {
+            const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + col) * 4];
+            for (int k = 0; k < 3; ++k)
+                ASSERT_GE(int(p[k]) + 12, want[k]) << what << ": a dark seam at pixel row " << y << " (" << int(p[0])
+                                                   << ", " << int(p[1]) << ", " << int(p[2]) << ")";
+        }
+    };
+    // The target's liquid, upright: two blue layers and the poured blue above.
+    {
+        const auto* targetLiquid = board.pool[1]->GetComponent<BottleRenderers>()->wiring.liquid;
+        const auto& g = board.pool[1]->GetBottle()->Graphics();
+        const engine::Vec3 base = engine::WorldTransform::TransformPoint(*targetLiquid->Owner(), {0.f, -1.44f, 0.f});
+        const float top = base.y + g.fillAmount * interior / g.scaleMultiplier;
+        ASSERT_GT(g.fillAmount, g.colorsRange[0] + 0.05f) << "the blue body should span a layer boundary";
+        noneDarker(base.x, base.y + 0.08f, top - 0.08f, blue, "target liquid");
+        // The stream inside the target, from its end up to below the rim.
+        const float rim = engine::WorldTransform::TransformPoint(*targetLiquid->Owner(), {0.f, 1.2f, 0.f}).y;
+        noneDarker(lip.x, end.y + 0.08f, std::min(rim, lip.y - 0.2f), blue, "stream");
+    }
+
     for (int i = 0; i < 600 && source->IsTransferring(); ++i) e.Loop().RunFrame();
     EXPECT_FALSE(source->IsTransferring());
-    EXPECT_EQ(board.pool[1]->NumberOfColorsInBottle(), 2);
+    EXPECT_EQ(board.pool[1]->NumberOfColorsInBottle(), 3);
     engine::Engine::Reset();
 }
 
