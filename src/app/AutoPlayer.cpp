@@ -1,7 +1,6 @@
 #include "app/AutoPlayer.h"
 
 #include "app/scenes/GameScenes.h"
-#include "app/scenes/GameplayBoard.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -54,9 +53,9 @@ void AutoPlayer::Tap(float x, float y) {
 bool AutoPlayer::BoardAtRest(const gameplay::BottleManager& manager) {
     auto* transferring = engine::Engine::Current().Assets().Find<framework::BoolVariable>("IsTransferring");
     if (transferring && transferring->Value()) return false;
-    if (auto* glue = manager.Owner()->GetComponent<GameplayBoard>(); glue && glue->PoursRunning() > 0) return false;
     for (int i = 0; i < manager.ActiveBottles(); ++i)
-        if (manager.BottleControllers()[i]->IsPouringOut()) return false;
+        if (manager.BottleControllers()[i]->IsPouringOut() || manager.BottleControllers()[i]->IsTransferring())
+            return false;
     return true;
 }
 

@@ -26,11 +26,11 @@
 #include "framework/variables/StringVariable.h"
 #include "gameplay/bottle/Bottle.h"
 #include "gameplay/bottle/BottleClick.h"
+#include "gameplay/bottle/BottleConfigurationTable.h"
 #include "gameplay/bottle/BottleDisplay.h"
 #include "gameplay/bottle/BottleManager.h"
-#include "gameplay/bottle/BottleRenderers.h"
 #include "gameplay/bottle/BottleSelector.h"
-#include "gameplay/bottle/ColorHide.h"
+#include "gameplay/bottle/BottleTemplate.h"
 #include "gameplay/bottle/InputManager.h"
 #include "gameplay/bottle/InversionBottleSelection.h"
 #include "gameplay/bottle/InversionPowerUp.h"
@@ -72,6 +72,27 @@ T* Get(const std::string& name) {
     return asset;
 }
 framework::SimpleEvent* Event(const std::string& name) { return Get<framework::SimpleEvent>(name); }
+
+// The pour's stream timings (seconds): how long the stream takes to reach the
+// target, and how long it runs on after the last layer left.
+constexpr float kLineDropDuration = 0.25f;
+constexpr float kLineDropEndDuration = 0.15f;
+constexpr int kDefaultBottleModel = 1;
+
+// A scene-only asset the data folder may define; made here when it does not.
+template <class T>
+T* FindOrCreate(const std::string& name) {
+    auto& assets = engine::Engine::Current().Assets();
+    if (T* asset = assets.Find<T>(name)) return asset;
+    return assets.Create<T>(name);
+}
+framework::FloatVariable* Seconds(const std::string& name, float seconds) {
+    auto& assets = engine::Engine::Current().Assets();
+    if (auto* v = assets.Find<framework::FloatVariable>(name)) return v;
+    auto* v = assets.Create<framework::FloatVariable>(name);
+    v->SetValue(seconds);
+    return v;
+}
 
 // A count shown on a power-up button, refreshed every frame from its stock.
 class CountBadge : public engine::Component {
@@ -219,43 +240,43 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     input->gdprEnabled = Get<framework::BoolVariable_Configurable>("GdprEnabled");
     input->gdprVerified = Get<framework::BoolVariable>("GdprVerified");
 
+    // The display and the manager exist before the bottles: every bottle's
+    // animator and fill are wired to them.
+    auto* display = root->AddComponent<gameplay::BottleDisplay>();
+    b.manager = root->AddComponent<gameplay::BottleManager>();
     engine::SceneObject* pool = root->CreateChild("Bottles");
+    gameplay::BottleSharedParts parts;
+    parts.poolParent = pool;
+    parts.camera = camera;
+    parts.display = display;
+    parts.bottleManager = b.manager;
+    parts.lineDropDuration = Seconds("LineDropDuration", kLineDropDuration);
+    parts.lineDropEndDuration = Seconds("LineDropEndDuration", kLineDropEndDuration);
+    parts.onStartWaterPouringAudio = FindOrCreate<framework::WaterPourAudioEvent>("OnStartWaterPouringAudio");
+    parts.onStopWaterPouringAudio = FindOrCreate<framework::WaterPourAudioEvent>("OnStopWaterPouringAudio");
+    parts.onTransferStarted = onTransferStarted;
+    parts.onTransferCompleted = onTransferCompleted;
+    parts.onLastCommandUndo = Event("OnLastCommandUndo");
+    parts.onBottleFilled = onBottleFilled;
+    parts.onUndoLastCommandEvent = Get<framework::UndoLastCommandEvent>("OnUndoLastCommand");
+    if (auto* models = Get<gameplay::BottleConfigurationTable>("BottleConfigurations"))
+        parts.model = models->Find(kDefaultBottleModel);
     std::vector<gameplay::BottleController*> controllers;
     for (int i = 0; i < kBottlePoolSize; ++i) {
-        engine::SceneObject* o = pool->CreateChild("Bottle" + std::to_string(i));
-        o->transform.SetLocalPosition({0.f, -40.f - 5.f * i, 0.f});  // parked below the view until laid out
-        auto* glass = o->CreateChild("Glass")->AddComponent<engine::SpriteRenderer>();
-        glass->sprite = "bottle_glass";
-        auto* liquid = o->CreateChild("Liquid")->AddComponent<engine::SpriteRenderer>();
-        liquid->sprite = "bottle_liquid_mask";
-        liquid->material = "Liquid";
-        auto* outline = o->CreateChild("Outline")->AddComponent<engine::SpriteRenderer>();
-        outline->sprite = "bottle_outline";
-        auto* bottle = o->AddComponent<gameplay::Bottle>();
-        bottle->bottleRenderer = liquid;
-        bottle->bottleMarginRenderer = outline;
-        bottle->Graphics().contentSortingOrder = 10;
-        bottle->Graphics().marginSortingOrder = 11;
-        auto* renderers = o->AddComponent<gameplay::BottleRenderers>();
-        renderers->wiring = {bottle, liquid, outline, glass};
-        o->AddComponent<gameplay::ColorHide>();
-        auto* controller = o->AddComponent<gameplay::BottleController>();
-        controller->wiring.onTransferStarted = onTransferStarted;
-        controller->wiring.onTransferCompleted = onTransferCompleted;
-        controller->wiring.onBottleFilled = onBottleFilled;
-        auto* collider = o->AddComponent<engine::BoxCollider2D>();
+        // Parked below the view until laid out.
+        const gameplay::BottleObjects bottle =
+            gameplay::BottleTemplate::Build("Bottle" + std::to_string(i), parts, {0.f, -40.f - 5.f * i, 0.f});
+        auto* collider = bottle.root->AddComponent<engine::BoxCollider2D>();
         collider->size = {1.28f, 3.36f};
-        auto* click = o->AddComponent<gameplay::BottleClick>();
+        auto* click = bottle.root->AddComponent<gameplay::BottleClick>();
         click->inputManager = input;
-        click->bottleController = controller;
+        click->bottleController = bottle.controller;
         click->bottleCollider = collider;
         click->isGameOn = isGameOn;
         click->onBottleClick = onBottleClick;
-        controllers.push_back(controller);
+        controllers.push_back(bottle.controller);
     }
 
-    auto* display = root->AddComponent<gameplay::BottleDisplay>();
-    b.manager = root->AddComponent<gameplay::BottleManager>();
     auto* lifter = root->AddComponent<gameplay::Lifter>();
     lifter->offset = 0.6f;
     lifter->bottleDisplay = display;
@@ -327,7 +348,6 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
 
     b.glue->bottleManager = b.manager;
     b.glue->levelManager = s.levelManager;
-    b.glue->display = display;
     b.glue->onLevelEnded = Event("OnLevelEnded");
     b.glue->onStartLevelPress = s.onStartLevelPress;
     b.glue->camera = camera;
