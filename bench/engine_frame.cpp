@@ -2,7 +2,7 @@
 // every real frame pays before game work.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

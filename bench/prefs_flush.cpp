@@ -1,7 +1,7 @@
 // Cost of one preference-store flush that writes 1,000 changed entries.
 
-#include "engine/EngineLog.h"
-#include "engine/PreferenceStore.h"
+#include "engine/core/EngineLog.h"
+#include "engine/io/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
 

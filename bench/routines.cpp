@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/Routine.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Signal.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Signal.h"
 
 namespace {
 std::atomic<long long> allocations{0};

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameLoop.h"
-#include "engine/SdlBackend.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/sdl/SdlBackend.h"
 
 namespace {
 using namespace engine;

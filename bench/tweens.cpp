@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 
 namespace {
 std::atomic<long long> allocations{0};

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Image.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectMask2D.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneRenderer.h"
-#include "engine/Text.h"
-#include "engine/TweenManager.h"
+#include "engine/gui/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/gui/GraphicRaycaster.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/LayoutGroup.h"
+#include "engine/gui/RectMask2D.h"
+#include "engine/core/RectTransform.h"
+#include "engine/stage/SceneRenderer.h"
+#include "engine/gui/Text.h"
+#include "engine/animation/TweenManager.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};

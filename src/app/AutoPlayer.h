@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameLoop.h"
-#include "engine/Input.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
 #include "gameplay/solver/Move.h"
 
 namespace gameplay {

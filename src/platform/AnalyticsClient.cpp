@@ -1,6 +1,6 @@
 #include "platform/AnalyticsClient.h"
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "platform/JsonLinesFile.h"
 
 #include <nlohmann/json.hpp>

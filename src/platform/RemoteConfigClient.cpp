@@ -1,7 +1,7 @@
 #include "platform/RemoteConfigClient.h"
 
-#include "engine/Json.h"
-#include "engine/Paths.h"
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
 
 #include <algorithm>
 #include <charconv>

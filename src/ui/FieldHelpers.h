@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Color.h"
-#include "engine/FieldVisitor.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/core/Color.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Math.h"
 
 namespace ui {
 

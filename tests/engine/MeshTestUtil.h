@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Mesh2D.h"
+#include "engine/render/Mesh2D.h"
 
 namespace meshtest {
 

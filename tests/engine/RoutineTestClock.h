@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineLog.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Time.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
 
 namespace routine_test {
 using namespace engine;

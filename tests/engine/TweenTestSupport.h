@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineLog.h"
-#include "engine/TweenManager.h"
+#include "engine/core/EngineLog.h"
+#include "engine/animation/TweenManager.h"
 
 namespace engine::testing {
 

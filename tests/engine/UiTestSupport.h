@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
+#include "engine/gui/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/gui/GraphicRaycaster.h"
+#include "engine/gui/Image.h"
+#include "engine/core/RectTransform.h"
 
 namespace uitest {
 

@@ -1,8 +1,8 @@
 #include "platform/RemoteConfigClient.h"
 
-#include "engine/EngineLog.h"
-#include "engine/Files.h"
-#include "engine/Paths.h"
+#include "engine/core/EngineLog.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/animation/TweenManager.h"
 #include "platform/AnalyticsClient.h"
 #include "ui/states/UIState.h"
 #include "ui/states/UIStatePassivePopup.h"

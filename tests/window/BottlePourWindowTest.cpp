@@ -11,14 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Camera.h"
-#include "engine/DrawListPainter.h"
-#include "engine/Engine.h"
-#include "engine/LineRenderer.h"
-#include "engine/SceneRenderer.h"
-#include "engine/SdlBackend.h"
-#include "engine/SpriteCatalog.h"
-#include "engine/WorldTransform.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/render/DrawListPainter.h"
+#include "engine/core/Engine.h"
+#include "engine/scene2d/LineRenderer.h"
+#include "engine/stage/SceneRenderer.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/core/WorldTransform.h"
 #include "framework/events/BottleFilledEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/events/WaterPourAudioEvent.h"

@@ -1,7 +1,7 @@
 // The SDL backend drawing a test scene in a real (virtual) window, read back
 // at known pixels, and the window's events as the loop sees them.
 
-#include "engine/SdlBackend.h"
+#include "engine/sdl/SdlBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/DrawListPainter.h"
-#include "engine/EngineLog.h"
-#include "engine/FrameLoop.h"
+#include "engine/render/DrawListPainter.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/FrameLoop.h"
 
 namespace engine {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace app {
 

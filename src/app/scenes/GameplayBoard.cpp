@@ -1,6 +1,6 @@
 #include "app/scenes/GameplayBoard.h"
 
-#include "engine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 //   `nextLevelDelay` seconds, by the same start event the play button raises.
 // The pours themselves are the bottles' own (BottleAnimator).
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/core/Component.h"
 #include "framework/events/SimpleEvent.h"
 #include "gameplay/bottle/BottleManager.h"
 #include "gameplay/bottle/PhysicsTapRaycaster.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/UiKit.h"
 
-#include "engine/GraphicRaycaster.h"
+#include "engine/gui/GraphicRaycaster.h"
 
 namespace app::kit {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/Image.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/Text.h"
 
 namespace app::kit {
 

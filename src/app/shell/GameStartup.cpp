@@ -1,6 +1,6 @@
 #include "app/shell/GameStartup.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace app {
 

@@ -11,8 +11,8 @@
 // _onGameStarted.
 
 #include "economy/resources/CurrencyManager.h"
-#include "engine/Button.h"
-#include "engine/Component.h"
+#include "engine/gui/Button.h"
+#include "engine/core/Component.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/variables/BoolVariable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/runtime/Log.h"
 
 namespace economy {

@@ -24,7 +24,7 @@
 
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/storage/ZamrockGameData.h"
 #include "framework/variables/IntVariable.h"
 #include "framework/variables/IntVariable_Configurable.h"

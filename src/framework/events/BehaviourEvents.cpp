@@ -1,6 +1,6 @@
 #include "framework/events/BehaviourEvents.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/runtime/Log.h"
 
 namespace framework {

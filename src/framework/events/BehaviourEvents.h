@@ -5,7 +5,7 @@
 // pause event gets the flag first; only when paused does `onPause` follow.
 // Event fields are scene data; one left unset is passed over.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/BoolEvent.h"
 #include "framework/events/SimpleEvent.h"
 

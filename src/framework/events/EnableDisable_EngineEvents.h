@@ -2,7 +2,7 @@
 // Raises `onEnable` each time the component is enabled and `onDisable` each
 // time it is disabled.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/EngineEvent.h"
 
 namespace framework {

@@ -2,7 +2,7 @@
 // Holds one wired event that other code runs through Execute(), directly or
 // handed over as a completion callback.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/EngineEvent.h"
 
 namespace framework {

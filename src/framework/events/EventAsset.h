@@ -14,7 +14,7 @@
 //   from the next raise; a throwing listener stops the raise and the exception
 //   reaches the raiser. Main thread only; no lock.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/events/EngineEvent.h"
 
 #include <algorithm>

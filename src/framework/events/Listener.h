@@ -5,7 +5,7 @@
 // with a callback made when it is enabled can unsubscribe with another one made
 // for the same object and operation when it is disabled.
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 #include <array>
 #include <atomic>

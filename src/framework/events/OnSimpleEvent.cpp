@@ -1,6 +1,6 @@
 #include "framework/events/OnSimpleEvent.h"
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 
 namespace framework {
 

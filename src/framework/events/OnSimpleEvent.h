@@ -2,7 +2,7 @@
 // Forwards a shared event asset to actions wired in one scene: while enabled,
 // every raise of `simpleEvent` raises `onSimpleEvent`.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/SimpleEvent.h"
 
 #include <string_view>

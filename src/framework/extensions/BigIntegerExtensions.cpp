@@ -1,6 +1,6 @@
 #include "framework/extensions/BigIntegerExtensions.h"
 
-#include "engine/CompositeFormat.h"
+#include "engine/io/CompositeFormat.h"
 #include "framework/extensions/ScoreHelper.h"
 #include "framework/extensions/StringExtensions.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Culture.h"
+#include "engine/io/Culture.h"
 #include "framework/extensions/BigInteger.h"
 
 namespace framework {

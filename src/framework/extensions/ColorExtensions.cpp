@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/CompositeFormat.h"
+#include "engine/io/CompositeFormat.h"
 
 namespace framework {
 namespace {

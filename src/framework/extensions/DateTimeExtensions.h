@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/DateTime.h"
+#include "engine/io/DateTime.h"
 
 namespace framework {
 

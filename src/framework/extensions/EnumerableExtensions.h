@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace framework {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/EngineLog.h"
-#include "engine/Random.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Random.h"
 
 namespace framework {
 

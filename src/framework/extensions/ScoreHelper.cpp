@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/CompositeFormat.h"
+#include "engine/io/CompositeFormat.h"
 #include "framework/extensions/StringExtensions.h"
 
 namespace framework {

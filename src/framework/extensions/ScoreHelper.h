@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Culture.h"
+#include "engine/io/Culture.h"
 
 namespace framework {
 

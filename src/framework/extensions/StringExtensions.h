@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Culture.h"
-#include "engine/DateTime.h"
-#include "engine/EngineLog.h"
+#include "engine/io/Culture.h"
+#include "engine/io/DateTime.h"
+#include "engine/core/EngineLog.h"
 #include "framework/extensions/BigInteger.h"
 #include "framework/extensions/EnumExtensions.h"
 

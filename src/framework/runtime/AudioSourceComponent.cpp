@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "framework/runtime/AudioSourcePool.h"
 
 namespace framework {

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 
 namespace framework {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A shared reference to a canvas.
 
-#include "engine/Canvas.h"
+#include "engine/gui/Canvas.h"
 #include "framework/runtime/ObjectReference.h"
 
 namespace framework {

@@ -17,7 +17,7 @@
 //   error and the drain goes on. A throwing OnBackPressed listener reaches the
 //   frame loop.
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "framework/events/Action.h"
 #include "framework/runtime/Singleton.h"
 

@@ -7,8 +7,8 @@
 // - Get(): the provider's value. Without a provider it logs "The func is not
 //   initialized" and gives T's default value.
 
-#include "engine/Asset.h"
-#include "engine/EngineLog.h"
+#include "engine/core/Asset.h"
+#include "engine/core/EngineLog.h"
 
 #include <functional>
 

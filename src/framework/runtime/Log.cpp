@@ -1,6 +1,6 @@
 #include "framework/runtime/Log.h"
 
-#include "engine/CompositeFormat.h"
+#include "engine/io/CompositeFormat.h"
 #include "platform/CrashLog.h"
 
 #include <cstdio>

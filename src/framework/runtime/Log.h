@@ -7,7 +7,7 @@
 // "<color=#FF0000>...</color>" is kept as given. Logging never throws and is
 // safe from any thread.
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 
 #include <exception>
 #include <functional>

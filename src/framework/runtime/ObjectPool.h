@@ -18,10 +18,10 @@
 //   are ignored.
 // The pool does not track instances that are out.
 
-#include "engine/Asset.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 #include <deque>

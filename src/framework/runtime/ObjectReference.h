@@ -6,7 +6,7 @@
 // SetReference(reference) first raises onReferenceChanged(old, new) with the
 // old reference still stored, then stores the new one.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/events/Action.h"
 #include "framework/runtime/ActionExtensions.h"
 

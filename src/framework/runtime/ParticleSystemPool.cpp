@@ -1,6 +1,6 @@
 #include "framework/runtime/ParticleSystemPool.h"
 
-#include "engine/WorldTransform.h"
+#include "engine/core/WorldTransform.h"
 
 namespace framework {
 

@@ -4,7 +4,7 @@
 // system below it and parks it at the world position (-3000, -3000, 0), off
 // screen. Keeping them active spares the wake and enable steps per burst.
 
-#include "engine/ParticleSystem.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "framework/runtime/ComponentPool.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
 #pragma once
 // A shared reference to a particle system.
 
-#include "engine/ParticleSystem.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "framework/runtime/ObjectReference.h"
 
 namespace framework {

@@ -1,6 +1,6 @@
 #include "framework/runtime/ParticleSystemReferenceSetter.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace framework {
 

@@ -4,7 +4,7 @@
 // off (then the reference keeps the last system, which reads null once that
 // system is gone).
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/runtime/ParticleSystemReference.h"
 
 namespace framework {

@@ -1,4 +1,4 @@
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "framework/runtime/SceneObjectChildReferenceSetter.h"
 #include "framework/runtime/SceneObjectPool.h"
 #include "framework/runtime/SceneObjectReferenceSetter.h"

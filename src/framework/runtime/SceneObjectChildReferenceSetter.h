@@ -2,7 +2,7 @@
 // Stores the scene object of its first child into a reference asset when it
 // wakes (none without a child), and none when it is destroyed.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/runtime/SceneObjectReference.h"
 
 namespace framework {

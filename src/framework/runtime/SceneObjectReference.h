@@ -1,7 +1,7 @@
 #pragma once
 // A shared reference to a scene object.
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "framework/runtime/ObjectReference.h"
 
 namespace framework {

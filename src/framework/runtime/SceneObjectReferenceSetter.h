@@ -2,7 +2,7 @@
 // Stores its own scene object into a reference asset when it wakes, and none
 // when it is destroyed.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/runtime/SceneObjectReference.h"
 
 namespace framework {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/CompositeFormat.h"
-#include "engine/Engine.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/io/CompositeFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/runtime/ActionExtensions.h"
 
 namespace framework {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "framework/variables/CustomSerializer_Long.h"
 #include "framework/variables/ReactiveVariable_CustomSerialized.h"
 

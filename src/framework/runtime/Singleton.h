@@ -14,8 +14,8 @@
 // - Destroying any T clears the stored instance; the next Instance() searches
 //   again and finds the survivor.
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "framework/runtime/Log.h"
 
 namespace framework {

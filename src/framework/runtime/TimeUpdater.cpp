@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObject.h"
 #include "framework/runtime/Log.h"
 
 namespace framework {

@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/io/DateTime.h"
+#include "engine/core/Routine.h"
 #include "framework/runtime/ITimerUpdater.h"
 #include "framework/runtime/TimeUpdaterConfig.h"
 

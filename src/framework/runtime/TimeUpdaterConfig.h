@@ -1,7 +1,7 @@
 #pragma once
 // The time updater's settings, the asset named "TimeUpdaterConfig".
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/systems/CloudTimeSystem.h"
 
 namespace framework {

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "engine/DateTime.h"
+#include "engine/io/DateTime.h"
 #include "framework/events/Action.h"
 #include "framework/runtime/TimerData.h"
 #include "framework/runtime/TimerVariableBase.h"

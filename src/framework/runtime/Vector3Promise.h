@@ -1,7 +1,7 @@
 #pragma once
 // Provides a 3D position (the floating reward bubble's start).
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "framework/runtime/GenericPromise.h"
 
 namespace framework {

@@ -5,7 +5,7 @@
 // written the imported data to the preference store, so a crash in between
 // loses nothing (the next start imports again).
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace framework {
 

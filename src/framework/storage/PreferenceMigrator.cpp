@@ -1,6 +1,6 @@
 #include "framework/storage/PreferenceMigrator.h"
 
-#include "engine/PreferenceStore.h"
+#include "engine/io/PreferenceStore.h"
 
 namespace framework {
 

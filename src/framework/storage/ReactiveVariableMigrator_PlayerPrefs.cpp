@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Culture.h"
-#include "engine/PreferenceStore.h"
+#include "engine/io/Culture.h"
+#include "engine/io/PreferenceStore.h"
 
 namespace framework {
 

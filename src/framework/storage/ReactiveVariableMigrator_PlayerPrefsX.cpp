@@ -1,6 +1,6 @@
 #include "framework/storage/ReactiveVariableMigrator_PlayerPrefsX.h"
 
-#include "engine/PreferenceStore.h"
+#include "engine/io/PreferenceStore.h"
 
 namespace framework {
 

@@ -1,6 +1,6 @@
 #include "framework/storage/StorageSystem.h"
 
-#include "engine/PreferenceStore.h"
+#include "engine/io/PreferenceStore.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Log.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/storage/MigratorBase.h"
 #include "framework/storage/ZamrockGameData.h"
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Culture.h"
-#include "engine/Paths.h"
-#include "engine/PreferenceStore.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/io/Culture.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/Log.h"
 #include "framework/storage/StorageSystem.h"

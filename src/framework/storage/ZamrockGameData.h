@@ -24,8 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Asset.h"
-#include "engine/Routine.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Routine.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/storage/SaveFileLibrary.h"
 #include "framework/storage/ZamrockUtility_Encryption.h"

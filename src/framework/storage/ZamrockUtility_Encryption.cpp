@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Crypto.h"
-#include "engine/Files.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
 #include "framework/runtime/Log.h"
 
 namespace framework {

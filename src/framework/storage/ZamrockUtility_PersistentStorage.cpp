@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "engine/EngineLog.h"
-#include "engine/Files.h"
-#include "engine/Paths.h"
+#include "engine/core/EngineLog.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "framework/runtime/Log.h"
 
 namespace framework {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/storage/ZamrockUtility_Encryption.h"
 
 namespace framework {

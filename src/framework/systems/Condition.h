@@ -1,7 +1,7 @@
 #pragma once
 // A yes/no test asset used by remote configuration and the ad show rules.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace framework {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/FieldVisitor.h"
+#include "engine/core/FieldVisitor.h"
 #include "framework/systems/Condition.h"
 
 namespace framework {

@@ -1,8 +1,8 @@
 #include "framework/systems/ZamrockSystem.h"
 
-#include "engine/CompositeFormat.h"
-#include "engine/Engine.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/io/CompositeFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/Log.h"

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Routine.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Routine.h"
 #include "framework/events/Action.h"
 
 namespace framework {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/systems/ZamrockSystem.h"
 
 namespace framework {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Culture.h"
-#include "engine/Engine.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/io/Culture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/Log.h"
 

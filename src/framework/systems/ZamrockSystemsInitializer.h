@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Routine.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Routine.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/systems/ZamrockSystem.h"
 

@@ -5,8 +5,8 @@
 // position of the target's UI rectangle; otherwise the whole vector becomes
 // its local position.
 
-#include "engine/Math.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/VariableBehaviour.h"
 

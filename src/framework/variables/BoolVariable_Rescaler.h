@@ -2,8 +2,8 @@
 // Scales a target by a truth variable: its local scale becomes `active` when
 // true, `inactive` when false (both (1, 1, 1) until the scene sets them).
 
-#include "engine/Math.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/VariableBehaviour.h"
 

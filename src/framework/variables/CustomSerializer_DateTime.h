@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/DateTime.h"
+#include "engine/io/DateTime.h"
 #include "framework/variables/CustomSerializer.h"
 
 namespace framework {

@@ -1,6 +1,6 @@
 #include "framework/variables/DateTimeVariable.h"
 
-#include "engine/Culture.h"
+#include "engine/io/Culture.h"
 
 namespace framework {
 

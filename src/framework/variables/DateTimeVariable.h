@@ -2,7 +2,7 @@
 // A persistent date and time, stored in the invariant general form
 // ("03/18/2020 12:12:12"); an empty stored text reads as the minimum date.
 
-#include "engine/PreferenceStore.h"
+#include "engine/io/PreferenceStore.h"
 #include "framework/variables/CustomSerializer_DateTime.h"
 #include "framework/variables/ReactiveVariable_CustomSerialized.h"
 

@@ -9,7 +9,7 @@
 //   changed. Variables raise it through the dispatcher (see
 //   ReactiveVariable_CustomSerialized), never inside a setter.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/events/Action.h"
 
 #include <string>

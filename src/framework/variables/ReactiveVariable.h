@@ -5,9 +5,9 @@
 //
 // Asset data: "val" (2D and 3D vectors as {"x":..,"y":..[,"z":..]}).
 
-#include "engine/Asset.h"
-#include "engine/EngineLog.h"
-#include "engine/Math.h"
+#include "engine/core/Asset.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Math.h"
 #include "framework/events/Action.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/variables/VariableTraits.h"

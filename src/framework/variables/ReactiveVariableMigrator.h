@@ -9,8 +9,8 @@
 // and deletes nothing. The kinds that read the preference store (with the
 // supported-language list) live with the storage service and override.
 
-#include "engine/Asset.h"
-#include "engine/DateTime.h"
+#include "engine/core/Asset.h"
+#include "engine/io/DateTime.h"
 #include "framework/extensions/OrderedDictionary.h"
 #include "framework/variables/SystemLanguageNames.h"
 

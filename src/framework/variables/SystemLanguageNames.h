@@ -1,7 +1,7 @@
 #pragma once
 // Lets the language travel by name in stored dictionaries and enum parsing.
 
-#include "engine/SystemLanguage.h"
+#include "engine/core/SystemLanguage.h"
 #include "framework/extensions/EnumExtensions.h"
 
 namespace framework {

@@ -4,7 +4,7 @@
 // once at once. T is a variable kind with Subscribe / Unsubscribe and a
 // Value() of type U. The base Behave() does nothing.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/Listener.h"
 
 namespace framework {

@@ -4,11 +4,11 @@
 // dictionary or record held as one object), its empty-text default, its
 // display text, and how asset data writes it.
 
-#include "engine/Color.h"
-#include "engine/Culture.h"
-#include "engine/DateTime.h"
-#include "engine/EngineLog.h"
-#include "engine/FieldVisitor.h"
+#include "engine/core/Color.h"
+#include "engine/io/Culture.h"
+#include "engine/io/DateTime.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/FieldVisitor.h"
 #include "framework/extensions/BigInteger.h"
 #include "framework/extensions/EnumExtensions.h"
 #include "framework/variables/CustomSerializer.h"

@@ -8,11 +8,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/MaterialProperties.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "gameplay/bottle/BottleRules.h"
 #include "gameplay/level/LevelModel.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/RoutineScheduler.h"
-#include "engine/TweenManager.h"
-#include "engine/TweenShortcuts.h"
-#include "engine/WorldTransform.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/animation/TweenShortcuts.h"
+#include "engine/core/WorldTransform.h"
 #include "framework/extensions/AngleExtensions.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "gameplay/bottle/BottleDisplay.h"

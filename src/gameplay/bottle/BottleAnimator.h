@@ -18,12 +18,12 @@
 
 #include <functional>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
-#include "engine/TweenHandle.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/animation/TweenHandle.h"
 #include "framework/events/Action.h"
 #include "framework/variables/FloatVariable.h"
 #include "gameplay/bottle/BottleController.h"

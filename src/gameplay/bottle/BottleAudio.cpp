@@ -1,6 +1,6 @@
 #include "gameplay/bottle/BottleAudio.h"
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 
 namespace gameplay {
 

@@ -4,9 +4,9 @@
 // stopVolume over transitionDuration, stopped with the stream. Events for
 // other bottles are ignored; a stop without a playing sound does nothing.
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ease.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/animation/Ease.h"
 #include "framework/events/WaterPourAudioEvent.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/IPlayableSound.h"

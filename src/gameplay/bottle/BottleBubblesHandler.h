@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Component.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "framework/events/UndoLastCommandEvent.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/IBottleManager.h"

@@ -2,7 +2,7 @@
 // Every bottle hears every collider hit; the bottle whose collider was hit
 // raises the bottle-click event with its controller, only while the game is on.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/BottleClickEvent.h"
 #include "framework/variables/BoolVariable.h"
 

@@ -23,8 +23,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/core/Math.h"
 
 namespace gameplay {
 

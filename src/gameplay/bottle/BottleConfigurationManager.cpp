@@ -1,6 +1,6 @@
 #include "gameplay/bottle/BottleConfigurationManager.h"
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "framework/runtime/Log.h"
 #include "gameplay/bottle/BottleAnimator.h"
 #include "gameplay/bottle/BottleLineAnimator.h"

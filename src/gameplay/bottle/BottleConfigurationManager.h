@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/BottleModelChangedEvent.h"
 #include "gameplay/bottle/BottleConfigurationTable.h"
 #include "gameplay/bottle/BottleController.h"

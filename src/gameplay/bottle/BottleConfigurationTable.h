@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "gameplay/bottle/BottleConfigurationData.h"
 
 namespace gameplay {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Log.h"
 #include "gameplay/bottle/ColorHide.h"

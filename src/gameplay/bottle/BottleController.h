@@ -19,8 +19,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
 #include "framework/events/Action.h"
 #include "framework/events/BottleFilledEvent.h"
 #include "framework/events/SimpleEvent.h"

@@ -3,7 +3,7 @@
 // bottle). Reads null once the controller is destroyed. Setting it calls the
 // change callbacks at once.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/events/Action.h"
 #include "framework/runtime/ActionExtensions.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/TweenManager.h"
-#include "engine/WorldTransform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/core/WorldTransform.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "gameplay/bottle/BottleRenderers.h"
 

@@ -14,11 +14,11 @@
 #include <map>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/RectTransform.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Asset.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/animation/TweenHandle.h"
 #include "framework/events/Action.h"
 #include "framework/events/BottleModelChangedEvent.h"
 #include "framework/events/SimpleEvent.h"

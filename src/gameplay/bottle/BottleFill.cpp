@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 #include "gameplay/bottle/BottleAnimator.h"
 
 namespace gameplay {

@@ -8,7 +8,7 @@
 // height stands for: the layer count after a level set-up and after an undo,
 // lowered by this bottle's own pour ends, raised as streams arrive.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/FloatVariable.h"
 #include "gameplay/bottle/BottleController.h"

@@ -1,6 +1,6 @@
 #include "gameplay/bottle/BottleFilledAnimation.h"
 
-#include "engine/WorldTransform.h"
+#include "engine/core/WorldTransform.h"
 
 namespace gameplay {
 

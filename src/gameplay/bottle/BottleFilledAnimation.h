@@ -3,9 +3,9 @@
 // the bottle's position raised by `offset`, and the fireworks sound. Any
 // screen or popup change clears confetti still in the air.
 
-#include "engine/Asset.h"
-#include "engine/Component.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "framework/events/BottleFilledEvent.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/IPlayableSound.h"

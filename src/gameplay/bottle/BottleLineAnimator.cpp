@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/RoutineScheduler.h"
-#include "engine/TweenManager.h"
-#include "engine/WorldTransform.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/core/WorldTransform.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "gameplay/bottle/BottleAnimator.h"
 #include "gameplay/bottle/BottleRenderers.h"

@@ -10,11 +10,11 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/LineRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/scene2d/LineRenderer.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "framework/events/WaterPourAudioEvent.h"
 #include "framework/variables/FloatVariable.h"
 #include "gameplay/bottle/LineCallbackData.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "economy/resources/Resource_SoftCurrency.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/BottleFilledEvent.h"
 #include "framework/events/BottleModifiedEvent.h"
 #include "framework/events/BuyResourceEvent.h"

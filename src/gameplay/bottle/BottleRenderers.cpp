@@ -1,6 +1,6 @@
 #include "gameplay/bottle/BottleRenderers.h"
 
-#include "engine/WorldTransform.h"
+#include "engine/core/WorldTransform.h"
 #include "gameplay/bottle/Bottle.h"
 #include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/bottle/BottleWavesSettings.h"

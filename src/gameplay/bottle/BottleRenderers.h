@@ -6,8 +6,8 @@
 // sprite's shader properties, and the drawing orders and outline alpha into
 // the sprites, so every animation writes only the bottle's values.
 
-#include "engine/Component.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/scene2d/SpriteRenderer.h"
 
 namespace gameplay {
 

@@ -3,7 +3,7 @@
 // algorithm. It holds exactly one current algorithm from the moment it wakes
 // (the default one).
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/BottleClickEvent.h"
 #include "gameplay/bottle/SelectionAlgorithm.h"
 

@@ -1,9 +1,9 @@
 #include "gameplay/bottle/BottleTemplate.h"
 
-#include "engine/Engine.h"
-#include "engine/LineRenderer.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/scene2d/LineRenderer.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "gameplay/bottle/Bottle.h"
 #include "gameplay/bottle/BottleAnimator.h"
 #include "gameplay/bottle/BottleAudio.h"

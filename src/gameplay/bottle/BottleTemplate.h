@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/SceneObject.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/core/SceneObject.h"
 #include "framework/events/BottleFilledEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/events/UndoLastCommandEvent.h"

@@ -1,8 +1,8 @@
 #include "gameplay/bottle/BottleWaves.h"
 
-#include "engine/EngineLog.h"
-#include "engine/Random.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace gameplay {
 

@@ -4,8 +4,8 @@
 // D rises over create·D, holds for update·D and falls over stop·D: the fall
 // (StopWaves) is called (create + update)·D after StartWaves.
 
-#include "engine/Component.h"
-#include "engine/Ease.h"
+#include "engine/core/Component.h"
+#include "engine/animation/Ease.h"
 #include "framework/variables/FloatVariable.h"
 #include "gameplay/bottle/BottleController.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 #include "gameplay/bottle/BottleAnimator.h"
 #include "gameplay/bottle/BottleWavesSettings.h"
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/TweenHandle.h"
+#include "engine/animation/TweenHandle.h"
 #include "gameplay/bottle/BottleWaves.h"
 #include "gameplay/bottle/IBottleManager.h"
 

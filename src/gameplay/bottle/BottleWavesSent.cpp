@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 #include "framework/extensions/AngleExtensions.h"
 #include "gameplay/bottle/BottleAnimator.h"
 #include "gameplay/bottle/BottleWavesSettings.h"

@@ -4,7 +4,7 @@
 // create·D (D = L + R + n·d) with a density that follows the pivot's tilt
 // through waveDensity; it falls again from (create + update)·D on.
 
-#include "engine/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 #include "gameplay/bottle/BottleWaves.h"
 
 namespace gameplay {

@@ -15,8 +15,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
 #include "gameplay/level/LevelModel.h"
 
 namespace gameplay {

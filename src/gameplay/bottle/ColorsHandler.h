@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Asset.h"
-#include "engine/Color.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Color.h"
 
 namespace gameplay {
 

@@ -3,7 +3,7 @@
 // EndBottleController, or, with start equal to end, an inversion (then
 // ColorsAmountTransferred is the length of the bottom run that moved to the top).
 
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 #include "gameplay/bottle/BottleRules.h"
 
 namespace gameplay {

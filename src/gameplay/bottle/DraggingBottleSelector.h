@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "gameplay/bottle/SelectionAlgorithm.h"
 
 namespace gameplay {

@@ -2,7 +2,7 @@
 // What the board needs from the bottles' layout and skin configuration
 // (implemented by the display and the configuration manager).
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace gameplay {
 

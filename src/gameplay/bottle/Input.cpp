@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "gameplay/bottle/BottleClick.h"
 #include "gameplay/bottle/BottleSelector.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/Action.h"
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/BoolVariable_Configurable.h"

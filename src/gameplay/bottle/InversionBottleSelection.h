@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/TweenShortcuts.h"
+#include "engine/animation/TweenShortcuts.h"
 #include "framework/events/BottleModifiedEvent.h"
 #include "gameplay/bottle/SelectionAlgorithm.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "economy/resources/Resource_SoftCurrency.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/BuyResourceEvent.h"
 #include "framework/events/SimpleEvent.h"
 

@@ -2,8 +2,8 @@
 // Shows the lifted bottle by moving it up by `offset` from its home position
 // (the layout's place for it) and back down.
 
-#include "engine/Component.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Component.h"
+#include "engine/animation/TweenHandle.h"
 #include "gameplay/bottle/IBottleDisplay.h"
 #include "gameplay/bottle/IHighlighter.h"
 

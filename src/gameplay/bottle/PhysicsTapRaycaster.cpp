@@ -1,6 +1,6 @@
 #include "gameplay/bottle/PhysicsTapRaycaster.h"
 
-#include "engine/Physics2D.h"
+#include "engine/scene2d/Physics2D.h"
 
 namespace gameplay {
 

@@ -4,7 +4,7 @@
 // straight down the z axis, so the ray's direction has no x or y and the cast
 // finds the colliders that contain the point.
 
-#include "engine/Camera.h"
+#include "engine/scene2d/Camera.h"
 #include "gameplay/bottle/ITapRaycaster.h"
 
 namespace gameplay {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Input.h"
-#include "engine/Engine.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/animation/TweenManager.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/BottleControllerVariable.h"

@@ -3,7 +3,7 @@
 // developer dragging). The bottle selector hands every tapped bottle to the
 // current algorithm's Select.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/BottleSelectedEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable.h"

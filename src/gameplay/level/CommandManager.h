@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "economy/resources/Resource_SoftCurrency.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "gameplay/bottle/BottleController.h"
 #include "framework/events/BuyResourceEvent.h"
 #include "framework/events/CommandsRegisteredModifiedEvent.h"

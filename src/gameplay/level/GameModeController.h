@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace gameplay {
 

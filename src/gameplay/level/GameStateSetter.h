@@ -3,7 +3,7 @@
 // gameplay screen shows with no popup over it (the UI system's popup slot
 // holds the empty popup). Follows the UI system's state changes while enabled.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "economy/resources/Resource_SoftCurrency.h"
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/events/Action.h"
 #include "framework/events/BuyResourceEvent.h"
 #include "framework/events/LevelRestartEvent.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Crypto.h"
-#include "engine/EngineLog.h"
+#include "engine/io/Crypto.h"
+#include "engine/core/EngineLog.h"
 
 namespace gameplay {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 
 namespace gameplay {
 

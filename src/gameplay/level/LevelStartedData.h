@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 #include "gameplay/level/GameStateData.h"
 #include "gameplay/level/LevelModel.h"
 

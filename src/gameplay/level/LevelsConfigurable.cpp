@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "platform/RemoteConfigClient.h"
 
 namespace gameplay {

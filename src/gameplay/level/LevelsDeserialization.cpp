@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "gameplay/bottle/BottleRules.h"
 #include "gameplay/level/LevelValidator.h"
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/EngineLog.h"
-#include "engine/Paths.h"
+#include "engine/core/EngineLog.h"
+#include "engine/io/Paths.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Log.h"
 #include "gameplay/bottle/BottleRules.h"

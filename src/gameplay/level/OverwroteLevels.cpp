@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 
 namespace gameplay {
 

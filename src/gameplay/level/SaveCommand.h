@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 #include "gameplay/bottle/Command.h"
 
 namespace gameplay {

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/events/BottleModifiedEvent.h"
 #include "framework/events/CommandsRegisteredModifiedEvent.h"
 #include "framework/events/ExtraBottlesUsedModifiedEvent.h"

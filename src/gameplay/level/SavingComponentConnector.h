@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "gameplay/level/CommandsRegisteredVariable.h"
 #include "gameplay/level/GameStateVariable.h"
 

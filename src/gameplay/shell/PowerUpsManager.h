@@ -4,8 +4,8 @@
 // level is above 2 and at least that power-up's (remotely configurable) start
 // level. The first two levels never show one. Subscribes while enabled.
 
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/LevelManager.h"
 

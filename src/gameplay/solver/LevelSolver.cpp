@@ -1,6 +1,6 @@
 #include "gameplay/solver/LevelSolver.h"
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "gameplay/solver/VisitedPositions.h"
 
 #include <chrono>

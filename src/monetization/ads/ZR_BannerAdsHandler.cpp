@@ -1,6 +1,6 @@
 #include "monetization/ads/ZR_BannerAdsHandler.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/runtime/Log.h"
 
 namespace monetization {

@@ -7,7 +7,7 @@
 // canvasHeight ÷ screen height (pixels), density being the reported one or
 // the screen's dpi ÷ 160; it logs the figures with the game's message.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/events/Action.h"
 #include "gameplay/bottle/IBannerHeightSource.h"
 

@@ -1,7 +1,7 @@
 #include "monetization/analytics/AdditionalAnalyticsData.h"
 
-#include "engine/Culture.h"
-#include "engine/Engine.h"
+#include "engine/io/Culture.h"
+#include "engine/core/Engine.h"
 #include "framework/extensions/StringExtensions.h"
 #include "framework/runtime/Log.h"
 

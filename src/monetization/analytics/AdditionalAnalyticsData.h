@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/variables/DisplayStringValueAsset.h"
 #include "platform/AnalyticsClient.h"
 

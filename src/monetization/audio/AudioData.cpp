@@ -1,9 +1,9 @@
 #include "monetization/audio/AudioData.h"
 
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace monetization {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/AudioSource.h"
+#include "engine/core/Asset.h"
+#include "engine/audio/AudioSource.h"
 #include "gameplay/bottle/IPlayableSound.h"
 
 namespace monetization {

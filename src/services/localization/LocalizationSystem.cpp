@@ -1,6 +1,6 @@
 #include "services/localization/LocalizationSystem.h"
 
-#include "engine/Culture.h"
+#include "engine/io/Culture.h"
 #include "framework/extensions/StringExtensions.h"
 #include "framework/runtime/ActionExtensions.h"
 

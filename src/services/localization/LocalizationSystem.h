@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/CompositeFormat.h"
+#include "engine/io/CompositeFormat.h"
 #include "framework/systems/LocalizationSystem.h"
 
 namespace services {

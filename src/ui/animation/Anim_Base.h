@@ -3,8 +3,8 @@
 // parameter asset describes. Steps of an AnimationController and the views'
 // open animations build tweens through Play and chain them.
 
-#include "engine/Component.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Component.h"
+#include "engine/animation/TweenHandle.h"
 #include "ui/animation/Param_Base.h"
 
 namespace ui {

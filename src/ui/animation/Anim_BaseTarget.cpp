@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 #include "framework/runtime/Log.h"
 
 namespace ui {

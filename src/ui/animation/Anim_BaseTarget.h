@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "ui/animation/Anim_Base.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/animation/Anim_GraphicKinds.h"
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 #include "ui/animation/GraphicProperties.h"
 
 namespace ui {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Image.h"
 #include "ui/animation/Anim_BaseTarget.h"
 
 namespace ui {

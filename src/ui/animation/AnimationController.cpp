@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 
 namespace ui {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Sequence.h"
+#include "engine/animation/Sequence.h"
 #include "framework/events/EngineEvent.h"
 #include "ui/animation/Anim_BaseTarget.h"
 

@@ -2,9 +2,9 @@
 // Tween properties of UI components, held by handle: a tween outliving its
 // component reads neutral values and writes nothing.
 
-#include "engine/CanvasGroup.h"
-#include "engine/Graphic.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Graphic.h"
+#include "engine/animation/TweenShortcuts.h"
 
 namespace ui {
 

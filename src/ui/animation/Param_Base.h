@@ -3,12 +3,12 @@
 // global tween speed while it runs and what to put back before it plays.
 // Each tween kind has its own subclass with its start and end values.
 
-#include "engine/AnimationCurve.h"
-#include "engine/Asset.h"
-#include "engine/Color.h"
-#include "engine/Ease.h"
-#include "engine/Math.h"
-#include "engine/TweenManager.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Color.h"
+#include "engine/animation/Ease.h"
+#include "engine/core/Math.h"
+#include "engine/animation/TweenManager.h"
 
 namespace ui {
 

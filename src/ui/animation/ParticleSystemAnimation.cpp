@@ -1,6 +1,6 @@
 #include "ui/animation/ParticleSystemAnimation.h"
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 
 namespace ui {
 

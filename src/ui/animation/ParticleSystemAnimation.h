@@ -3,7 +3,7 @@
 // linear tween over the system's main duration that changes nothing and
 // plays the system when it starts. Takes no parameter asset.
 
-#include "engine/ParticleSystem.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "ui/animation/Anim_Base.h"
 
 namespace ui {

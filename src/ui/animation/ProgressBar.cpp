@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TweenShortcuts.h"
+#include "engine/animation/TweenShortcuts.h"
 
 namespace ui {
 

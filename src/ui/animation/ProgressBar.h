@@ -5,9 +5,9 @@
 // slide still running (same end, no two tweens on one rectangle);
 // SetFillAmountInstant places it at once, unclamped.
 
-#include "engine/Component.h"
-#include "engine/RectTransform.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/animation/TweenHandle.h"
 
 namespace ui {
 

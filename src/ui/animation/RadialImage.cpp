@@ -1,6 +1,6 @@
 #include "ui/animation/RadialImage.h"
 
-#include "engine/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 // rectangle's size: each enable writes the material floats "_Width" and
 // "_Height" with the width and height of its rectangle.
 
-#include "engine/Image.h"
+#include "engine/gui/Image.h"
 
 namespace ui {
 

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Graphic.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/gui/Graphic.h"
+#include "engine/animation/Sequence.h"
 #include "framework/variables/BoolVariable.h"
 
 namespace ui {

@@ -1,9 +1,9 @@
 #include "ui/animation/ShiningStar.h"
 
-#include "engine/Random.h"
-#include "engine/RectTransform.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObject.h"
 #include "ui/animation/GraphicProperties.h"
 
 namespace ui {

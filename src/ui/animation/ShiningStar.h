@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
-#include "engine/TweenHandle.h"
+#include "engine/gui/Image.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/animation/TweenHandle.h"
 #include "ui/animation/UI_CustomFader.h"
 #include "ui/views/UIBehaviour_Component.h"
 

@@ -3,8 +3,8 @@
 // setter holds the object by handle, so a tween outliving its object reads
 // zeros and writes nothing.
 
-#include "engine/SceneObject.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/animation/TweenShortcuts.h"
 
 namespace ui {
 

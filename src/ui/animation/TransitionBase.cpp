@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/core/RectTransform.h"
+#include "engine/animation/TweenShortcuts.h"
 #include "ui/animation/TransformProperties.h"
 #include "ui/views/UIBehaviour.h"
 

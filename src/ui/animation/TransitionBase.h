@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Math.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "ui/animation/UIAnimatable.h"
 
-#include "engine/TweenManager.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/animation/TweenShortcuts.h"
 #include "ui/animation/AnimationController.h"
 #include "ui/animation/TransformProperties.h"
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/core/Component.h"
+#include "engine/core/RoutineScheduler.h"
 #include "ui/animation/UIAnimationBase.h"
 
 namespace ui {

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "engine/SceneObject.h"
-#include "engine/TweenHandle.h"
-#include "engine/Sequence.h"
+#include "engine/core/SceneObject.h"
+#include "engine/animation/TweenHandle.h"
+#include "engine/animation/Sequence.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "ui/animation/UI_CustomFader.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "ui/animation/GraphicProperties.h"
 
 namespace ui {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/gui/Image.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "ui/animation/UI_ParticlesProgress.h"
 
-#include "engine/FieldVisitor.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/runtime/ActionExtensions.h"
 
 namespace ui {

@@ -15,8 +15,8 @@
 //   live particle raises OnProgressFinished once and ends; live particles
 //   again clear the finished flag.
 
-#include "engine/ParticleSystem.h"
-#include "engine/Routine.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "engine/core/Routine.h"
 #include "framework/events/Action.h"
 #include "framework/variables/Guarded_IntVariable.h"
 #include "framework/variables/IntVariable.h"

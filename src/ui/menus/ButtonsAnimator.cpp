@@ -1,7 +1,7 @@
 #include "ui/menus/ButtonsAnimator.h"
 
-#include "engine/TweenManager.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/animation/TweenShortcuts.h"
 
 namespace ui {
 

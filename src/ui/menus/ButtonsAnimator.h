@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Sequence.h"
-#include "engine/Text.h"
+#include "engine/gui/Image.h"
+#include "engine/core/RectTransform.h"
+#include "engine/animation/Sequence.h"
+#include "engine/gui/Text.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 

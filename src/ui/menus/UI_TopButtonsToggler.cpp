@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Image.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/gui/Image.h"
+#include "engine/animation/TweenShortcuts.h"
 #include "ui/views/BackButtonSystem.h"
 
 namespace ui {

@@ -19,10 +19,10 @@
 
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Graphic.h"
-#include "engine/TweenHandle.h"
+#include "engine/gui/Button.h"
+#include "engine/core/Component.h"
+#include "engine/gui/Graphic.h"
+#include "engine/animation/TweenHandle.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 #include "ui/views/BackButtonObject.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/animation/TweenManager.h"
 #include "framework/systems/ZamrockSystemsInitializer.h"
 
 namespace ui {

@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Routine.h"
-#include "engine/SceneManager.h"
-#include "engine/TweenHandle.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/gui/Canvas.h"
+#include "engine/core/Component.h"
+#include "engine/gui/GraphicRaycaster.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/animation/TweenHandle.h"
 #include "framework/events/SimpleEvent.h"
 #include "ui/animation/ProgressBar.h"
 

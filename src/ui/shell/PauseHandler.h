@@ -18,7 +18,7 @@
 // - ChangedState and LastState describe only the most recent accepted pause;
 //   nothing clears them.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "framework/variables/BoolVariable.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"

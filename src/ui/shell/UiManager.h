@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
+#include "engine/gui/Button.h"
+#include "engine/core/Component.h"
 #include "framework/events/Action.h"
 #include "framework/events/SimpleEvent.h"
 #include "gameplay/level/LevelManager.h"

@@ -1,6 +1,6 @@
 #include "ui/states/UIStateBase.h"
 
-#include "engine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "ui/states/UIState.h"
 #include "ui/states/UIStatePassivePopup.h"
 #include "ui/states/UISystem.h"

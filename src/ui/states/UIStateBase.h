@@ -4,7 +4,7 @@
 // state is its class: UIState a screen, UIStatePopup (and every class derived
 // from it, UIStatePassivePopup among them) a popup.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace ui {
 

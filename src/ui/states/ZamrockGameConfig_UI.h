@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace ui {
 

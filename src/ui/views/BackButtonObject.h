@@ -5,11 +5,11 @@
 // own interactable flag set (groups above are not consulted); the kinds add
 // a test of their canvas, graphic, canvas group or group and image.
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Image.h"
 #include "ui/views/UIBehaviour_Component.h"
 
 namespace ui {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Dispatcher.h"
 #include "ui/states/UISystem.h"

@@ -1,6 +1,6 @@
 #include "ui/views/BoolVariableReactions.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "ui/animation/GraphicProperties.h"
 
 namespace ui {

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/TweenHandle.h"
+#include "engine/gui/Image.h"
+#include "engine/animation/TweenHandle.h"
 #include "framework/variables/BoolVariable.h"
 
 namespace ui {

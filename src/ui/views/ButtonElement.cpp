@@ -1,6 +1,6 @@
 #include "ui/views/ButtonElement.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 // inactive ones included, found once). Derived buttons override
 // OnButtonClick and call the base first.
 
-#include "engine/Button.h"
-#include "engine/Component.h"
+#include "engine/gui/Button.h"
+#include "engine/core/Component.h"
 
 namespace ui {
 

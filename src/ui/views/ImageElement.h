@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/core/Component.h"
+#include "engine/gui/Image.h"
 
 namespace ui {
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "engine/gui/Toggle.h"
 #include "framework/variables/StringVariable.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <thread>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 
 extern char** environ;
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/gui/Text.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "ui/views/UIBehaviour.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "ui/animation/UIAnimatable.h"
 #include "ui/states/UIStatePassivePopup.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/Component.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/TweenHandle.h"
+#include "engine/gui/Canvas.h"
+#include "engine/core/Component.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/animation/TweenHandle.h"
 #include "framework/events/Action.h"
 #include "ui/animation/TransitionBase.h"
 

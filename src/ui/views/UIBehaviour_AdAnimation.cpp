@@ -1,7 +1,7 @@
 #include "ui/views/UIBehaviour_AdAnimation.h"
 
-#include "engine/RectTransform.h"
-#include "engine/TweenManager.h"
+#include "engine/core/RectTransform.h"
+#include "engine/animation/TweenManager.h"
 #include "ui/animation/GraphicProperties.h"
 #include "ui/animation/TransformProperties.h"
 

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/Routine.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Image.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/variables/BoolVariable.h"
 
 namespace ui {

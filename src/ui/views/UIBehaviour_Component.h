@@ -3,7 +3,7 @@
 // (Deactivated). Overrides set or clear the active flag themselves, usually by
 // calling the base first.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace ui {
 

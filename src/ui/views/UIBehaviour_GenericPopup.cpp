@@ -1,8 +1,8 @@
 #include "ui/views/UIBehaviour_GenericPopup.h"
 
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
+#include "engine/gui/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/gui/Image.h"
 #include "ui/states/UIStatePassivePopup.h"
 #include "ui/states/UISystem.h"
 

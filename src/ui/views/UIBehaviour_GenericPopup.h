@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gui/Text.h"
 #include "framework/events/PopupEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "services/localization/LocalizationSystem.h"

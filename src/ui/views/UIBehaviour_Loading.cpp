@@ -1,6 +1,6 @@
 #include "ui/views/UIBehaviour_Loading.h"
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 // main initializer, and when they report (the event) runs the bar to full in
 // 0.25 s, from wherever it stands.
 
-#include "engine/TweenHandle.h"
+#include "engine/animation/TweenHandle.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/systems/ZamrockSystemsInitializer.h"
 #include "ui/animation/ProgressBar.h"

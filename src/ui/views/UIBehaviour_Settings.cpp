@@ -1,6 +1,6 @@
 #include "ui/views/UIBehaviour_Settings.h"
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "ui/views/PlatformLinks.h"
 
 namespace ui {

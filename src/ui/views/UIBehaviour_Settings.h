@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/core/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/gui/Toggle.h"
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/StringVariable.h"
 #include "ui/views/UIBehaviour_Component.h"

@@ -1,6 +1,6 @@
 #include "ui/views/UIComponent_Particles.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace ui {
 

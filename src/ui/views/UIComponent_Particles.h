@@ -4,7 +4,7 @@
 // deactivates that object and stops the system. The system is the one on the
 // part's own object unless set (found on first use).
 
-#include "engine/ParticleSystem.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "ui/views/UIBehaviour_Component.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/views/UIText_VariableDisplay.h"
 
-#include "engine/CompositeFormat.h"
+#include "engine/io/CompositeFormat.h"
 #include "ui/views/UIText_VariableDisplay_Generic.h"
 
 namespace ui {

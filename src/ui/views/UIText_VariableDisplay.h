@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/CompositeFormat.h"
+#include "engine/io/CompositeFormat.h"
 #include "framework/variables/FloatVariable.h"
 #include "framework/variables/IntVariable.h"
 #include "framework/variables/StringVariable.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/gui/Text.h"
 #include "framework/variables/DisplayStringValueAsset.h"
 #include "services/localization/LocalizationSystem.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/gui/Image.h"
 #include "framework/variables/BoolVariable.h"
 #include "ui/views/ButtonElement.h"
 

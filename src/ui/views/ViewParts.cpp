@@ -1,6 +1,6 @@
 #include "ui/views/ViewParts.h"
 
-#include "engine/TweenManager.h"
+#include "engine/animation/TweenManager.h"
 #include "framework/events/Action.h"
 #include "ui/animation/GraphicProperties.h"
 #include "ui/animation/TransformProperties.h"

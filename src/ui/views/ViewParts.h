@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Image.h"
-#include "engine/TweenHandle.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/gui/Image.h"
+#include "engine/animation/TweenHandle.h"
 #include "framework/events/EngineEvent.h"
 #include "ui/views/ImageElement.h"
 #include "ui/views/UIBehaviour_Component.h"

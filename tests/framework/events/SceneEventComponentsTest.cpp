@@ -3,7 +3,7 @@
 #include "framework/events/OnSimpleEvent.h"
 #include "framework/runtime/LogCapture.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 

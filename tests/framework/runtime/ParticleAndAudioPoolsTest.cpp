@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioSystem.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/WorldTransform.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/gui/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/core/WorldTransform.h"
 #include "framework/runtime/AudioSourcePool.h"
 #include "framework/runtime/CanvasReferenceSetter.h"
 #include "framework/runtime/ParticleSystemPool.h"

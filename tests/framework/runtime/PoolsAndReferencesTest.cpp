@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
 #include "framework/runtime/ComponentPool.h"
 #include "framework/runtime/SceneObjectChildReferenceSetter.h"
 #include "framework/runtime/SceneObjectPool.h"

@@ -1,7 +1,7 @@
 #include "framework/runtime/Singleton.h"
 #include "framework/runtime/LogCapture.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../systems/SystemsTestSupport.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "framework/runtime/LogCapture.h"
 
 namespace framework {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "StorageTestSupport.h"
-#include "engine/Crypto.h"
+#include "engine/io/Crypto.h"
 #include "framework/runtime/LogCapture.h"
 #include "framework/storage/MigratorTextFile.h"
 #include "framework/storage/OneFileMigrator.h"

@@ -8,8 +8,8 @@
 
 #include "../../engine/TempFolder.h"
 #include "../systems/SystemsTestSupport.h"
-#include "engine/Paths.h"
-#include "engine/PreferenceStore.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/storage/ZamrockUtility_PersistentStorage.h"
 #include "framework/systems/LocalizationSystem.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Crypto.h"
+#include "engine/io/Crypto.h"
 #include "framework/runtime/LogCapture.h"
 
 namespace framework {

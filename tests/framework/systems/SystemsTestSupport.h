@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/systems/ZamrockSystem.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/Culture.h"
+#include "engine/io/Culture.h"
 #include "framework/variables/CustomSerializer_BigInteger.h"
 #include "framework/variables/CustomSerializer_Bool.h"
 #include "framework/variables/CustomSerializer_Color.h"

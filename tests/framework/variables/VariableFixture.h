@@ -2,7 +2,7 @@
 // A fresh headless engine with a dispatcher in a loaded scene; Frame() runs
 // one real frame (the dispatcher drains in EarlyUpdate).
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/runtime/Dispatcher.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/events/BottleFilledEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "gameplay/bottle/BottleController.h"

@@ -14,8 +14,8 @@
 #include "gameplay/bottle/InversionPowerUp.h"
 #include "gameplay/bottle/Lifter.h"
 #include "gameplay/bottle/PhysicsTapRaycaster.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
+#include "engine/scene2d/BoxCollider2D.h"
+#include "engine/scene2d/Camera.h"
 #include "gameplay/bottle/NormalBottleSelector.h"
 #include "gameplay/level/LevelManager.h"
 

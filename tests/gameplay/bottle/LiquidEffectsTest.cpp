@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioSystem.h"
-#include "engine/Random.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
 #include "gameplay/bottle/BottleAudio.h"
 #include "gameplay/bottle/BottleWavesReceived.h"
 #include "gameplay/bottle/BottleWavesSent.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/WorldTransform.h"
+#include "engine/core/WorldTransform.h"
 #include "gameplay/bottle/BottleFill.h"
 #include "gameplay/bottle/BottleLineAnimator.h"
 #include "gameplay/bottle/BottleWavesReceived.h"

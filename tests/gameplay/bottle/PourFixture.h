@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/SpriteCatalog.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/render/SpriteCatalog.h"
 #include "framework/events/BottleFilledEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/events/UndoLastCommandEvent.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "gameplay/bottle/BottleRules.h"
 #include "gameplay/level/LevelSetWriter.h"
 #include "gameplay/level/LevelValidator.h"

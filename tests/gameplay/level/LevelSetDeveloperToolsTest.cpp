@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "gameplay/level/LevelSetWriter.h"
 
 namespace gameplay {

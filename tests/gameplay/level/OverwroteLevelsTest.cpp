@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "gameplay/level/EncryptionSettings.h"
 #include "gameplay/level/LevelData.h"
 

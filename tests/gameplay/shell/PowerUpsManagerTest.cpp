@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/shell/PowerUpsManager.h"
 

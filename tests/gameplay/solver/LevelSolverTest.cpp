@@ -1,6 +1,6 @@
 #include "gameplay/solver/LevelSolver.h"
 #include "gameplay/solver/BoardGenerator.h"
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Image.h"
+#include "engine/gui/Image.h"
 #include "framework/runtime/Dispatcher.h"
 #include "ui/animation/Anim_GraphicKinds.h"
 #include "ui/animation/ProgressBar.h"

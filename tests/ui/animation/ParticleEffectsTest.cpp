@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Image.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
+#include "engine/gui/Image.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "engine/core/Random.h"
 #include "ui/animation/ParticleSystemAnimation.h"
 #include "ui/animation/ShiningStar.h"
 #include "ui/animation/UI_ParticlesProgress.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/EngineLog.h"
+#include "engine/core/EngineLog.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/systems/ZamrockSystemsInitializer.h"
 #include "ui/UiTestSupport.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Text.h"
+#include "engine/gui/Text.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/variables/StringVariable.h"
 #include "ui/UiTestSupport.h"

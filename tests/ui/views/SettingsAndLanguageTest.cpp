@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Toggle.h"
+#include "engine/gui/Toggle.h"
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/StringVariable.h"
 #include "ui/UiTestSupport.h"

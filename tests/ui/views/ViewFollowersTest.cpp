@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Image.h"
+#include "engine/gui/Image.h"
 #include "ui/views/ViewParts.h"
 #include "ui/views/ViewTestSupport.h"
 

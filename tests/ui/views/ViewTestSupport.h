@@ -3,9 +3,9 @@
 // component sets and a builder for a view with a canvas, a canvas group and
 // a "Content" child.
 
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/core/RectTransform.h"
 #include "ui/UiTestSupport.h"
 #include "ui/views/UIBehaviour.h"
 

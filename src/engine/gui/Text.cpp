@@ -1,0 +1,153 @@
+#include "engine/gui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/RectTransform.h"
+#include "engine/render/TextMeasurer.h"
+
+namespace engine {
+
+VIALMIX_REGISTER_TYPE(Text);
+
+namespace {
+std::string& LanguageSlot() {
+    static std::string language;
+    return language;
+}
+
+// Byte length of the code point starting at text[i].
+std::size_t CodePointLength(std::string_view text, std::size_t i) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+void Text::SetLanguage(std::string language) { LanguageSlot() = std::move(language); }
+const std::string& Text::Language() { return LanguageSlot(); }
+
+const std::string& Text::ResolvedFont() const {
+    auto it = fontByLanguage.find(Language());
+    return it == fontByLanguage.end() ? font : it->second;
+}
+
+void Text::LayoutFor(float maxWidth, float maxHeight) {
+    lines_.clear();
+    const TextMeasurer& m = TextMeasurer::Current();
+    const std::string& f = ResolvedFont();
+    const std::string_view all = text;
+    const bool wrap = horizontalOverflow == HorizontalWrap::Wrap;
+    auto width = [&](std::size_t a, std::size_t b) { return m.Width(f, fontSize, fontStyle, all.substr(a, b - a)); };
+
+    std::size_t paraStart = 0;
+    while (paraStart <= all.size()) {
+        std::size_t paraEnd = all.find('\n', paraStart);
+        if (paraEnd == std::string_view::npos) paraEnd = all.size();
+        if (!wrap) {
+            lines_.push_back({static_cast<int>(paraStart), static_cast<int>(paraEnd - paraStart), width(paraStart, paraEnd)});
+        } else {
+            bool open = false;
+            TextLine line{static_cast<int>(paraStart), 0, 0.f};
+            std::size_t i = paraStart;
+            while (i < paraEnd) {
+                if (all[i] == ' ') { ++i; continue; }
+                std::size_t wordEnd = i;
+                while (wordEnd < paraEnd && all[wordEnd] != ' ') ++wordEnd;
+                if (open && width(line.start, wordEnd) <= maxWidth) {
+                    line.width = width(line.start, wordEnd);
+                    line.length = static_cast<int>(wordEnd - line.start);
+                    i = wordEnd;
+                    continue;
+                }
+                if (open) lines_.push_back(line);
+                // Start a line at this word, cutting it if it alone is too wide.
+                line = {static_cast<int>(i), 0, 0.f};
+                open = true;
+                std::size_t j = i;
+                while (j < wordEnd) {
+                    const std::size_t next = j + CodePointLength(all, j);
+                    const float w = width(line.start, next);
+                    if (w > maxWidth && j > static_cast<std::size_t>(line.start)) {
+                        lines_.push_back(line);
+                        line = {static_cast<int>(j), 0, 0.f};
+                        continue;
+                    }
+                    line.length = static_cast<int>(next - line.start);
+                    line.width = w;
+                    j = next;
+                }
+                i = wordEnd;
+            }
+            if (!open) line = {static_cast<int>(paraStart), 0, 0.f};
+            lines_.push_back(line);
+        }
+        if (paraEnd == all.size()) break;
+        paraStart = paraEnd + 1;
+    }
+    if (verticalOverflow == VerticalOverflow::Truncate) {
+        const float step = m.LineHeight(f, fontSize) * lineSpacing;
+        std::size_t fit = 0;
+        while (fit < lines_.size() && static_cast<float>(fit + 1) * step <= maxHeight + 1e-3f) ++fit;
+        lines_.resize(fit);
+    }
+}
+
+const std::vector<TextLine>& Text::Layout() {
+    const RectTransform* rt = GetRectTransform();
+    const Rect r = rt ? rt->GetRect() : Rect{};
+    LayoutFor(r.width, r.height);
+    return lines_;
+}
+
+std::vector<int> Text::LineStarts() {
+    Layout();
+    std::vector<int> out;
+    for (const TextLine& l : lines_) out.push_back(l.start);
+    return out;
+}
+
+float Text::PreferredWidth() const {
+    const TextMeasurer& m = TextMeasurer::Current();
+    float best = 0.f;
+    std::size_t start = 0;
+    const std::string_view all = text;
+    while (true) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        const float w = m.Width(ResolvedFont(), fontSize, fontStyle, all.substr(start, end - start));
+        if (w > best) best = w;
+        if (end == all.size()) break;
+        start = end + 1;
+    }
+    return best;
+}
+
+float Text::PreferredHeight() const {
+    std::size_t lines = 1;
+    for (char c : text)
+        if (c == '\n') ++lines;
+    return static_cast<float>(lines) * TextMeasurer::Current().LineHeight(ResolvedFont(), fontSize) * lineSpacing;
+}
+
+void Text::Populate(DrawList& list, const CanvasWalkState& state) {
+    if (!Visible(state) || text.empty()) return;
+    LayoutFor(state.rect.width, state.rect.height);
+    DrawCommand& c = Begin(list, DrawKind::Text, state);
+    c.text.assign(text);
+    c.font.assign(ResolvedFont());
+    // Drawn at the canvas's scale, as the line positions and widths are.
+    c.fontSize = fontSize * std::sqrt(std::abs(state.world.Determinant()));
+    c.fontStyle = fontStyle;
+    const float step = TextMeasurer::Current().LineHeight(c.font, fontSize) * lineSpacing;
+    const Rect& r = state.rect;
+    const float block = step * static_cast<float>(lines_.size());
+    const float top = r.y + r.height - (r.height - block) * VerticalFractionFromTop(alignment);
+    const float hx = HorizontalFraction(alignment);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const TextLine& l = lines_[i];
+        const Vec2 local{r.x + (r.width - l.width) * hx, top - step * static_cast<float>(i + 1)};
+        c.lines.push_back({l.start, l.length, state.world.Apply(local), l.width * std::abs(state.world.a)});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// A run of UTF-8 text laid out in its RectTransform. The font is `font`,
+// or the entry of `fontByLanguage` for the current language when there is
+// one (Text::SetLanguage, set by the localisation service).
+//
+// Layout (through TextMeasurer::Current()): "\n" always breaks; with
+// HorizontalWrap::Wrap a line also breaks before a word that would cross the
+// rectangle's width (spaces at the break are dropped; a single word wider
+// than the line is cut between code points). With VerticalOverflow::Truncate
+// only the lines that fit the rectangle's height entirely are kept. Lines sit
+// in the rectangle by `alignment`; lines are lineHeight × lineSpacing apart.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gui/Graphic.h"
+#include "engine/gui/TextAnchor.h"
+
+namespace engine {
+
+enum class HorizontalWrap { Wrap, Overflow };
+enum class VerticalOverflow { Truncate, Overflow };
+
+struct TextLine {
+    int start = 0;   // byte offset of the line's first character
+    int length = 0;  // bytes, trailing spaces excluded
+    float width = 0.f;
+};
+
+class Text : public Graphic {
+    VIALMIX_TYPE(Text, Graphic)
+public:
+    std::string text;
+    std::string font = "default";
+    std::unordered_map<std::string, std::string> fontByLanguage;
+    float fontSize = 14.f;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+    float lineSpacing = 1.f;
+
+    Text() { raycastTarget = false; }
+
+    // The language whose fonts texts use; "" by default.
+    static void SetLanguage(std::string language);
+    static const std::string& Language();
+    const std::string& ResolvedFont() const;
+
+    // Lays the text out for the element's current rectangle.
+    const std::vector<TextLine>& Layout();
+    // Byte offsets of each laid-out line (after Layout or a draw).
+    std::vector<int> LineStarts();
+    // Width of the widest unwrapped line and height of all unwrapped lines.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    void Populate(DrawList& list, const CanvasWalkState& state) override;
+
+private:
+    void LayoutFor(float width, float height);
+    std::vector<TextLine> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// What a driver draws with: named textures, triangle meshes, a clip rectangle
+// and text. Screen pixels, origin top-left, y down. The SDL backend
+// implements it; drawing code (the draw list walker) builds meshes with
+// Mesh2D's builders and hands them here.
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/FontTable.h"
+#include "engine/render/LiquidMesh.h"
+#include "engine/core/Math.h"
+#include "engine/render/Mesh2D.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextStyle {
+    std::string language = "en";   // picks the font through the font table
+    std::string fontFile;          // when set, this file instead of the table's
+    FontFace face = FontFace::Regular;
+    float sizePixels = 32.f;
+    Color color{1.f, 1.f, 1.f, 1.f};
+    TextAlign align = TextAlign::Centre;
+    bool wrap = false;  // break lines to fit the box width
+};
+
+class RenderDevice {
+public:
+    using TextureId = int;  // 0 is "no texture"
+
+    virtual ~RenderDevice() = default;
+
+    // The sprite `name` from the sprites folder (name + ".png"), loaded once.
+    // A missing or unreadable file logs an error naming the file (once) and
+    // gives 0, which draws untextured.
+    virtual TextureId Texture(std::string_view name) = 0;
+    virtual Vec2 TextureSize(TextureId texture) const = 0;
+    // The covered rows of a mask texture, for AddLiquid. Empty for 0.
+    virtual const InteriorProfile& MaskProfile(TextureId texture) = 0;
+
+    virtual void Clear(Color color) = 0;
+    virtual void DrawMesh(const Mesh2D& mesh, TextureId texture) = 0;
+    // Drawing outside `rect` is discarded until the next call; null clears it.
+    virtual void SetClip(const PixelRect* rect) = 0;
+    // Text laid out in a box of `box` local pixels whose top-left corner is
+    // the placement's origin: aligned horizontally by the style, centred
+    // vertically. A font that can't be opened skips the text (logged once).
+    virtual void DrawText(std::string_view utf8, const TextStyle& style, const Placement2D& place, Vec2 box) = 0;
+    // Width and height the text would take unwrapped; zero when its font is missing.
+    virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+    virtual Vec2 OutputSize() const = 0;
+};
+
+}  // namespace engine

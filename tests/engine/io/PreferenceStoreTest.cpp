@@ -1,0 +1,200 @@
+#include "engine/io/PreferenceStore.h"
+
+#include "engine/core/EngineLog.h"
+#include "engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::PreferenceStore;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Captures engine log output for the duration of a test.
+struct LogCapture {
+    std::vector<std::string> errors;
+    engine::LogSink previous;
+    LogCapture() {
+        previous = engine::SetLogSink([this](engine::LogSeverity severity, std::string_view message) {
+            if (severity == engine::LogSeverity::Error) errors.emplace_back(message);
+        });
+    }
+    ~LogCapture() { engine::SetLogSink(previous); }
+};
+
+std::vector<fs::path> CorruptCopies(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0 &&
+            entry.path().filename().string().find("-wal") == std::string::npos &&
+            entry.path().filename().string().find("-shm") == std::string::npos)
+            found.push_back(entry.path());
+    return found;
+}
+
+}  // namespace
+
+TEST(PreferenceStoreTest, TypedValuesSurviveReopening) {
+    TempFolder folder("prefs");
+    const std::string binary("a\0b\xff", 4);
+    {
+        PreferenceStore store(folder.path());
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetString("text", "Zoë – 日本語");
+        store.SetString("empty", "");
+        store.SetString("binary", binary);
+        store.SetInt("int", -2147483647 - 1);
+        store.SetFloat("float", 0.1f);
+        store.SetInt("retyped", 5);
+        store.SetString("retyped", "now text");
+        store.SetString("gone", "x");
+        ASSERT_TRUE(store.Flush());
+        store.Delete("gone");
+        store.SetInt("unflushed", 7);  // the destructor flushes
+    }
+    PreferenceStore store(folder.path());
+    EXPECT_EQ(store.GetString("text"), "Zoë – 日本語");
+    EXPECT_TRUE(store.Has("empty"));
+    EXPECT_EQ(store.GetString("empty", "fallback"), "");
+    EXPECT_EQ(store.GetString("binary"), binary);
+    EXPECT_EQ(store.GetInt("int"), -2147483647 - 1);
+    EXPECT_EQ(store.GetFloat("float"), 0.1f);  // exact: floats round-trip through double
+    EXPECT_EQ(store.GetString("retyped"), "now text");
+    EXPECT_EQ(store.GetInt("retyped", 42), 42);  // wrong type reads as the default
+    EXPECT_FALSE(store.Has("gone"));
+    EXPECT_EQ(store.GetInt("unflushed"), 7);
+    EXPECT_FALSE(store.Has("missing"));
+    EXPECT_EQ(store.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("int", "d"), "d");
+}
+
+TEST(PreferenceStoreTest, DeleteAllThenSetKeepsOnlyNewEntries) {
+    TempFolder folder("prefs");
+    {
+        PreferenceStore store(folder.path());
+        store.SetString("a", "1");
+        store.SetString("b", "2");
+        ASSERT_TRUE(store.Flush());
+        store.DeleteAll();
+        store.SetString("b", "3");
+        ASSERT_TRUE(store.Flush());
+    }
+    PreferenceStore store(folder.path());
+    EXPECT_FALSE(store.Has("a"));
+    EXPECT_EQ(store.GetString("b"), "3");
+}
+
+TEST(PreferenceStoreTest, KeysAreDataNotSql) {
+    TempFolder folder("prefs");
+    const std::string key = "x'); DROP TABLE prefs; --";
+    {
+        PreferenceStore store(folder.path());
+        store.SetString(key, "v");
+        store.SetString("other", "w");
+        ASSERT_TRUE(store.Flush());
+        store.Delete("x' OR '1'='1");
+        ASSERT_TRUE(store.Flush());
+    }
+    PreferenceStore store(folder.path());
+    EXPECT_EQ(store.GetString(key), "v");
+    EXPECT_EQ(store.GetString("other"), "w");
+}
+
+TEST(PreferenceStoreTest, UnreadableDatabaseIsMovedAsideAndStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string badPage(4096, '\x5a');
+    badPage.replace(0, 16, std::string("SQLite format 3\0", 16));  // right magic, nonsense after
+    const std::vector<Case> cases = {
+        {"garbage", "this is not a database at all, just some garbage bytes \x01\x02\x03"},
+        {"bad header", badPage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder("prefs");
+        const fs::path file = folder.path() / PreferenceStore::kFileName;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        LogCapture log;
+        {
+            PreferenceStore store(folder.path());
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_FALSE(store.Has("anything"));
+            store.SetString("fresh", "yes");
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_FALSE(log.errors.empty());
+        const auto copies = CorruptCopies(folder.path());
+        ASSERT_EQ(copies.size(), 1u);
+        std::ifstream in(copies[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);  // kept for inspection
+        PreferenceStore reopened(folder.path());
+        EXPECT_EQ(reopened.GetString("fresh"), "yes");
+        EXPECT_EQ(CorruptCopies(folder.path()).size(), 1u);
+    }
+}
+
+TEST(PreferenceStoreTest, FolderThatCannotHoldADatabaseFallsBackToMemory) {
+    TempFolder folder("prefs");
+    const fs::path blocker = folder.path() / "not-a-folder";
+    std::ofstream(blocker) << "a file where the folder should be";
+    LogCapture log;
+    PreferenceStore store(blocker);
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetInt("k", 1);
+    EXPECT_EQ(store.GetInt("k"), 1);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(log.errors.empty());
+}
+
+// A process killed in the middle of flushing leaves one whole generation.
+TEST(PreferenceStoreTest, KilledWriterLeavesOldOrNewValuesNeverAMix) {
+    constexpr int kKeys = 400;
+    TempFolder folder("prefs");
+    for (int round = 0; round < 3; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            PreferenceStore store(folder.path());
+            const int start = store.GetInt("generation");
+            for (int generation = start + 1;; ++generation) {
+                for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), generation);
+                store.SetInt("generation", generation);
+                store.Flush();
+                if (generation == start + 1) {
+                    const char byte = 1;
+                    (void)!::write(ready[1], &byte, 1);
+                }
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(3000 + round * 7000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        PreferenceStore store(folder.path());
+        ASSERT_TRUE(store.IsPersistent());
+        const int generation = store.GetInt("generation");
+        EXPECT_GE(generation, 1);
+        std::set<int> seen;
+        for (int k = 0; k < kKeys; ++k) seen.insert(store.GetInt("key" + std::to_string(k), -1));
+        EXPECT_EQ(seen, std::set<int>{generation}) << "round " << round;
+        EXPECT_TRUE(CorruptCopies(folder.path()).empty());
+    }
+}

@@ -1,0 +1,223 @@
+#include "engine/render/DrawListPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/MeshTestUtil.h"
+
+namespace engine {
+namespace {
+
+// Records what the painter asks of a device 200 x 100 pixels large.
+class RecordingDevice final : public RenderDevice {
+public:
+    struct Draw {
+        Mesh2D mesh;
+        TextureId texture;
+        bool clipped;
+        PixelRect clip;
+    };
+    struct TextDraw {
+        std::string text;
+        TextStyle style;
+        Vec2 at;
+    };
+    std::vector<Draw> draws;
+    std::vector<TextDraw> texts;
+    std::map<std::string, TextureId, std::less<>> known{{"mask", 1}, {"panel", 2}};
+    InteriorProfile profile = InteriorProfile::Box(20.f, 40.f);
+    bool clipped = false;
+    PixelRect clip;
+
+    TextureId Texture(std::string_view name) override {
+        auto it = known.find(name);
+        return it == known.end() ? 0 : it->second;
+    }
+    Vec2 TextureSize(TextureId id) const override { return id == 1 ? Vec2{20, 40} : id == 2 ? Vec2{64, 64} : Vec2{}; }
+    const InteriorProfile& MaskProfile(TextureId) override { return profile; }
+    void Clear(Color) override {}
+    void DrawMesh(const Mesh2D& mesh, TextureId texture) override { draws.push_back({mesh, texture, clipped, clip}); }
+    void SetClip(const PixelRect* r) override {
+        clipped = r != nullptr;
+        if (r) clip = *r;
+    }
+    void DrawText(std::string_view utf8, const TextStyle& style, const Placement2D& place, Vec2) override {
+        texts.push_back({std::string(utf8), style, place.origin});
+    }
+    Vec2 MeasureText(std::string_view utf8, const TextStyle&) override { return {float(utf8.size()) * 5.f, 10.f}; }
+    Vec2 OutputSize() const override { return {200.f, 100.f}; }
+};
+
+void Rect(DrawCommand& c, float x, float y, float w, float h) {
+    c.quad[0] = {x, y}, c.quad[1] = {x + w, y}, c.quad[2] = {x + w, y + h}, c.quad[3] = {x, y + h};
+}
+
+TEST(DrawListPainter, FlipsToTheWindowAndTranslatesMasks) {
+    DrawList list;
+    DrawCommand& sprite = list.Add(DrawKind::Sprite);
+    sprite.texture = "mask";
+    Rect(sprite, 10.f, 20.f, 20.f, 40.f);  // bottom-left origin: top edge at y 60
+    DrawCommand& image = list.Add(DrawKind::Image);
+    image.texture = "panel";
+    Rect(image, 0.f, 0.f, 100.f, 50.f);
+    image.clipped = true;
+    image.clip = {5.f, 10.f, 50.f, 30.f};
+    DrawCommand& text = list.Add(DrawKind::Text);
+    text.text = "Hello world";
+    text.font = "title";
+    text.fontStyle = FontStyle::Bold;
+    text.fontSize = 20.f;
+    text.lines = {{0, 5, {30.f, 70.f}, 25.f}, {6, 5, {30.f, 50.f}, 25.f}};
+
+    RecordingDevice d;
+    DrawListPainter().Paint(list, d, 0.0);
+    ASSERT_EQ(d.draws.size(), 2u);
+    // The sprite's top-left corner (10, 60) is (10, 40) from the window's top.
+    EXPECT_EQ(d.draws[0].mesh.vertices[0].position, (Vec2{10.f, 40.f}));
+    EXPECT_EQ(d.draws[0].mesh.vertices[0].uv, (Vec2{0.f, 0.f}));
+    EXPECT_EQ(d.draws[0].mesh.vertices[2].position, (Vec2{30.f, 80.f}));
+    EXPECT_FALSE(d.draws[0].clipped);
+    // The mask from y 10 to 40 above the bottom is y 60..90 from the top.
+    EXPECT_TRUE(d.draws[1].clipped);
+    EXPECT_FLOAT_EQ(d.draws[1].clip.y, 60.f);
+    EXPECT_FLOAT_EQ(d.draws[1].clip.height, 30.f);
+    EXPECT_FALSE(d.clipped);  // cleared after the list
+    ASSERT_EQ(d.texts.size(), 2u);
+    EXPECT_EQ(d.texts[0].text, "Hello");
+    EXPECT_EQ(d.texts[1].text, "world");
+    EXPECT_EQ(d.texts[0].style.language, "title");
+    EXPECT_EQ(d.texts[0].style.face, FontFace::Bold);
+    // A line box's bottom at y 70 with 10 pixels of text: top at 100 - 80 = 20.
+    EXPECT_EQ(d.texts[0].at, (Vec2{30.f, 20.f}));
+}
+
+TEST(DrawListPainter, MaterialsPickTheirGeometry) {
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        const char* what;
+        void (*setup)(DrawCommand&);
+        float expectArea;
+    };
+    const Case cases[] = {
+        {"plain sprite", [](DrawCommand&) {}, 800.f},
+        {"liquid half full",
+         [](DrawCommand& c) {
+             c.properties.SetColor("_Color1", {1, 0, 0, 1});
+             c.properties.SetFloat("_Float0", 1.f);
+             c.properties.SetFloat("_FillAmount", 0.5f);
+         },
+         400.f},
+        {"liquid hidden",
+         [](DrawCommand& c) {
+             c.material = "Liquid";
+             c.properties.SetColor("_Color1", {1, 0, 0, 1});
+             c.properties.SetFloat("_Alpha", 0.f);
+         },
+         0.f},
+        {"radial quarter",
+         [](DrawCommand& c) {
+             c.material = "RadialFill";
+             c.properties.SetFloat("_FillAmount", 0.25f);
+         },
+         200.f},
+        {"gradient", [](DrawCommand& c) { c.material = "gradient"; }, 800.f},
+    };
+    for (const Case& k : cases) {
+        DrawList list;
+        DrawCommand& c = list.Add(DrawKind::Sprite);
+        c.texture = "mask";
+        Rect(c, 50.f, 30.f, 20.f, 40.f);
+        k.setup(c);
+        RecordingDevice d;
+        DrawListPainter().Paint(list, d, 0.0);
+        ASSERT_EQ(d.draws.size(), 1u) << k.what;
+        EXPECT_NEAR(meshtest::Area(d.draws[0].mesh), k.expectArea, 0.5f) << k.what;
+    }
+    // A gradient's colours come from its properties, tinted by the command.
+    DrawList list;
+    DrawCommand& g = list.Add(DrawKind::Sprite);
+    Rect(g, 0.f, 0.f, 10.f, 10.f);
+    g.material = "Gradient";
+    g.properties.SetColor("_Color1", red);
+    g.properties.SetColor("_Color2", blue);
+    g.color = {1, 1, 1, 0.5f};
+    RecordingDevice d;
+    DrawListPainter().Paint(list, d, 0.0);
+    EXPECT_EQ(d.draws[0].mesh.vertices[0].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(d.draws[0].mesh.vertices[3].color, (Color{0, 0, 1, 0.5f}));
+}
+
+TEST(DrawListPainter, ImagesSliceAndFill) {
+    struct Case {
+        const char* what;
+        ImageType type;
+        FillMethod method;
+        int origin;
+        float amount;
+        float expectArea;
+    };
+    const Case cases[] = {
+        {"sliced", ImageType::Sliced, FillMethod::Radial360, 0, 1.f, 200.f * 50.f},
+        {"filled horizontally", ImageType::Filled, FillMethod::Horizontal, 0, 0.3f, 60.f * 50.f},
+        {"filled vertically", ImageType::Filled, FillMethod::Vertical, 0, 0.5f, 100.f * 50.f},
+        {"filled radially", ImageType::Filled, FillMethod::Radial360, 2, 0.5f, 100.f * 50.f},
+        {"empty fill", ImageType::Filled, FillMethod::Horizontal, 0, 0.f, 0.f},
+    };
+    for (const Case& k : cases) {
+        DrawList list;
+        DrawCommand& c = list.Add(DrawKind::Image);
+        c.texture = "panel";
+        Rect(c, 0.f, 0.f, 200.f, 50.f);
+        c.imageType = k.type;
+        c.fillMethod = k.method;
+        c.fillOrigin = k.origin;
+        c.fillAmount = k.amount;
+        c.border = {20.f, 20.f, 20.f, 20.f};
+        RecordingDevice d;
+        DrawListPainter().Paint(list, d, 0.0);
+        ASSERT_EQ(d.draws.size(), 1u) << k.what;
+        EXPECT_NEAR(meshtest::Area(d.draws[0].mesh), k.expectArea, 1.f) << k.what;
+        if (k.type == ImageType::Sliced) {
+            EXPECT_EQ(d.draws[0].mesh.indices.size(), 9u * 6u);
+        }
+    }
+    // A vertical fill from the bottom keeps the bottom half (window y 75..100).
+    DrawList list;
+    DrawCommand& c = list.Add(DrawKind::Image);
+    c.texture = "panel";
+    Rect(c, 0.f, 0.f, 200.f, 50.f);
+    c.imageType = ImageType::Filled;
+    c.fillMethod = FillMethod::Vertical;
+    c.fillAmount = 0.5f;
+    RecordingDevice d;
+    DrawListPainter().Paint(list, d, 0.0);
+    for (const auto& v : d.draws[0].mesh.vertices) EXPECT_GE(v.position.y, 75.f - 1e-3f);
+}
+
+TEST(DrawListPainter, LinesAndParticles) {
+    DrawList list;
+    DrawCommand& line = list.Add(DrawKind::Line);
+    line.points = {{0.f, 50.f}, {100.f, 50.f}};
+    line.width = 4.f;
+    line.color = {1, 0, 0, 1};
+    line.endColor = {0, 0, 1, 1};
+    DrawCommand& dots = list.Add(DrawKind::Particles);
+    dots.texture = "panel";
+    dots.color = {1, 1, 1, 0.5f};
+    dots.particles = {{{10.f, 10.f}, 8.f, 0.f, {1, 1, 0, 1}}, {{30.f, 90.f}, 4.f, 45.f, {0, 1, 1, 1}}};
+    RecordingDevice d;
+    DrawListPainter().Paint(list, d, 0.0);
+    ASSERT_EQ(d.draws.size(), 2u);
+    EXPECT_NEAR(meshtest::Area(d.draws[0].mesh), 400.f, 0.5f);
+    EXPECT_FLOAT_EQ(std::fabs(d.draws[0].mesh.vertices[0].position.y - 50.f), 2.f);  // flipped: 100 - 50, +-2
+    EXPECT_NEAR(meshtest::Area(d.draws[1].mesh), 64.f + 16.f, 0.1f);
+    EXPECT_EQ(d.draws[1].mesh.vertices[0].color, (Color{1, 1, 0, 0.5f}));
+    EXPECT_EQ(d.draws[1].texture, 2);
+}
+
+}  // namespace
+}  // namespace engine
