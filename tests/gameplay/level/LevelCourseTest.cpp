@@ -11,7 +11,22 @@ namespace {
 
 const std::vector<LayerArray> kStart = {{2, 2, 1, 1}, {1, 1, 2, 2}, {0, 0, 0, 0}};
 
-class LevelCourseTest : public LevelCourseFixture {};
+class LevelCourseTest : public LevelCourseFixture {
+protected:
+    // A store that holds a saved level 1 in the current slot, read by a new process.
+    void RestartWithSave(const std::string& slot, const std::string& commands) {
+        Store().SetString("PlayerData_CurrentLevelState", slot);
+        Store().SetString("PlayerData_CurrentCommands", commands);
+        Store().SetString("PlayerData_PlayingLevel", "1");
+        Store().SetString("PlayerData_CurrentLevel", "1");
+        Store().SetString("usePlayerPrefs", "true");
+        Store().Flush();
+        Restart();
+    }
+    static bool Logged(const framework::testing::LogCapture& log, const std::string& line) {
+        return std::find(log.crash.begin(), log.crash.end(), line) != log.crash.end();
+    }
+};
 
 TEST_F(LevelCourseTest, FreshStartClaimsTheSlotAndSavesTheBoard) {
     FirstStart();
@@ -287,13 +302,7 @@ TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Store().SetString("PlayerData_CurrentLevelState", c.slot);
-        Store().SetString("PlayerData_CurrentCommands", c.commands);
-        Store().SetString("PlayerData_PlayingLevel", "1");
-        Store().SetString("PlayerData_CurrentLevel", "1");
-        Store().SetString("usePlayerPrefs", "true");
-        Store().Flush();
-        Restart();
+        RestartWithSave(c.slot, c.commands);
         framework::testing::LogCapture logs;
         StartServices();
         onStartLevelPress->Invoke();
@@ -302,7 +311,7 @@ TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
         EXPECT_EQ(commands->CommandsCount(), 0);
         if (c.reason) {
             const std::string warning = std::string(": Saved level 1 is discarded and starts afresh: ") + c.reason;
-            EXPECT_NE(std::find(logs.crash.begin(), logs.crash.end(), warning), logs.crash.end()) << warning;
+            EXPECT_TRUE(Logged(logs, warning)) << warning;
         }
     }
 }
@@ -325,15 +334,9 @@ TEST_F(LevelCourseTest, SavedExtraBottlesResumeUpToTheMost) {
         std::string board = "[[0,0,1,1],[2,2,1,1],[0,0,2,2]";
         for (int i = 0; i < c.extraBottles; ++i) board += ",[0,0,0,0]";
         board += "]";
-        Store().SetString("PlayerData_CurrentLevelState", R"({"CurrentLevel":1,"BottleColors":)" + board +
-                                                              R"(,"UndosUsed":0,"ExtraBottlesUsed":)" +
-                                                              std::to_string(c.extraBottles) + "}");
-        Store().SetString("PlayerData_CurrentCommands", "null");
-        Store().SetString("PlayerData_PlayingLevel", "1");
-        Store().SetString("PlayerData_CurrentLevel", "1");
-        Store().SetString("usePlayerPrefs", "true");
-        Store().Flush();
-        Restart();
+        RestartWithSave(R"({"CurrentLevel":1,"BottleColors":)" + board + R"(,"UndosUsed":0,"ExtraBottlesUsed":)" +
+                            std::to_string(c.extraBottles) + "}",
+                        "null");
         framework::testing::LogCapture logs;
         StartServices();
         extraBottlesOwned->SetValue(5);
@@ -346,8 +349,7 @@ TEST_F(LevelCourseTest, SavedExtraBottlesResumeUpToTheMost) {
             EXPECT_EQ(bottles->ActiveBottles(), 3 + c.extraBottles) << "no more than the most";
         } else {
             EXPECT_EQ(lastStart.LevelModel.Seed, 1) << "started fresh from the level set";
-            const std::string warning = ": Saved level 1 is discarded and starts afresh: too many extra bottles";
-            EXPECT_NE(std::find(logs.crash.begin(), logs.crash.end(), warning), logs.crash.end()) << warning;
+            EXPECT_TRUE(Logged(logs, ": Saved level 1 is discarded and starts afresh: too many extra bottles"));
             EXPECT_EQ(bottles->ActiveBottles(), 3 + BottleSettings::MAXIMUM_EXTRA_BOTTLES);
             EXPECT_EQ(bottles->ExtraBottlesUsed(), BottleSettings::MAXIMUM_EXTRA_BOTTLES);
             EXPECT_EQ(currentSlot->Peek()->ExtraBottlesUsed, BottleSettings::MAXIMUM_EXTRA_BOTTLES);
