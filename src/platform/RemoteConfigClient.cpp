@@ -7,6 +7,7 @@
 #include <charconv>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -48,6 +49,8 @@ struct RemoteConfigClient::Data {
     std::string lastError;
     std::vector<std::string> calls;
     std::vector<std::function<void()>> pending;
+    RemoteConfigClient::Activation activation = RemoteConfigClient::Activation::Normal;
+    bool holding = false;
 
     std::filesystem::path Resolve() const {
         if (!settingPath.empty()) return settingPath;
@@ -59,6 +62,8 @@ struct RemoteConfigClient::Data {
 
     bool ActivateLocked() {
         calls.emplace_back("Activate");
+        if (activation == RemoteConfigClient::Activation::Throws) throw std::runtime_error(kActivationThrowMessage);
+        if (activation == RemoteConfigClient::Activation::ReportsFalse) return false;
         if (!fetched) return false;
         active = std::move(*fetched);
         fetched.reset();
@@ -130,6 +135,7 @@ int RemoteConfigClient::Poll() {
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard guard(data_->lock);
+        if (data_->holding) return 0;
         ready.swap(data_->pending);
     }
     for (auto& run : ready) run();
@@ -181,6 +187,21 @@ void RemoteConfigClient::FailNextFetchForTest(std::string message) {
     data_->failNext = std::move(message);
 }
 
+void RemoteConfigClient::SetActivationForTest(Activation activation) {
+    std::lock_guard guard(data_->lock);
+    data_->activation = activation;
+}
+
+void RemoteConfigClient::HoldCompletionsForTest() {
+    std::lock_guard guard(data_->lock);
+    data_->holding = true;
+}
+
+void RemoteConfigClient::ReleaseHeldForTest() {
+    std::lock_guard guard(data_->lock);
+    data_->holding = false;
+}
+
 std::string RemoteConfigClient::LastError() const {
     std::lock_guard guard(data_->lock);
     return data_->lastError;
@@ -202,6 +223,8 @@ void RemoteConfigClient::ResetForTest() {
     d.lastError.clear();
     d.calls.clear();
     d.pending.clear();
+    d.activation = Activation::Normal;
+    d.holding = false;
 }
 
 }  // namespace platform

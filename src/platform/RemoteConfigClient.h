@@ -16,6 +16,10 @@
 // callback after the call has returned. Values are those of the last
 // activation; fetched values are invisible until activated.
 // Every fetch and activation is recorded for tests. Thread-safe.
+//
+// Test switches: an activation that reports false whatever was fetched, or
+// that throws at the call; completions held back from Poll() until the test
+// releases them (a slow server).
 
 #include <chrono>
 #include <cstdint>
@@ -74,6 +78,16 @@ public:
     void SetValuesForTest(std::map<std::string, std::string> values);
     // The next fetch fails with this message, whatever the document.
     void FailNextFetchForTest(std::string message);
+
+    enum class Activation { Normal, ReportsFalse, Throws };
+    // How activations behave from now on; Throws raises std::runtime_error
+    // with kActivationThrowMessage at the call.
+    void SetActivationForTest(Activation activation);
+    static constexpr const char* kActivationThrowMessage = "activation failed in the remote-config client";
+    // While held, Poll() runs nothing; ReleaseHeldForTest() lets the next
+    // Poll() run what was held, in order.
+    void HoldCompletionsForTest();
+    void ReleaseHeldForTest();
 
     std::string LastError() const;
     // "Fetch(<seconds>)", "Activate" in call order.

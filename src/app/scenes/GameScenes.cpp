@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "app/scenes/GameplayBoard.h"
+#include "app/scenes/LanguagePopupBuilder.h"
+#include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
@@ -49,6 +51,10 @@
 #include "ui/shell/PauseHandler.h"
 #include "ui/shell/UiManager.h"
 #include "ui/states/UISystem.h"
+#include "services/localization/LanguageVariable.h"
+#include "services/localization/LocalizedText.h"
+#include "services/localization/UIText_VariableDisplay_Language.h"
+#include "services/localization/UI_LanguageButton.h"
 #include "ui/views/LocalizationControl.h"
 #include "ui/views/UIBehaviour.h"
 #include "ui/views/UIBehaviour_Loading.h"
@@ -140,6 +146,24 @@ ui::UIBehaviour* MakeView(engine::SceneObject* canvasObject, ui::UISystem* syste
 
 // ---- Loading scene -------------------------------------------------------
 
+// The loading texts start before the localisation service: they stay hidden
+// until it is ready, so no key is ever shown.
+void HideUntilLocalized(engine::SceneObject* owner, const std::vector<engine::Text*>& shown) {
+    services::LocalizationSystem* service = texts::Service();
+    std::vector<engine::Handle<engine::Text>> handles;
+    for (engine::Text* t : shown) {
+        texts::Localize(t);
+        handles.emplace_back(t);
+    }
+    if (!service || service->Initialized()) return;
+    for (engine::Text* t : shown) t->SetEnabled(false);
+    static constexpr char kShowTag = 0;
+    service->onSystemInitialized += framework::Listener<>::ForTarget(owner, &kShowTag, [handles] {
+        for (const auto& h : handles)
+            if (engine::Text* t = h.Get()) t->SetEnabled(true);
+    });
+}
+
 void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     if (auto* loader = Get<gameplay::LevelsLoader>("LevelsLoader"); loader && loader->levelsJson.empty())
         loader->levelsJson = settings.levelSetFile;
@@ -170,17 +194,19 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     engine::Canvas* canvas = kit::MakeCanvas(root, "LoadingCanvas", 100);
     engine::SceneObject* c = canvas->Owner();
     kit::MakeImage(c, "Background", kit::Stretch(), "bg_night");
-    kit::MakeText(c, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 200}), "Vialmix", 150.f);
-    kit::MakeText(c, "Subtitle", At({0.5f, 0.62f}, {0, -140}, {900, 80}), "sort the colours", 52.f,
-                  {1.f, 1.f, 1.f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
+    std::vector<engine::Text*> loadingTexts;
+    loadingTexts.push_back(kit::MakeText(c, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 200}), "game_title", 150.f));
+    loadingTexts.push_back(kit::MakeText(c, "Subtitle", At({0.5f, 0.62f}, {0, -140}, {900, 80}), "loading_tagline", 52.f,
+                                         {1.f, 1.f, 1.f, 0.8f}, engine::TextAnchor::MiddleCenter, false));
     engine::Image* back = kit::MakeImage(c, "Bar", At({0.5f, 0.25f}, {0, 0}, {720, 56}), "progress_back", kit::kWhite, true);
     back->Owner()->AddComponent<engine::RectMask2D>();
     engine::Image* fill = kit::MakeImage(back->Owner(), "Fill", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-720, 0}, {0, 0}},
                                          "progress_fill", kit::kWhite, true);
     auto* bar = back->Owner()->AddComponent<ui::ProgressBar>();
     bar->fillBar = fill->GetRectTransform();
-    kit::MakeText(c, "Hint", At({0.5f, 0.25f}, {0, -90}, {900, 60}), "Loading...", 44.f, {1.f, 1.f, 1.f, 0.85f},
-                  engine::TextAnchor::MiddleCenter, false);
+    loadingTexts.push_back(kit::MakeText(c, "Hint", At({0.5f, 0.25f}, {0, -90}, {900, 60}), "loading_hint", 44.f,
+                                         {1.f, 1.f, 1.f, 0.85f}, engine::TextAnchor::MiddleCenter, false));
+    HideUntilLocalized(root, loadingTexts);
 
     auto* loadingView = c->AddComponent<ui::UIBehaviour_Loading>();
     loadingView->mainSystemsInitializer = Get<framework::ZamrockSystemsInitializer>("MainSystemsInitializer");
@@ -389,6 +415,21 @@ engine::Button* PowerUpButton(engine::SceneObject* bar, const std::string& name,
     return button;
 }
 
+// The main menu's language button: the current language's name; it opens
+// the language choice.
+void BuildLanguageButton(engine::SceneObject* menu, const Shared& s) {
+    engine::Button* button = kit::MakeLabelButton(menu, "LanguageButton", At({0, 1}, {190, -130}, {300, 120}),
+                                                  "button_blue", "", 48.f);
+    auto* shown = button->Owner()->FindChild("Label")->AddComponent<services::UIText_VariableDisplay_Language>();
+    shown->variable = Get<services::LanguageVariable>("Settings_Language");
+    shown->localizationSystem = texts::Service();
+    ui::UIStateBase* popup = Get<ui::UIStateBase>("LanguagePopup");
+    ui::UISystem* system = s.uiSystem;
+    button->onClick.AddPersistentListener([system, popup] {
+        if (system && popup) system->ChangeState(popup);
+    });
+}
+
 void BuildMainScene(engine::Scene& scene) {
     Shared s;
     engine::SceneObject* cameraObject = scene.CreateObject("MainCamera");
@@ -410,9 +451,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::SceneObject* g = gameplayCanvas->Owner();
     engine::RectTransform* topBar = kit::Node(g, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 220}});
     engine::Text* levelLine = kit::MakeText(topBar->Owner(), "LevelText", At({0.5f, 0.5f}, {0, 0}, {600, 120}), "", 84.f);
-    auto* levelDisplay = levelLine->Owner()->AddComponent<ui::UIText_VariableDisplay_Int>();
-    levelDisplay->variable = s.playingLevel;
-    levelDisplay->context = "Level {0}";
+    texts::LocalizeWithValue(levelLine, "level_number", s.playingLevel);
     engine::Button* settingsButton = kit::MakeRoundButton(topBar->Owner(), "SettingsButton",
                                                           At({1, 0.5f}, {-120, 0}, {150, 150}), "button_settings",
                                                           "glyph_settings");
@@ -431,16 +470,17 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas* menuCanvas = kit::MakeCanvas(ui, "MainMenuCanvas", 20);
     engine::SceneObject* m = menuCanvas->Owner();
     kit::MakeImage(m, "Background", kit::Stretch(), "bg_mint");
-    kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "Vialmix", 170.f, kit::kInk);
-    kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "pour, sort, relax", 56.f,
-                  {0.16f, 0.18f, 0.32f, 0.75f}, engine::TextAnchor::MiddleCenter, false);
+    texts::Localize(kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "game_title", 170.f, kit::kInk));
+    texts::Localize(kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "menu_tagline", 56.f,
+                                  {0.16f, 0.18f, 0.32f, 0.75f}, engine::TextAnchor::MiddleCenter, false));
     engine::Image* card = kit::MakeImage(m, "LevelCard", At({0.5f, 0.5f}, {0, 40}, {640, 300}), "panel", kit::kWhite, true);
     engine::Text* menuLevel = kit::MakeText(card->Owner(), "LevelNumber", kit::Stretch(), "", 96.f, kit::kInk);
-    auto* menuLevelDisplay = menuLevel->Owner()->AddComponent<ui::UIText_VariableDisplay_Int>();
-    menuLevelDisplay->variable = s.playingLevel;
-    menuLevelDisplay->context = "Level {0}";
+    texts::LocalizeWithValue(menuLevel, "level_number", s.playingLevel);
     engine::Button* play = kit::MakeLabelButton(m, "PlayButton", At({0.5f, 0.5f}, {0, -260}, {560, 200}), "button_green",
-                                                "PLAY", 96.f);
+                                                "menu_play", 96.f);
+    texts::Localize(play->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
+                    services::LocalizationSystem::TextCase::UPPERCASE);
+    BuildLanguageButton(m, s);
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
@@ -450,9 +490,10 @@ void BuildMainScene(engine::Scene& scene) {
     navAnimator->increaseDelta = {300, 170};
     navAnimator->normalDelta = {260, 150};
     struct NavEntry { const char* name; const char* label; float x; ui::UIStateBase* state; };
-    for (const NavEntry& e : {NavEntry{"NavHome", "Home", -200.f, s.mainMenu}, NavEntry{"NavPlay", "Levels", 200.f, s.gameplay}}) {
+    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -200.f, s.mainMenu}, NavEntry{"NavPlay", "nav_levels", 200.f, s.gameplay}}) {
         engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {260, 150}),
                                                   "button_blue", e.label, 52.f);
+        texts::Localize(nb->Owner()->FindChild("Label")->GetComponent<engine::Text>());
         engine::Image* glow = kit::MakeImage(nb->Owner(), "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {12, 12}},
                                              "panel_inner", {1.f, 1.f, 0.7f, 0.f}, true);
         glow->raycastTarget = false;
@@ -480,19 +521,19 @@ void BuildMainScene(engine::Scene& scene) {
     engine::SceneObject* p = panel->Owner();
     engine::Image* header = kit::MakeImage(p, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-80, 170}}, "panel_header",
                                            kit::kWhite, true);
-    kit::MakeText(header->Owner(), "Title", kit::Stretch(), "Settings", 80.f);
+    texts::Localize(kit::MakeText(header->Owner(), "Title", kit::Stretch(), "settings_title", 80.f));
     engine::Button* close = kit::MakeRoundButton(p, "CloseButton", At({1, 1}, {-20, 10}, {130, 130}), "button_close",
                                                  "glyph_close");
     auto* settingsPart = st->AddComponent<ui::UIBehaviour_Settings>();
     struct Row { const char* label; ui::UIBehaviour_Settings::Switch* sw; const char* variable; };
-    const Row rows[] = {{"Music", &settingsPart->music, "Settings_Music"},
-                        {"Sound", &settingsPart->sound, "Settings_Sound"},
-                        {"Vibration", &settingsPart->haptics, "Settings_Haptics"}};
+    const Row rows[] = {{"settings_music", &settingsPart->music, "Settings_Music"},
+                        {"settings_sound", &settingsPart->sound, "Settings_Sound"},
+                        {"settings_vibration", &settingsPart->haptics, "Settings_Haptics"}};
     float y = -230.f;
     for (const Row& r : rows) {
         engine::RectTransform* row = kit::Node(p, std::string(r.label) + "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-120, 130}});
-        kit::MakeText(row->Owner(), "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {30, 0}, {0, 0}}, r.label, 64.f, kit::kInk,
-                      engine::TextAnchor::MiddleLeft);
+        texts::Localize(kit::MakeText(row->Owner(), "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {30, 0}, {0, 0}}, r.label,
+                                      64.f, kit::kInk, engine::TextAnchor::MiddleLeft));
         engine::Image* track = kit::MakeImage(row->Owner(), "Switch", At({1, 0.5f}, {-150, 0}, {240, 120}), "toggle_track_on");
         engine::Image* knob = kit::MakeImage(track->Owner(), "Knob", At({0.5f, 0.5f}, {5, 0}, {110, 110}), "toggle_knob");
         knob->raycastTarget = false;
@@ -512,15 +553,20 @@ void BuildMainScene(engine::Scene& scene) {
         if (auto* knob = sw->handle.Get()) knob->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {5, 0}, {110, 110});
     settingsPart->websiteHost = Get<framework::StringVariable>("Settings_WebsiteHost");
 
-    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -700}, {0, 80}}, "Language", 56.f, kit::kInk);
-    auto* language = Get<framework::StringVariable>("Settings_Language");
+    texts::Localize(kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -700}, {0, 80}}, "settings_language",
+                                  56.f, kit::kInk));
+    auto* language = Get<services::LanguageVariable>("Settings_Language");
     std::vector<engine::Handle<engine::Toggle>> languageToggles;
-    const char* languages[] = {"English", "French", "German"};
-    for (int i = 0; i < 3; ++i) {
-        engine::Image* entry = kit::MakeImage(p, std::string("Lang") + languages[i],
-                                              At({0.5f, 1}, {-260.f + 260.f * i, -810}, {240, 100}), "button_grey",
+    const framework::Language languages[] = {framework::Language::English, framework::Language::French,
+                                             framework::Language::German, framework::Language::Russian};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name(*framework::EnumExtensions::Name(languages[i]));
+        engine::Image* entry = kit::MakeImage(p, "Lang" + name,
+                                              At({0.5f, 1}, {-300.f + 200.f * i, -810}, {190, 100}), "button_grey",
                                               kit::kWhite, true);
-        engine::Text* label = kit::MakeText(entry->Owner(), "Label", kit::Stretch(), languages[i], 44.f);
+        engine::Text* label = kit::MakeText(entry->Owner(), "Label", kit::Stretch(),
+                                            services::UI_LanguageButton::LabelKey(languages[i]), 36.f);
+        texts::Localize(label);
         auto* toggle = entry->Owner()->AddComponent<engine::Toggle>();
         toggle->targetGraphic = entry;
         toggle->SetIsOnWithoutNotify(false);
@@ -547,9 +593,10 @@ void BuildMainScene(engine::Scene& scene) {
     }
 
     engine::Button* support = kit::MakeLabelButton(p, "SupportButton", At({0.5f, 0}, {-200, 260}, {360, 130}),
-                                                   "button_blue", "Support", 52.f);
+                                                   "button_blue", "settings_support", 52.f);
     engine::Button* privacy = kit::MakeLabelButton(p, "PrivacyButton", At({0.5f, 0}, {200, 260}, {360, 130}),
-                                                   "button_blue", "Privacy", 52.f);
+                                                   "button_blue", "settings_privacy", 52.f);
+    for (engine::Button* b : {support, privacy}) texts::Localize(b->Owner()->FindChild("Label")->GetComponent<engine::Text>());
     engine::Text* version = kit::MakeText(p, "Version", At({0.5f, 0}, {0, 110}, {600, 70}), "", 44.f,
                                           {0.16f, 0.18f, 0.32f, 0.6f}, engine::TextAnchor::MiddleCenter, false);
     version->Owner()->AddComponent<ui::UI_VersionText>();
@@ -558,6 +605,7 @@ void BuildMainScene(engine::Scene& scene) {
     support->onClick.AddPersistentListener([part] { if (part) part->SupportClick(); });
     privacy->onClick.AddPersistentListener([part] { if (part) part->PrivacyPolicyClick(); });
     MakeView(st, s.uiSystem, s.settings);
+    BuildLanguagePopup(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;

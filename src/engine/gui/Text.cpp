@@ -23,6 +23,74 @@ std::size_t CodePointLength(std::string_view text, std::size_t i) {
 }
 }  // namespace
 
+void Text::ParseLinks() {
+    if (links_.parsed && links_.parsedFrom == text) return;
+    links_.parsed = true;
+    links_.parsedFrom = text;
+    links_.spans.clear();
+    links_.shown.clear();
+    if (text.find("<link=\"") == std::string::npos) {
+        links_.shown = text;
+        return;
+    }
+    constexpr std::string_view open = "<link=\"", close = "</link>";
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t at = text.find(open, i);
+        if (at == std::string::npos) break;
+        const std::size_t idEnd = text.find("\">", at + open.size());
+        const std::size_t end = idEnd == std::string::npos ? idEnd : text.find(close, idEnd + 2);
+        if (end == std::string::npos) break;
+        links_.shown.append(text, i, at - i);
+        TextLink link;
+        link.id = text.substr(at + open.size(), idEnd - at - open.size());
+        link.start = static_cast<int>(links_.shown.size());
+        links_.shown.append(text, idEnd + 2, end - idEnd - 2);
+        link.end = static_cast<int>(links_.shown.size());
+        links_.spans.push_back(std::move(link));
+        i = end + close.size();
+    }
+    links_.shown.append(text, std::min(i, text.size()), std::string::npos);
+}
+
+const std::string& Text::ShownText() {
+    ParseLinks();
+    return links_.shown;
+}
+
+const std::vector<TextLink>& Text::Links() {
+    ParseLinks();
+    return links_.spans;
+}
+
+std::string Text::LinkAt(Vec2 p) const {
+    if (links_.spans.empty()) return {};
+    const TextMeasurer& m = TextMeasurer::Current();
+    const std::string_view shown = links_.shown;
+    for (const DrawnLine& line : links_.drawn) {
+        if (p.y < line.origin.y || p.y > line.origin.y + line.height || p.x < line.origin.x) continue;
+        // The code point whose advance covers the point's distance along the line.
+        std::size_t at = static_cast<std::size_t>(line.start);
+        const std::size_t end = at + static_cast<std::size_t>(line.length);
+        int hit = -1;
+        while (at < end) {
+            const std::size_t next = at + CodePointLength(shown, at);
+            const float right = line.origin.x + line.scaleX * m.Width(ResolvedFont(), fontSize, fontStyle,
+                                                                     shown.substr(line.start, next - line.start));
+            if (p.x <= right) {
+                hit = static_cast<int>(at);
+                break;
+            }
+            at = next;
+        }
+        if (hit < 0) continue;
+        for (const TextLink& link : links_.spans)
+            if (hit >= link.start && hit < link.end) return link.id;
+        return {};
+    }
+    return {};
+}
+
 void Text::SetLanguage(std::string language) { LanguageSlot() = std::move(language); }
 const std::string& Text::Language() { return LanguageSlot(); }
 
@@ -35,7 +103,7 @@ void Text::LayoutFor(float maxWidth, float maxHeight) {
     lines_.clear();
     const TextMeasurer& m = TextMeasurer::Current();
     const std::string& f = ResolvedFont();
-    const std::string_view all = text;
+    const std::string_view all = ShownText();
     const bool wrap = horizontalOverflow == HorizontalWrap::Wrap;
     auto width = [&](std::size_t a, std::size_t b) { return m.Width(f, fontSize, fontStyle, all.substr(a, b - a)); };
 
@@ -110,7 +178,7 @@ float Text::PreferredWidth() const {
     const TextMeasurer& m = TextMeasurer::Current();
     float best = 0.f;
     std::size_t start = 0;
-    const std::string_view all = text;
+    const std::string_view all = links_.parsed && links_.parsedFrom == text ? links_.shown : text;
     while (true) {
         std::size_t end = all.find('\n', start);
         if (end == std::string_view::npos) end = all.size();
@@ -124,16 +192,17 @@ float Text::PreferredWidth() const {
 
 float Text::PreferredHeight() const {
     std::size_t lines = 1;
-    for (char c : text)
+    for (char c : links_.parsed && links_.parsedFrom == text ? links_.shown : text)
         if (c == '\n') ++lines;
     return static_cast<float>(lines) * TextMeasurer::Current().LineHeight(ResolvedFont(), fontSize) * lineSpacing;
 }
 
 void Text::Populate(DrawList& list, const CanvasWalkState& state) {
+    links_.drawn.clear();
     if (!Visible(state) || text.empty()) return;
     LayoutFor(state.rect.width, state.rect.height);
     DrawCommand& c = Begin(list, DrawKind::Text, state);
-    c.text.assign(text);
+    c.text.assign(links_.shown);
     c.font.assign(ResolvedFont());
     // Drawn at the canvas's scale, as the line positions and widths are.
     c.fontSize = fontSize * std::sqrt(std::abs(state.world.Determinant()));
@@ -147,6 +216,12 @@ void Text::Populate(DrawList& list, const CanvasWalkState& state) {
         const TextLine& l = lines_[i];
         const Vec2 local{r.x + (r.width - l.width) * hx, top - step * static_cast<float>(i + 1)};
         c.lines.push_back({l.start, l.length, state.world.Apply(local), l.width * std::abs(state.world.a)});
+    }
+    links_.drawn.clear();
+    if (!links_.spans.empty()) {
+        const float scaleY = std::sqrt(std::abs(state.world.Determinant()));
+        for (const DrawTextLine& line : c.lines)
+            links_.drawn.push_back({line.origin, std::abs(state.world.a), step * scaleY, line.start, line.length});
     }
 }
 

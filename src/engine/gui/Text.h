@@ -9,6 +9,11 @@
 // than the line is cut between code points). With VerticalOverflow::Truncate
 // only the lines that fit the rectangle's height entirely are kept. Lines sit
 // in the rectangle by `alignment`; lines are lineHeight × lineSpacing apart.
+//
+// Links: a span written <link="id">words</link> shows as its words alone and
+// is remembered with its id; LinkAt finds the link under a screen point on
+// the text as last drawn. Tags that do not close, or an id without quotes,
+// show as written.
 
 #include <string>
 #include <unordered_map>
@@ -21,6 +26,12 @@ namespace engine {
 
 enum class HorizontalWrap { Wrap, Overflow };
 enum class VerticalOverflow { Truncate, Overflow };
+
+struct TextLink {
+    std::string id;
+    int start = 0;  // byte range in the shown text
+    int end = 0;
+};
 
 struct TextLine {
     int start = 0;   // byte offset of the line's first character
@@ -48,6 +59,14 @@ public:
     static const std::string& Language();
     const std::string& ResolvedFont() const;
 
+    // The text as drawn: link tags taken out.
+    const std::string& ShownText();
+    // The links of the text, in order.
+    const std::vector<TextLink>& Links();
+    // The id of the link under `screenPoint` (pixels, origin bottom-left) on
+    // the text as last drawn; "" when no link is there.
+    std::string LinkAt(Vec2 screenPoint) const;
+
     // Lays the text out for the element's current rectangle.
     const std::vector<TextLine>& Layout();
     // Byte offsets of each laid-out line (after Layout or a draw).
@@ -60,7 +79,22 @@ public:
 
 private:
     void LayoutFor(float width, float height);
+    void ParseLinks();
     std::vector<TextLine> lines_;
+    struct DrawnLine {
+        Vec2 origin;  // screen pixels, bottom-left of the line's box
+        float scaleX = 1.f;
+        float height = 0.f;
+        int start = 0;
+        int length = 0;
+    };
+    struct Links {
+        std::string parsedFrom;
+        bool parsed = false;
+        std::string shown;
+        std::vector<TextLink> spans;
+        std::vector<DrawnLine> drawn;
+    } links_;
 };
 
 }  // namespace engine

@@ -6,8 +6,9 @@ namespace framework {
 
 std::vector<std::pair<Language, std::string>> PreferenceMigrator::Languages() const {
     std::vector<std::pair<Language, std::string>> out;
-    if (!localizationSystem) return out;
-    for (const std::string& name : localizationSystem->SupportedLanguageNames())
+    ZamrockGameConfig_Localization* config = localizationSystem ? localizationSystem->config() : nullptr;
+    if (!config) return out;
+    for (const std::string& name : config->SupportedLanguageNames())
         for (const auto& [language, known] : engine::kSystemLanguageNames)
             if (known == name) {
                 out.emplace_back(language, name);

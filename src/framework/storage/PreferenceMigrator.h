@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/systems/LocalizationSystem.h"
+#include "framework/systems/ZamrockGameConfig_Localization.h"
+#include "framework/systems/ZamrockSystem_Configurable.h"
 #include "framework/variables/ReactiveVariableMigrator.h"
 
 namespace framework {
@@ -27,7 +28,8 @@ public:
     // Some supported language's name followed by the key is in the store.
     bool ShouldMigrateLangSpecific(std::string_view key) const override;
 
-    LocalizationSystem* localizationSystem = nullptr;
+    // The localisation service, whose configuration lists the languages.
+    ZamrockSystem_Configurable<ZamrockGameConfig_Localization>* localizationSystem = nullptr;
 
 protected:
     PreferenceMigrator() = default;

@@ -6,7 +6,6 @@
 // OnToggled as a tap would). Turning on shows the selected look, plays the
 // select sound once audio is ready, then makes this the current language.
 // Turning an entry on that is already on changes nothing.
-// The current language is stored as the language's name ("English").
 
 #include <functional>
 #include <string>
@@ -16,15 +15,15 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/Toggle.h"
-#include "framework/variables/StringVariable.h"
+#include "services/localization/LanguageVariable.h"
 
 namespace ui {
 
 class LocalizationControl : public engine::Component {
     VIALMIX_TYPE(LocalizationControl, engine::Component)
 public:
-    framework::StringVariable* currentLang = nullptr;
-    std::string lang;
+    services::LanguageVariable* currentLang = nullptr;
+    framework::Language lang = framework::Language::English;
     std::string backgrounds[2];     // 0 unselected, 1 selected
     engine::Color textColors[2];    // 0 selected, 1 unselected
     engine::Handle<engine::Image> backgroundImage;
@@ -35,7 +34,7 @@ public:
     std::function<void()> playSelectSound;
 
     engine::Toggle* Toggle() const { return toggle.Get(); }
-    const std::string& Language() const { return lang; }
+    framework::Language Language() const { return lang; }
 
     void OnToggled(bool on);
     void ApplyVisuals(bool on);

@@ -27,8 +27,14 @@ public:
     virtual void UpdateText() {
         if (!variable) return;
         U value = variable->Value();
-        if (context.empty()) SetText(ValueText(value));
-        else SetText(engine::Format(context, {engine::FormatArg(value)}));
+        if constexpr (std::is_constructible_v<engine::FormatArg, U>) {
+            if (context.empty()) SetText(ValueText(value));
+            else SetText(engine::Format(context, {engine::FormatArg(value)}));
+        } else {
+            // Values the formatter does not take (a language) show their display text.
+            const std::string shown = variable->DisplayValue();
+            SetText(context.empty() ? shown : engine::Format(context, {engine::FormatArg(shown)}));
+        }
     }
 
 protected:
@@ -44,7 +50,8 @@ protected:
 
     static std::string ValueText(const U& value) {
         if constexpr (std::is_same_v<U, std::string>) return value;
-        else return engine::Format("{0}", {engine::FormatArg(value)});
+        else if constexpr (std::is_constructible_v<engine::FormatArg, U>) return engine::Format("{0}", {engine::FormatArg(value)});
+        else return {};
     }
 
 private:

@@ -12,7 +12,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/storage/ZamrockUtility_PersistentStorage.h"
-#include "framework/systems/LocalizationSystem.h"
+#include "services/localization/LocalizationSystem.h"
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/DateTimeVariable.h"
 #include "framework/variables/IntVariable.h"
@@ -59,9 +59,9 @@ protected:
         sound = Variable<BoolVariable>("PlayerData_Sound");
         nick = Variable<StringVariable>("PlayerData_Nick");
         config->gameData = {data};
-        auto* localization = Assets().Create<LocalizationSystem>("LocalizationSystem");
+        auto* localization = Assets().Create<services::LocalizationSystem>("LocalizationSystem");
         Assets().Create<ZamrockGameConfig_Localization>("GameConfig_Localization")->supportedLanguages = {
-            "English", "French", "German"};
+            {Language::English, {"en"}}, {Language::French, {"fr"}}, {Language::German, {"de"}}};
         localizationSystem = localization;
     }
 
@@ -100,7 +100,7 @@ protected:
     IntVariable* coins = nullptr;
     BoolVariable* sound = nullptr;
     StringVariable* nick = nullptr;
-    LocalizationSystem* localizationSystem = nullptr;
+    services::LocalizationSystem* localizationSystem = nullptr;
 };
 
 }  // namespace framework::testing

@@ -159,15 +159,5 @@ TEST_F(ElementsTest, StateButtonAndBoolReactions) {
     EXPECT_TRUE(shown->ActiveSelf());
 }
 
-TEST(LocalizationStandIn, MissingKeyShowsTheKey) {
-    services::LocalizationSystem loc;
-    loc.SetText("sys_generic_yes", "yes");
-    loc.SetText("multi", "a#COMMA#b\\nc");
-    EXPECT_EQ(loc.Localize("sys_generic_yes", services::LocalizationSystem::TextCase::UPPERCASE), "YES");
-    EXPECT_EQ(loc.Localize("Vialmix"), "Vialmix");
-    EXPECT_EQ(loc.Localize(""), "");
-    EXPECT_EQ(loc.Localize("multi"), "a,b\nc");
-}
-
 }  // namespace
 }  // namespace ui

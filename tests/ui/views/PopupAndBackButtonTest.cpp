@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "services/localization/LocalizationTestSupport.h"
+
 #include "engine/gui/Image.h"
 #include "framework/runtime/Dispatcher.h"
 #include "ui/views/BackButtonObject.h"
@@ -21,10 +23,10 @@ protected:
         A = MakeState<UIStatePopup>("PopupA");
         P = MakeState<UIStatePassivePopup>("Passive");
         genericState = MakeState<UIStatePopup>("GenericPopup");
-        locale = Assets().Create<services::LocalizationSystem>("Localization");
-        locale->SetText("sys_quit_game", "Quit the game?");
-        locale->SetText("sys_generic_yes", "Yes");
-        locale->SetText("sys_generic_no", "No");
+        locale = services::testing::MakeLocalization(
+                     {{framework::Language::English,
+                       {{"sys_quit_game", "Quit the game?"}, {"sys_generic_yes", "Yes"}, {"sys_generic_no", "No"}}}})
+                     .system;
         openEvent = Assets().Create<framework::PopupEvent>("PopupOpen");
         closeEvent = Assets().Create<framework::SimpleEvent>("PopupClose");
         backConfig = Assets().Create<ZamrockGameConfig_BackButton>("GameConfig_BackButton");

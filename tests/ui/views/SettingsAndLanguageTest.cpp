@@ -65,11 +65,12 @@ TEST_F(SettingsAndLanguageTest, PagesOpenOnlyOnTheConfiguredHttpsHost) {
 }
 
 TEST_F(SettingsAndLanguageTest, LanguageEntrySelectsItsLanguageWhenTurnedOn) {
-    auto* language = Assets().Create<framework::StringVariable>("Language");
-    language->SetValue("English");
+    using framework::Language;
+    auto* language = Assets().Create<services::LanguageVariable>("Language");
+    language->SetValue(Language::English);
     int sounds = 0;
-    auto make = [&](const std::string& lang) {
-        auto* o = engine::NewObject(lang);
+    auto make = [&](Language lang) {
+        auto* o = engine::NewObject(std::string(*framework::EnumExtensions::Name(lang)));
         o->SetActive(false);
         auto* toggle = o->AddComponent<engine::Toggle>();
         toggle->SetIsOnWithoutNotify(false);
@@ -84,15 +85,15 @@ TEST_F(SettingsAndLanguageTest, LanguageEntrySelectsItsLanguageWhenTurnedOn) {
         o->SetActive(true);
         return entry;
     };
-    LocalizationControl* english = make("English");
+    LocalizationControl* english = make(Language::English);
     EXPECT_TRUE(english->Toggle()->IsOn());  // enabling the current language's entry turns it on
     EXPECT_EQ(english->backgroundImage->sprite, "on");
     EXPECT_EQ(sounds, 1);
-    LocalizationControl* french = make("French");
+    LocalizationControl* french = make(Language::French);
     EXPECT_FALSE(french->Toggle()->IsOn());
     EXPECT_EQ(french->backgroundImage->sprite, "off");
     french->Toggle()->SetIsOn(true);
-    EXPECT_EQ(language->Value(), "French");
+    EXPECT_EQ(language->Value(), Language::French);
     EXPECT_EQ(sounds, 2);
     french->Toggle()->SetIsOn(true);  // already on: nothing changes
     EXPECT_EQ(sounds, 2);

@@ -1,0 +1,11 @@
+#include "services/localization/LocalizedTextWithKeySelection_Parametrized.h"
+
+namespace services {
+
+VIALMIX_REGISTER_TYPE(LocalizedTextWithKeySelection_Parametrized);
+
+std::string LocalizedTextWithKeySelection_Parametrized::LocalizedString() {
+    return localizationSystem->LocalizeFormatted(Key(), textCase, {engine::FormatArg(parameter)});
+}
+
+}  // namespace services

@@ -1,0 +1,11 @@
+#include "services/localization/LocalizedText_Parametrized.h"
+
+namespace services {
+
+VIALMIX_REGISTER_TYPE(LocalizedText_Parametrized);
+
+std::string LocalizedText_Parametrized::LocalizedString() {
+    return localizationSystem->LocalizeFormatted(Key(), textCase, {engine::FormatArg(parameter)});
+}
+
+}  // namespace services
