@@ -109,7 +109,15 @@ std::string AutoPlayer::Tick() {
     }
     ui::UISystem* system = System();
     if (!system || !system->CurrentState()) return {};
-    if (system->IsFocusedStatePopup()) return {};
+    if (system->IsFocusedStatePopup()) {
+        // The language choice closes without a change.
+        if (Is(system->CurrentPopupState(), "LanguagePopup") &&
+            TapButton("UI/LanguagePopupCanvas/Panel/CloseButton")) {
+            wait_ = tapSpacingFrames;
+            return "close";
+        }
+        return {};
+    }
     if (Is(system->CurrentState(), "MainMenuState")) {
         if (!TapButton("UI/MainMenuCanvas/PlayButton")) return {};
         ++plays_;

@@ -16,6 +16,8 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
+#include "engine/io/Culture.h"
+#include "engine/io/DeviceLocale.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/stage/SceneRenderer.h"
@@ -99,6 +101,9 @@ void StartGame(engine::Engine& engine, const std::filesystem::path& assets) {
 
 int RunGame(const LaunchOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
+    // The device's locale is the player's culture (numbers, casing); its
+    // language picks the game's language on a first start.
+    engine::Culture::SetCurrent(engine::DeviceLocale::LocaleName(engine::DeviceLocale::FromEnvironment()));
     const auto assets = AssetsFolder(options);
     WireOutsideServices(assets);
 

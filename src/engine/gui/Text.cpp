@@ -64,7 +64,8 @@ const std::vector<TextLink>& Text::Links() {
 }
 
 std::string Text::LinkAt(Vec2 p) const {
-    if (links_.spans.empty()) return {};
+    // Only a text on screen has links under a point (its last drawing may be stale).
+    if (links_.spans.empty() || !IsActiveAndEnabled()) return {};
     const TextMeasurer& m = TextMeasurer::Current();
     const std::string_view shown = links_.shown;
     for (const DrawnLine& line : links_.drawn) {

@@ -14,6 +14,9 @@ FontTable FontTable::Default(std::string folder) {
         std::error_code ec;
         if (std::filesystem::exists(folder + file, ec)) table.SetDefault(face, folder + file);
     }
+    // The narrower faces, for languages whose words run long (Russian).
+    table.SetLanguage(kCondensed, FontFace::Regular, folder + "/DejaVuSansCondensed.ttf");
+    table.SetLanguage(kCondensed, FontFace::Bold, folder + "/DejaVuSansCondensed-Bold.ttf");
     return table;
 }
 

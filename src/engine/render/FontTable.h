@@ -16,8 +16,12 @@ enum class FontFace { Regular, Bold, Italic, BoldItalic };
 
 class FontTable {
 public:
+    // The font name texts use for DejaVu Sans Condensed.
+    static constexpr const char* kCondensed = "condensed";
+
     // DejaVu Sans for every language (it covers Latin, Greek, Cyrillic,
-    // Arabic and Hebrew); folder defaults to the system DejaVu folder.
+    // Arabic and Hebrew), and DejaVu Sans Condensed under kCondensed; folder
+    // defaults to the system DejaVu folder.
     static FontTable Default(std::string folder = "/usr/share/fonts/truetype/dejavu");
 
     void SetDefault(FontFace face, std::string file);
