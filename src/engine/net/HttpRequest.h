@@ -8,7 +8,7 @@
 //
 //     auto request = engine::HttpRequest::Create("https://example.org/time");
 //     request->Send();
-//     co_await engine::WaitUntil([request] { return request->IsDone(); });
+//     co_await *request;  // until done; `request` keeps it alive meanwhile
 //     if (request->Result() == engine::HttpResult::Success) Use(request->Body());
 //
 // IsDone, the result fields and onComplete change only inside
@@ -29,6 +29,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -88,6 +90,17 @@ public:
     static std::string HeaderLine(const std::string& name, const std::string& value);
     // Header names compare without case.
     static bool SameHeaderName(std::string_view a, std::string_view b);
+
+    // Awaited in a routine: resumes in the first pass after the request is done.
+    struct Awaiter {
+        std::function<bool()> done;
+        bool await_ready() const { return done(); }
+        bool await_suspend(detail::RoutineCoroutine self) { return detail::SuspendPredicate(self.promise(), done); }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const {
+        return Awaiter{[this] { return IsDone(); }};
+    }
 
     // Called once on the main thread when the request becomes done.
     std::function<void(HttpRequest&)> onComplete;

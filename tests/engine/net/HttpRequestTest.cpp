@@ -100,6 +100,9 @@ protected:
 };
 
 TEST_F(HttpRequestTest, AnswersBecomeResultsOnTheMainThread) {
+    server.SetRoute("/long", {200, "a body longer than any short-string buffer"});
+    auto longer = SendAndWait(HttpRequest::Create(server.Url("/long")));
+    EXPECT_EQ(longer->Body(), "a body longer than any short-string buffer");
     server.SetRoute("/ok", {200, "hello", "text/plain", {{"Date", "Tue, 29 Dec 2026 10:00:00 GMT"},
                                                          {"X-Tag", "a"}, {"X-Tag", "b"}}});
     server.SetRoute("/fail", {500, "server says no"});
