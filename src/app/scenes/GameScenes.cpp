@@ -280,6 +280,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     auto* lifter = root->AddComponent<gameplay::Lifter>();
     lifter->offset = 0.6f;
     lifter->bottleDisplay = display;
+    display->liftHeight = lifter->offset;
     {
         auto& dw = display->wiring;
         dw.onHideBottles = Event("OnHideBottles");
