@@ -513,7 +513,8 @@ void BuildMainScene(engine::Scene& scene) {
         if (auto* knob = sw->handle.Get()) knob->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {5, 0}, {110, 110});
     settingsPart->websiteHost = Get<framework::StringVariable>("Settings_WebsiteHost");
 
-    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -700}, {0, 80}}, "Language", 56.f, kit::kInk);
+    // The title's box ends above the language buttons' tops.
+    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -665}, {0, 80}}, "Language", 56.f, kit::kInk);
     auto* language = Get<framework::StringVariable>("Settings_Language");
     std::vector<engine::Handle<engine::Toggle>> languageToggles;
     const char* languages[] = {"English", "French", "German"};
