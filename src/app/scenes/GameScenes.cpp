@@ -20,6 +20,7 @@
 #include "framework/events/UndoLastCommandEvent.h"
 #include "framework/events/UndosRemainingModifiedEvent.h"
 #include "framework/events/CommandsRegisteredModifiedEvent.h"
+#include "framework/events/BehaviourEvents.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/systems/ZamrockSystemsInitializer.h"
@@ -160,6 +161,11 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     engine::SceneObject* services = scene.CreateObject("Services");
     services->AddComponent<framework::Dispatcher>();
     services->AddComponent<engine::EventSystem>();
+    // Going to the background and quitting are save events of the storage:
+    // what changed in the last frames is written before the process goes.
+    auto* lifecycle = services->AddComponent<framework::BehaviourEvents>();
+    lifecycle->onPause = Event("OnApplicationPause");
+    lifecycle->quitEvent = Event("OnApplicationQuit");
 
     engine::SceneObject* cameraObject = scene.CreateObject("LoadingCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
