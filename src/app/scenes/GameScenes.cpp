@@ -161,9 +161,12 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     engine::SceneObject* services = scene.CreateObject("Services");
     services->AddComponent<framework::Dispatcher>();
     services->AddComponent<engine::EventSystem>();
-    // Going to the background and quitting are save events of the storage:
-    // what changed in the last frames is written before the process goes.
+    // The application's pause and resume reach the save (on pause) and the
+    // server clock (probes on resume, leaves paused spans out); quitting is a
+    // save event too, so what changed in the last frames is written before
+    // the process goes.
     auto* lifecycle = services->AddComponent<framework::BehaviourEvents>();
+    lifecycle->pauseEvent = Get<framework::BoolEvent>("OnApplicationPauseChanged");
     lifecycle->onPause = Event("OnApplicationPause");
     lifecycle->quitEvent = Event("OnApplicationQuit");
 
