@@ -165,10 +165,13 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     services->AddComponent<framework::Dispatcher>();
     services->AddComponent<engine::EventSystem>();
     // The application's pause and resume reach the save (on pause) and the
-    // server clock (probes on resume, leaves paused spans out).
+    // server clock (probes on resume, leaves paused spans out); quitting is a
+    // save event too, so what changed in the last frames is written before
+    // the process goes.
     auto* lifecycle = services->AddComponent<framework::BehaviourEvents>();
     lifecycle->pauseEvent = Get<framework::BoolEvent>("OnApplicationPauseChanged");
     lifecycle->onPause = Event("OnApplicationPause");
+    lifecycle->quitEvent = Event("OnApplicationQuit");
 
     engine::SceneObject* cameraObject = scene.CreateObject("LoadingCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
