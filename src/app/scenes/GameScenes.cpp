@@ -577,13 +577,14 @@ void BuildMainScene(engine::Scene& scene) {
     std::vector<engine::Handle<engine::Toggle>> languageToggles;
     const framework::Language languages[] = {framework::Language::English, framework::Language::French,
                                              framework::Language::German, framework::Language::Russian};
+    // Two rows of two, so every language's own name fits its entry.
     for (int i = 0; i < 4; ++i) {
         const std::string name(*framework::EnumExtensions::Name(languages[i]));
         engine::Image* entry = kit::MakeImage(p, "Lang" + name,
-                                              At({0.5f, 1}, {-300.f + 200.f * i, -810}, {190, 100}), "button_grey",
-                                              kit::kWhite, true);
+                                              At({0.5f, 1}, {i % 2 ? 190.f : -190.f, i < 2 ? -790.f : -905.f}, {360, 100}),
+                                              "button_grey", kit::kWhite, true);
         engine::Text* label = kit::MakeText(entry->Owner(), "Label", kit::Stretch(),
-                                            services::UI_LanguageButton::LabelKey(languages[i]), 36.f);
+                                            services::UI_LanguageButton::LabelKey(languages[i]), 44.f);
         texts::Localize(label);
         auto* toggle = entry->Owner()->AddComponent<engine::Toggle>();
         toggle->targetGraphic = entry;
