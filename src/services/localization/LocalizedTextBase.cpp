@@ -57,6 +57,10 @@ void LocalizedTextBase::CheckFont() {
 
 std::string LocalizedTextBase::LocalizedString() { return localizationSystem->Localize(Key(), textCase); }
 
+std::string LocalizedTextBase::LocalizedWith(const std::string& value) {
+    return localizationSystem->LocalizeFormatted(Key(), textCase, {engine::FormatArg(value)});
+}
+
 void LocalizedTextBase::ApplyLocalization() {
     if (!localizationSystem) return;
     CheckFont();

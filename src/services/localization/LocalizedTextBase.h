@@ -49,6 +49,8 @@ protected:
 
     // The text to show, localised.
     virtual std::string LocalizedString();
+    // The key's text used as a composite format with `value` as {0}.
+    std::string LocalizedWith(const std::string& value);
     // Whether applying records the language (the plain kinds do).
     virtual bool RecordsLanguage() const { return true; }
 

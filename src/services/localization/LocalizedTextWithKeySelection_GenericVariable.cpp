@@ -23,8 +23,7 @@ void LocalizedTextWithKeySelection_GenericVariable::OnDisable() {
 }
 
 std::string LocalizedTextWithKeySelection_GenericVariable::LocalizedString() {
-    const std::string value = parameter ? parameter->DisplayValue() : std::string();
-    return localizationSystem->LocalizeFormatted(Key(), textCase, {engine::FormatArg(value)});
+    return LocalizedWith(parameter ? parameter->DisplayValue() : std::string());
 }
 
 }  // namespace services

@@ -5,7 +5,7 @@ namespace services {
 VIALMIX_REGISTER_TYPE(LocalizedTextWithKeySelection_Parametrized);
 
 std::string LocalizedTextWithKeySelection_Parametrized::LocalizedString() {
-    return localizationSystem->LocalizeFormatted(Key(), textCase, {engine::FormatArg(parameter)});
+    return LocalizedWith(parameter);
 }
 
 }  // namespace services

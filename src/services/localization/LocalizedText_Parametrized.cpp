@@ -5,7 +5,7 @@ namespace services {
 VIALMIX_REGISTER_TYPE(LocalizedText_Parametrized);
 
 std::string LocalizedText_Parametrized::LocalizedString() {
-    return localizationSystem->LocalizeFormatted(Key(), textCase, {engine::FormatArg(parameter)});
+    return LocalizedWith(parameter);
 }
 
 }  // namespace services
