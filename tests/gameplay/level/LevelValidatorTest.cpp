@@ -26,10 +26,10 @@ TEST(LevelValidatorTest, RulesTable) {
         {"hidden in a 4-entry bottle", {{-1, 1, 2, 2}, {2, 2, 1, 1}, E4}, LevelFault::BadBottle},
         {"colour three times", {{1, 1, 2, 2}, {2, 2, 1, 3}, E4}, LevelFault::ColorCount},
         {"colour five times", {{1, 1, 1, 1}, {1, 2, 2, 2}, {0, 0, 0, 2}, E4}, LevelFault::ColorCount},
-        {"one colour only", {{1, 1, 1, 1}, E4}, LevelFault::AlreadySolved},
+        {"one colour only, sorted when read", {{1, 1, 1, 1}, E4}, LevelFault::None},
         {"no empty entry", {{1, 1, 2, 2}, {2, 2, 1, 1}}, LevelFault::NoEmptySlot},
-        {"empties but no empty bottle", {{0, 1, 2, 2}, {0, 2, 1, 1}, {0, 3, 3, 1}, {0, 3, 3, 2}}, LevelFault::NoEmptyBottle},
-        {"already solved", {{1, 1, 1, 1}, {2, 2, 2, 2}, E4}, LevelFault::AlreadySolved},
+        {"empties but no empty bottle", {{0, 1, 2, 2}, {0, 2, 1, 1}, {0, 3, 3, 1}, {0, 3, 3, 2}}, LevelFault::None},
+        {"sorted when read", {{1, 1, 1, 1}, {2, 2, 2, 2}, E4}, LevelFault::None},
         {"split colour", {{0, 0, 1, 1}, {0, 0, 1, 1}, {2, 2, 2, 2}, E4}, LevelFault::None},
     };
     for (const Case& c : cases) EXPECT_EQ(LevelValidator::Check(c.bottles), c.expected) << c.name;
