@@ -81,8 +81,8 @@ TEST(LevelsDeserializationTest, MalformedAndInvalidRecords) {
         {"no bottle list", R"("l":"3","s":"0"]])", LevelReadStatus::Malformed},
         {"colour three times", R"("l":"3","s":"0","d":[["1","1","2","2"],["2","2","1","3"],["0","0","0","0"]])",
          LevelReadStatus::Invalid},
-        {"already solved", R"("l":"3","s":"0","d":[["1","1","1","1"],["2","2","2","2"],["0","0","0","0"]])",
-         LevelReadStatus::Invalid},
+        {"sorted when read (won at once)", R"("l":"3","s":"0","d":[["1","1","1","1"],["2","2","2","2"],["0","0","0","0"]])",
+         LevelReadStatus::Ok},
         {"record of another level", R"("l":"13","s":"0","d":[["0","0","0","0"]])", LevelReadStatus::NotFound},
     };
     LogCapture log;
