@@ -229,6 +229,7 @@ TEST_F(GameEndToEndTest, ALevelDropAndAnExtraBottleDrawEveryBottle) {
                !gameplay::SolverHelper::IsCompleted(BoardLayers());
     };
     ASSERT_TRUE(RunUntil(level41OnBoard, 60 * 240, true)) << "level " << PlayingLevel();
+    player = std::make_unique<AutoPlayer>(E().Loop());  // without any tap it had queued for the new board
     player->pourBudget = 0;
     Settle(2);
     ExpectEveryBottleDrawn("level 41 after level 40");
