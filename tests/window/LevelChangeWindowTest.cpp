@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "../engine/TempFolder.h"
 #include "app/AutoPlayer.h"
@@ -33,16 +32,15 @@
 #include "gameplay/solver/SolverHelper.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
+#include "window/WindowTestSupport.h"
 
 namespace app {
 namespace {
 
-const std::string kBuilt = VIALMIX_BINARY_DIR;
+using window_testing::kBuilt;
 // The clock of a window is real time; the pours run this much faster so the
 // level is played in seconds.
 constexpr float kTimeScale = 6.f;
-
-struct Rgb { int r, g, b; };
 
 gameplay::BottleManager* Board() {
     engine::Scene* main = engine::Engine::Current().Scenes().GetSceneByName(kMainSceneName);
@@ -68,20 +66,10 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
     engine::PreferenceStore::Instance().Reopen(folder.path());
     framework::Dispatcher::ResetForTests();
 
-    engine::SdlSettings s;
-    s.title = "Vialmix level change";
-    s.highDpi = false;
-    s.resizable = false;
+    engine::SdlSettings s = window_testing::TestWindowSettings("Vialmix level change");
     s.vSync = false;
-    s.softwareRenderer = true;
-    s.spritesFolder = kBuilt + "/assets/sprites";
-    s.soundsFolder = kBuilt + "/assets/sounds";
     std::string error;
-    std::unique_ptr<engine::SdlBackend> created;
-    for (int attempt = 0; attempt < 5 && !created; ++attempt) {
-        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        created = engine::SdlBackend::Create(s, error);
-    }
+    auto created = window_testing::OpenTestWindow(s, error);
     ASSERT_TRUE(created) << error;
     engine::SdlBackend* window = created.get();
     engine::Engine& e = engine::Engine::Reset(std::move(created));
@@ -142,20 +130,8 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
     frames(20);  // fades and waves settle
     ASSERT_GT(Board()->BottleControllers()[extra]->NumberOfColorsInBottle(), 0);
 
-    int w = 0, h = 0;
-    const auto px = window->ReadPixels(w, h);
+    const window_testing::WindowPixels pixels(*window, *engine::Camera::Main());
     ASSERT_TRUE(window->SaveScreenshot(kBuilt + "/level41_after_level40.png", error)) << error;
-    const engine::Camera* camera = engine::Camera::Main();
-    auto at = [&](engine::Vec2 world) {
-        const engine::Vec2 p = camera->WorldToScreen(world);
-        const int x = std::clamp(static_cast<int>(p.x), 0, w - 1);
-        const int y = std::clamp(h - 1 - static_cast<int>(p.y), 0, h - 1);
-        const unsigned char* c = &px[(static_cast<std::size_t>(y) * w + x) * 4];
-        return Rgb{c[0], c[1], c[2]};
-    };
-    auto near = [](Rgb a, engine::Color b) {
-        return std::abs(a.r - int(b.r * 255)) + std::abs(a.g - int(b.g * 255)) + std::abs(a.b - int(b.b * 255)) <= 90;
-    };
 
     // Each layer at the middle of its band: the liquid is masked to the tube's
     // interior (mask pixels 36..312 of 336 at 100 per unit).
@@ -170,8 +146,8 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
         const float interior = 2.76f;
         for (int k = 0; k < c->NumberOfColorsInBottle(); ++k) {
             const float middle = (b.FillAmountFor(k) + b.FillAmountFor(k + 1)) * 0.5f;
-            const Rgb drawn = at({bottom.x, bottom.y + middle * interior});
-            EXPECT_TRUE(near(drawn, b.BottleColors()[k]))
+            const window_testing::Rgb drawn = pixels.At({bottom.x, bottom.y + middle * interior});
+            EXPECT_TRUE(window_testing::Near(drawn, b.BottleColors()[k], 90))
                 << "layer " << k << " drawn " << drawn.r << "," << drawn.g << "," << drawn.b;
             ++layersSeen;
         }
