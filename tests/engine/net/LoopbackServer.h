@@ -33,6 +33,17 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         double delaySeconds = 0.0;
         bool neverAnswer = false;  // holds the connection until the server stops
+
+        Route() = default;
+        Route(int status_, std::string body_ = {}, std::string contentType_ = "text/plain",
+              std::vector<std::pair<std::string, std::string>> headers_ = {}, double delaySeconds_ = 0.0)
+            : status(status_), body(std::move(body_)), contentType(std::move(contentType_)),
+              headers(std::move(headers_)), delaySeconds(delaySeconds_) {}
+        static Route Silent() {
+            Route r;
+            r.neverAnswer = true;
+            return r;
+        }
     };
     struct Arrival {
         std::string method;

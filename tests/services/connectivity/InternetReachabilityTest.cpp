@@ -67,7 +67,7 @@ TEST_F(InternetReachabilityTest, NoNetworkSendsNothingAndDropsTheFlagOnce) {
 }
 
 TEST_F(InternetReachabilityTest, AHostThatNeverAnswersHoldsOneProbe) {
-    server.SetRoute("/probe", {.neverAnswer = true});
+    server.SetRoute("/probe", testing_support::LoopbackServer::Route::Silent());
     probe.Initialize();
     int most = 0;
     Seconds(30.0, [&] { most = std::max(most, engine::HttpClient::Main().OpenTransfers()); });
