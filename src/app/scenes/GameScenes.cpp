@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/scenes/GameplayBoard.h"
+#include "app/scenes/MenuChrome.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
@@ -632,6 +633,18 @@ void BuildMainScene(engine::Scene& scene) {
                 if (auto* d = display.Get()) d->TriggerBottleDisplay(state, popup);
             });
     }
+    MenuChromeParts chrome;
+    chrome.uiRoot = ui;
+    chrome.uiSystem = s.uiSystem;
+    chrome.gameplayState = s.gameplay;
+    chrome.settingsState = s.settings;
+    chrome.topButtons = topToggler;
+    chrome.powerUpBar = bb;
+    chrome.powerUpButtons = {undo, restart, extra, invert};
+    chrome.supportButton = support;
+    chrome.navigationBackground = nav->Owner()->FindChild("NavBack")->GetComponent<engine::RectTransform>();
+    chrome.gameplayCanvas = gameplayCanvas;
+    BuildMenuChrome(chrome);
     ui->SetActive(true);
     shell->SetActive(true);
 }
