@@ -4,6 +4,7 @@
 
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/MenuChrome.h"
+#include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
@@ -68,9 +69,7 @@ constexpr char kBottleStatesTag = 0;
 // Asset lookup by name; a missing asset is logged once per lookup.
 template <class T>
 T* Get(const std::string& name) {
-    T* asset = engine::Engine::Current().Assets().Find<T>(name);
-    if (!asset) engine::LogError("Scene asset missing: '" + name + "' (" + std::string(T::StaticType().name) + ")");
-    return asset;
+    return SceneAsset<T>(name);
 }
 framework::SimpleEvent* Event(const std::string& name) { return Get<framework::SimpleEvent>(name); }
 

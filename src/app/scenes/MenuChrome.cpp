@@ -1,7 +1,6 @@
 #include "app/scenes/MenuChrome.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/EngineLog.h"
+#include "app/scenes/SceneAssets.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Graphic.h"
 #include "framework/events/SimpleEvent.h"
@@ -25,13 +24,6 @@ constexpr float kPowerUpBarHideDelay = 0.25f;
 constexpr float kPowerUpFadeDuration = 0.15f;
 constexpr float kPowerUpFadeStagger = 0.05f;
 
-template <class T>
-T* Find(const std::string& name) {
-    T* asset = engine::Engine::Current().Assets().Find<T>(name);
-    if (!asset) engine::LogError("Scene asset missing: '" + name + "' (" + std::string(T::StaticType().name) + ")");
-    return asset;
-}
-
 void BuildPowerUpBar(const MenuChromeParts& p) {
     engine::SceneObject* bar = p.powerUpBar;
     auto* group = bar->AddComponent<engine::CanvasGroup>();
@@ -52,8 +44,8 @@ void BuildPowerUpBar(const MenuChromeParts& p) {
     byState->secventialFader = fader;
 
     auto* onLevel = bar->AddComponent<ui::CanvasToggler>();
-    onLevel->onEnable = {Find<framework::SimpleEvent>("OnLevelStart")};
-    onLevel->onDisable = {Find<framework::SimpleEvent>("OnAllBottlesFilled")};
+    onLevel->onEnable = {SceneAsset<framework::SimpleEvent>("OnLevelStart")};
+    onLevel->onDisable = {SceneAsset<framework::SimpleEvent>("OnAllBottlesFilled")};
     onLevel->disableDelay = kPowerUpBarHideDelay;
 
     auto* block = bar->AddComponent<ui::UI_ItemBlockOnState>();
@@ -66,7 +58,7 @@ void BuildPowerUpBar(const MenuChromeParts& p) {
 
 void BuildMenuChrome(const MenuChromeParts& p) {
     auto* context = p.uiRoot->AddComponent<ui::UI_ButtonsContextInitializer>();
-    context->showRewardsInWinScreen = Find<framework::BoolVariable_Configurable>("ShowRewardsInWinScreen");
+    context->showRewardsInWinScreen = SceneAsset<framework::BoolVariable_Configurable>("ShowRewardsInWinScreen");
     context->togglers = {p.topButtons};
 
     if (p.powerUpBar) BuildPowerUpBar(p);
@@ -74,7 +66,7 @@ void BuildMenuChrome(const MenuChromeParts& p) {
     if (p.supportButton) {
         auto* support = p.uiRoot->AddComponent<ui::UI_StateToggler>();
         support->element = p.supportButton->Owner();
-        support->isEnabled = Find<framework::BoolVariable_Configurable>("ShowSupportButton");
+        support->isEnabled = SceneAsset<framework::BoolVariable_Configurable>("ShowSupportButton");
     }
 
     if (p.navigationBackground) {
@@ -86,7 +78,7 @@ void BuildMenuChrome(const MenuChromeParts& p) {
 
     if (p.gameplayCanvas) {
         auto* setter = p.gameplayCanvas->Owner()->AddComponent<framework::CanvasReferenceSetter>();
-        setter->canvasReference = Find<ui::CanvasActivatorReference>("GameplayCanvasReference");
+        setter->canvasReference = SceneAsset<ui::CanvasActivatorReference>("GameplayCanvasReference");
     }
 }
 
