@@ -11,6 +11,7 @@
 #include "framework/runtime/Dispatcher.h"
 #include "framework/systems/Condition.h"
 #include "framework/variables/ReactiveVariableMigrator.h"
+#include "platform/CrashLog.h"
 #include "services/localization/LocalizationExtensions.h"
 #include "services/localization/LocalizationTestSupport.h"
 
@@ -248,6 +249,7 @@ public:
 };
 
 TEST_F(LocalizationSystemTest, TheStoredLanguageIsItsNameAndMigratesFromTheLegacyKey) {
+    platform::CrashLog::Instance().Clear();
     LanguageVariable variable;
     struct Case {
         const char* stored;
@@ -260,7 +262,8 @@ TEST_F(LocalizationSystemTest, TheStoredLanguageIsItsNameAndMigratesFromTheLegac
         variable.Serialized_Load(std::string(c.stored));
         EXPECT_EQ(variable.Value(), c.expected);
     }
-    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+    const auto crash = platform::CrashLog::Instance().Lines();
+    EXPECT_EQ(std::count_if(crash.begin(), crash.end(),
                             [](const std::string& m) { return m.find("[Klingon] is not an ENUM") != std::string::npos; }),
               1);
     variable.SetValue(Language::German);
