@@ -51,7 +51,9 @@ TEST_F(TranslationTablesTest, EveryKeyIsTranslatedInEveryTable) {
         for (const std::string& key : keys) {
             auto it = table.find(key);
             EXPECT_TRUE(it != table.end()) << "\"" << key << "\" missing from the " << Name(l) << " table";
-            if (it != table.end()) EXPECT_FALSE(it->second.empty()) << "\"" << key << "\" empty in " << Name(l);
+            if (it != table.end()) {
+                EXPECT_FALSE(it->second.empty()) << "\"" << key << "\" empty in " << Name(l);
+            }
         }
         auto time = table.find(LocalizationExtensions::kTimeFormatKey);
         ASSERT_TRUE(time != table.end());
