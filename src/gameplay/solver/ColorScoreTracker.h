@@ -63,11 +63,11 @@ private:
         return NonZeroNibbles(c ^ (c >> 4)) & below3;
     }
     static int RunEndTerm(int count, int slot, const Weights& pp) { return pp[kMaxColorsInBottle - count + slot]; }
-    // Bit k set: the code holds nibble k (empty slots excluded).
-    static std::uint32_t ColorsOf(Code c, int count) {
-        std::uint32_t colors = 0;
-        for (int s = 0; s < count; ++s) colors |= 1u << BottleCode::Slot(c, s);
-        return colors;
+    // Bit k set: the code holds nibble k (empty slots, nibble 0, excluded).
+    static std::uint32_t ColorsOf(Code c) {
+        const std::uint32_t colors = (1u << (c & 0xF)) | (1u << ((c >> 4) & 0xF)) | (1u << ((c >> 8) & 0xF)) |
+                                     (1u << (c >> 12));
+        return colors & ~1u;
     }
 
     void AddRunEnds(Code c, int count, int sign, const Weights& pp) {
@@ -83,7 +83,7 @@ private:
     std::uint32_t Replace(int bottle, Code before, int countBefore, Code after, int countAfter, const Weights& pp) {
         AddRunEnds(before, countBefore, -1, pp);
         AddRunEnds(after, countAfter, 1, pp);
-        const std::uint32_t had = ColorsOf(before, countBefore), has = ColorsOf(after, countAfter);
+        const std::uint32_t had = ColorsOf(before), has = ColorsOf(after);
         for (std::uint32_t gone = had & ~has; gone; gone &= gone - 1)
             holders_[std::countr_zero(gone)] &= static_cast<std::uint16_t>(~(1u << bottle));
         for (std::uint32_t come = has & ~had; come; come &= come - 1)

@@ -72,14 +72,13 @@ inline bool operator<(const QueuedMove& a, const QueuedMove& b) { return a.Prior
 // The most pours one position can offer.
 inline constexpr int kMaxMovesPerPosition = kMaxGridBottles * (kMaxGridBottles - 1);
 
-// Which pours a queue still holds, one bit per (source, target).
-struct MoveSet {
-    std::array<std::uint64_t, kMaxGridBottles * kMaxGridBottles / 64> bits{};
-    static int Index(int from, int to) { return from * kMaxGridBottles + to; }
-    void Add(int from, int to) { bits[Index(from, to) / 64] |= 1ull << (Index(from, to) % 64); }
-    void Remove(int from, int to) { bits[Index(from, to) / 64] &= ~(1ull << (Index(from, to) % 64)); }
-    bool Has(int from, int to) const { return (bits[Index(from, to) / 64] >> (Index(from, to) % 64)) & 1; }
-};
+// The queue holds the exact reverse of `m` (the parent's untried pours,
+// against which each pour of a node is checked).
+inline bool HoldsReverse(const QueuedMove* queue, std::uint32_t size, QueuedMove m) {
+    for (std::uint32_t k = 0; k < size; ++k)
+        if (queue[k].Bottle1 == m.Bottle2 && queue[k].Bottle2 == m.Bottle1) return true;
+    return false;
+}
 
 // Lists the valid pours of `p` (source outer, target inner, both ascending)
 // into the heap `out`, which must have room for kMaxMovesPerPosition, and
@@ -90,7 +89,7 @@ struct MoveSet {
 // position is not in `visited`. All but the last are bitmask tests here.
 template <class Visited>
 int ListMoves(const PackedPosition& p, std::uint64_t hash, const Visited& visited, const HeuristicAdjustment& weights,
-              QueuedMove* out, MoveSet& queued) {
+              QueuedMove* out) {
     using Mask = PackedPosition::Mask;
     int count = 0;
     // The targets of every source first, without a branch, so that the
@@ -134,7 +133,6 @@ int ListMoves(const PackedPosition& p, std::uint64_t hash, const Visited& visite
             out[count] = QueuedMove{priority, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
             PriorityQueue<QueuedMove>::SiftUp(out, static_cast<size_t>(count));
             ++count;
-            queued.Add(i, j);
         }
     }
     return count;
@@ -151,8 +149,7 @@ PriorityQueue<Move> GetAvailableMoves(const Grid& grid, const Visited& visited, 
     const HeuristicAdjustment weights = heuristic.Adjustment();
     const PackedPosition p(grid, weights);
     std::array<QueuedMove, kMaxMovesPerPosition> heap;
-    MoveSet queued;
-    const int count = ListMoves(p, Visited::HashOf(p.Codes(), p.Size()), visited, weights, heap.data(), queued);
+    const int count = ListMoves(p, Visited::HashOf(p.Codes(), p.Size()), visited, weights, heap.data());
     std::vector<Move> storage;
     storage.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) storage.emplace_back(heap[k].Bottle1, heap[k].Bottle2, heap[k].Priority);
@@ -177,7 +174,6 @@ SearchOutcome RunSearch(const Grid& root, const Heuristic& heuristic, Visited& v
         std::uint64_t hash = 0;
         // The node's queue: arena[begin, begin + size).
         std::uint32_t begin = 0, size = 0;
-        MoveSet queued;
         std::uint8_t from = 0, to = 0;  // the move being explored below this node
     };
     // Frames are only ever copied from their parent, never built empty; the
@@ -210,9 +206,8 @@ SearchOutcome RunSearch(const Grid& root, const Heuristic& heuristic, Visited& v
             arena = std::move(bigger);
             arenaSize *= 2;
         }
-        f.queued = MoveSet{};
         f.size = static_cast<std::uint32_t>(
-            ListMoves(f.position, f.hash, visited, weights, arena.get() + f.begin, f.queued));
+            ListMoves(f.position, f.hash, visited, weights, arena.get() + f.begin));
     };
     enum class Entry { False, Entered, TimedOut };
     // A node's steps up to its move loop, for the position prepared in frame
@@ -231,14 +226,13 @@ SearchOutcome RunSearch(const Grid& root, const Heuristic& heuristic, Visited& v
         for (int k = fromFrame; k >= 0; --k) solution.emplace_back(frames[k].from, frames[k].to);
     };
 
-    frames.push_back(Frame{PackedPosition(root, weights), 0, 0, 0, MoveSet{}, 0, 0});
+    frames.push_back(Frame{PackedPosition(root, weights), 0, 0, 0, 0, 0});
     frames[0].hash = Visited::HashOf(frames[0].position.Codes(), frames[0].position.Size());
     if (selected) {
         const std::vector<Move>& given = options.rootQueue->GetDataAsList();
         for (size_t k = 0; k < given.size(); ++k) {
             const Move& m = given[k];
             arena[k] = QueuedMove{m.Priority, static_cast<std::uint8_t>(m.Bottle1), static_cast<std::uint8_t>(m.Bottle2)};
-            frames[0].queued.Add(m.Bottle1, m.Bottle2);
         }
         frames[0].size = static_cast<std::uint32_t>(given.size());
     }
@@ -256,9 +250,8 @@ SearchOutcome RunSearch(const Grid& root, const Heuristic& heuristic, Visited& v
         const QueuedMove m = queue[0];
         if (--f.size > 0) queue[0] = queue[f.size];
         PriorityQueue<QueuedMove>::SiftDown(queue, f.size);
-        f.queued.Remove(m.Bottle1, m.Bottle2);
         // Skip a pour whose exact reverse the parent still has queued.
-        if (depth > 0 && frames[depth - 1].queued.Has(m.Bottle2, m.Bottle1)) continue;
+        if (depth > 0 && HoldsReverse(arena.get() + frames[depth - 1].begin, frames[depth - 1].size, m)) continue;
 
         f.from = m.Bottle1;
         f.to = m.Bottle2;
