@@ -26,7 +26,9 @@ BottleLayers Decode(Code c) { return BottleLayers::FromColors(gameplay::BottleCo
 
 // True when the position was not in the set.
 bool Insert(gameplay::VisitedPositions& set, const Code* codes, int n) {
-    return set.Insert(gameplay::PositionKey::FromCodes(codes, n), gameplay::VisitedPositions::HashOf(codes, n));
+    gameplay::PositionKey::Codes all{};
+    std::copy(codes, codes + n, all.begin());
+    return set.Insert(gameplay::PositionKey(all, n), gameplay::VisitedPositions::HashOf(codes, n));
 }
 
 // Per-thread memo of the rules' answers by bottle code. The search asks the

@@ -3,8 +3,8 @@
 // grid order, plus what the validity tests and the move priority read, kept
 // up to date as pours change two bottles at a time: each bottle's layer
 // count, top colour and top run, bitmasks of the bottles by what they allow
-// (empty, with room, able to pour, holding one colour, by top colour), the
-// canonical key and the colour scores. Plain data, copied from parent to child.
+// (empty, with room, able to pour, holding one colour, by top colour), and
+// the colour scores. Plain data, copied from parent to child.
 
 #include "gameplay/solver/BottleCode.h"
 #include "gameplay/solver/ColorScoreTracker.h"
@@ -29,14 +29,14 @@ public:
             codes_[b] = BottleCode::Encode(grid[b]);
             Mark(b);
         }
-        key_ = PositionKey::FromCodes(codes_.data(), n_);
         scores_.Reset(codes_.data(), n_, weights.positionPriority);
     }
 
     int Size() const { return n_; }
     Code CodeOf(int bottle) const { return codes_[bottle]; }
     const Code* Codes() const { return codes_.data(); }
-    const PositionKey& Key() const { return key_; }
+    // The key of this position for the visited test.
+    PositionKey Key() const { return PositionKey(codes_, n_); }
     // Every bottle filled: none can pour.
     bool IsCompleted() const { return canPour_ == 0; }
 
@@ -72,8 +72,6 @@ public:
         codes_[to] = poured.target;
         Mark(from);
         Mark(to);
-        key_.Replace(beforeFrom, poured.source);
-        key_.Replace(beforeTo, poured.target);
         scores_.Update(from, beforeFrom, countFrom, to, beforeTo, countTo, codes_.data(), count_.data(),
                        weights.positionPriority);
     }
@@ -124,12 +122,11 @@ private:
         topIs_[top_[b]] &= keep;
     }
 
-    std::array<Code, kMaxGridBottles> codes_{};
+    PositionKey::Codes codes_{};
     std::array<std::uint8_t, kMaxGridBottles> count_{}, top_{}, run_{};
     int n_ = 0;
     Mask empty_ = 0, withRoom_ = 0, canPour_ = 0, oneColor_ = 0;
     std::array<Mask, 16> topIs_{};
-    PositionKey key_;
     ColorScoreTracker scores_;
 };
 

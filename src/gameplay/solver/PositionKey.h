@@ -1,9 +1,10 @@
 #pragma once
-// The canonical form of a position for the visited test: its bottle codes
-// sorted, so two grids have equal keys exactly when they are equal as
-// multisets of bottles (bottle order ignored), together with the number of
-// bottles. Entries past the grid's bottles hold the largest code, so they
-// stay at the end of the sorted order and never count as smaller than a code.
+// A position as the visited test compares it: its bottle codes in grid order
+// and how many there are. Two keys are equal when their grids are equal as
+// multisets of bottles (bottle order ignored). Most positions a search meets
+// again come back in the same bottle order (the same pours in another order),
+// so the codes are first compared as they stand and sorted copies only when
+// that fails.
 
 #include "gameplay/solver/BottleCode.h"
 #include "gameplay/solver/SolverHelper.h"
@@ -18,59 +19,46 @@ namespace gameplay {
 class PositionKey {
 public:
     using Code = BottleCode::Code;
-    static constexpr Code kUnused = 0xFFFF;
+    using Codes = std::array<Code, kMaxGridBottles>;
 
-    PositionKey() { codes_.fill(kUnused); }
-    // The first `n` codes, in any order.
-    static PositionKey FromCodes(const Code* codes, int n) {
-        PositionKey key;
-        std::copy(codes, codes + n, key.codes_.begin());
-        std::sort(key.codes_.begin(), key.codes_.begin() + n);
-        key.size_ = static_cast<std::uint8_t>(n);
-        return key;
+    PositionKey() = default;
+    // The first `n` of `codes`.
+    PositionKey(const Codes& codes, int n) : size_(static_cast<std::uint8_t>(n)) {
+        for (int k = 0; k < kMaxGridBottles; ++k) codes_[k] = k < n ? codes[k] : 0;
     }
     // Precondition: the grid is well formed (SolverHelper::IsWellFormed).
     static PositionKey FromGrid(const Grid& grid) {
-        std::array<Code, kMaxGridBottles> codes{};
+        Codes codes{};
         for (size_t i = 0; i < grid.size(); ++i) codes[i] = BottleCode::Encode(grid[i]);
-        return FromCodes(codes.data(), static_cast<int>(grid.size()));
+        return PositionKey(codes, static_cast<int>(grid.size()));
     }
 
-    // One bottle changed from `before` (which the key holds) to `after`. In
-    // sorted order `before` stands at the count of smaller codes and `after`
-    // belongs at the count of codes smaller than it; the codes between slide
-    // by one.
-    void Replace(Code before, Code after) {
-        int from = 0, to = 0;
-        for (int k = 0; k < kMaxGridBottles; ++k) {
-            from += codes_[k] < before;
-            to += codes_[k] < after;
-        }
-        if (after > before) {
-            --to;  // `before` itself is smaller than `after` and leaves
-            for (int k = from; k < to; ++k) codes_[k] = codes_[k + 1];
-        } else {
-            for (int k = from; k > to; --k) codes_[k] = codes_[k - 1];
-        }
-        codes_[to] = after;
-    }
+    // The same position with one bottle changed.
+    void Set(int bottle, Code code) { codes_[bottle] = code; }
 
     int Size() const { return size_; }
-    const std::array<Code, kMaxGridBottles>& Codes() const { return codes_; }
+    const Codes& CodesInOrder() const { return codes_; }
 
-    // The codes compared as four words, then the sizes (a grid's bottles of
-    // the largest code look like unused entries).
     friend bool operator==(const PositionKey& a, const PositionKey& b) {
-        std::uint64_t x[4], y[4];
-        std::memcpy(x, a.codes_.data(), sizeof x);
-        std::memcpy(y, b.codes_.data(), sizeof y);
-        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0 && a.size_ == b.size_;
+        if (a.size_ != b.size_) return false;
+        if (SameWords(a.codes_, b.codes_)) return true;
+        Codes x = a.codes_, y = b.codes_;
+        std::sort(x.begin(), x.begin() + a.size_);
+        std::sort(y.begin(), y.begin() + b.size_);
+        return SameWords(x, y);
     }
 
 private:
     static_assert(kMaxGridBottles * sizeof(Code) == 4 * sizeof(std::uint64_t));
+    // The codes compared as four words (entries past the size are zero).
+    static bool SameWords(const Codes& a, const Codes& b) {
+        std::uint64_t x[4], y[4];
+        std::memcpy(x, a.data(), sizeof x);
+        std::memcpy(y, b.data(), sizeof y);
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+    }
 
-    std::array<Code, kMaxGridBottles> codes_;
+    Codes codes_{};
     std::uint8_t size_ = 0;
 };
 

@@ -8,8 +8,8 @@
 // decide which solution a board gets and how many positions the search
 // enters. This implementation keeps all of those and changes only how
 // positions are held: packed bottles in a fixed-size position updated by
-// each pour (PackedPosition), a canonical key and a hash updated by the two
-// bottles a pour changes, colour scores updated rather than recomputed, the
+// each pour (PackedPosition), a hash of the bottles as a multiset updated by
+// the two bottles a pour changes, colour scores updated rather than recomputed, the
 // move queues of the whole path in one reused array, the path on an explicit
 // stack (a long path cannot overflow the thread's stack), and plain flags
 // where a test per node is needed. Nothing is allocated per position once
@@ -120,8 +120,8 @@ int ListMoves(const PackedPosition& p, std::uint64_t hash, const Visited& visite
                 withoutSource - Visited::Term(target) + Visited::Term(poured.source) + Visited::Term(poured.target);
             const bool seen = visited.Contains(childHash, [&] {
                 PositionKey key = p.Key();
-                key.Replace(source, poured.source);
-                key.Replace(target, poured.target);
+                key.Set(i, poured.source);
+                key.Set(j, poured.target);
                 return key;
             });
             if (seen) continue;

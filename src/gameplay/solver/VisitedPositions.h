@@ -1,16 +1,17 @@
 #pragma once
 // The positions a search has entered, compared as multisets of bottles.
 //
-// A position is stored as its canonical key (PositionKey) together with a
-// hash that is the sum of one term per bottle: bottle order does not change
-// a sum, and a pour changes two bottles, so the search updates the hash by
-// four terms instead of rehashing the whole grid. The hash only finds the
-// slot; equality is always decided on the keys, so two positions whose hashes
-// collide stay apart. `BottleHash` gives the term of one bottle code; tests
-// swap in a colliding one.
+// A position is stored as its key (PositionKey) together with a hash that is
+// the sum of one term per bottle: bottle order does not change a sum, and a
+// pour changes two bottles, so the search updates the hash by four terms
+// instead of rehashing the whole grid. The hash only finds the slot; equality
+// is always decided on the keys, so two positions whose hashes collide stay
+// apart. `BottleHash` gives the term of one bottle code; tests swap in a
+// colliding one.
 //
 // Open addressing with linear probing over a table of small slots (key index
-// and a check word); keys live in one array in insertion order. Nothing is
+// and a check word), kept at most a quarter full so that a miss ends after a
+// probe or two; keys live in one array in insertion order. Nothing is
 // allocated per position once the table has grown to the search's size.
 
 #include "gameplay/solver/BottleCode.h"
@@ -47,7 +48,7 @@ public:
     // Stores the position; false when an equal one was stored already.
     // `hash` must be HashOf the key's codes.
     bool Insert(const PositionKey& key, std::uint64_t hash) {
-        if ((keys_.size() + 1) * 2 > slots_.size()) Grow();
+        if ((keys_.size() + 1) * 4 > slots_.size()) Grow();
         const std::uint32_t check = CheckOf(hash);
         for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
             Slot& s = slots_[at];
@@ -83,11 +84,11 @@ public:
     // The grid forms, for callers holding grids. The grid must be well formed.
     void Add(const Grid& grid) {
         const PositionKey key = PositionKey::FromGrid(grid);
-        Insert(key, HashOf(key.Codes().data(), key.Size()));
+        Insert(key, HashOf(key.CodesInOrder().data(), key.Size()));
     }
     bool Contains(const Grid& grid) const {
         const PositionKey key = PositionKey::FromGrid(grid);
-        return Contains(HashOf(key.Codes().data(), key.Size()), [&] { return key; });
+        return Contains(HashOf(key.CodesInOrder().data(), key.Size()), [&] { return key; });
     }
 
     std::size_t Size() const { return keys_.size(); }
@@ -98,7 +99,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kInitialSlots = 1024;
+    static constexpr std::size_t kInitialSlots = 2048;
 
     struct Slot {
         std::uint32_t index = 0;  // 1 + index into keys_; 0 marks a free slot

@@ -205,7 +205,6 @@ TEST(PackedPosition, FollowsPoursAsTheGridDoes) {
         PackedPosition p(grid, w);
         for (int step = 0; step < 40; ++step) {
             SCOPED_TRACE(::testing::Message() << "round " << round << " step " << step);
-            ASSERT_EQ(p.Key(), PositionKey::FromGrid(grid));
             ASSERT_EQ(p.IsCompleted(), SolverHelper::IsCompleted(grid));
             for (int b = 0; b < n; ++b) {
                 SCOPED_TRACE(::testing::Message() << "bottle " << b);
@@ -255,10 +254,9 @@ template <class Visited>
 bool HoldsAfterAdding(const Grid& a, const Grid& b) {
     Visited visited;
     visited.Add(a);
-    EXPECT_FALSE(visited.Insert(PositionKey::FromGrid(a), [&] {
-        const PositionKey k = PositionKey::FromGrid(a);
-        return Visited::HashOf(k.Codes().data(), k.Size());
-    }())) << "a second insert of the same position";
+    const PositionKey key = PositionKey::FromGrid(a);
+    EXPECT_FALSE(visited.Insert(key, Visited::HashOf(key.CodesInOrder().data(), key.Size())))
+        << "a second insert of the same position";
     return visited.Contains(b);
 }
 
@@ -293,13 +291,13 @@ TEST(VisitedPositions, TellsPositionsApartExactly) {
         ASSERT_EQ(SolverHelper::IsSamePosition(c.a, c.b), c.same) << "the rule itself";
         EXPECT_EQ(HoldsAfterAdding<VisitedPositions>(c.a, c.b), c.same);
         EXPECT_EQ(HoldsAfterAdding<CollidingVisited>(c.a, c.b), c.same);
-        // The key a search builds by replacing the changed bottles.
-        PositionKey key = PositionKey::FromGrid(c.a);
+        EXPECT_EQ(PositionKey::FromGrid(c.a) == PositionKey::FromGrid(c.b), c.same);
+        EXPECT_EQ(PositionKey::FromGrid(c.b) == PositionKey::FromGrid(c.a), c.same);
+        // The key a search builds by setting the changed bottles.
         if (c.a.size() == c.b.size()) {
-            for (size_t i = 0; i < c.a.size(); ++i)
-                key.Replace(BottleCode::Encode(c.a[i]), BottleCode::Encode(c.b[i]));
-            EXPECT_EQ(key == PositionKey::FromGrid(c.a), c.same);
-            EXPECT_EQ(key, PositionKey::FromGrid(c.b));
+            PositionKey key = PositionKey::FromGrid(c.a);
+            for (size_t i = 0; i < c.a.size(); ++i) key.Set(static_cast<int>(i), BottleCode::Encode(c.b[i]));
+            EXPECT_EQ(key.CodesInOrder(), PositionKey::FromGrid(c.b).CodesInOrder());
         }
     }
 
