@@ -7,7 +7,7 @@
 //   bench_solver --board FILE        one board given as JSON
 // Boards are arrays of bottles, each bottom first, 0 for an empty slot.
 // Prints, for the chosen boards and then for generated 12-colour boards:
-// median / 99th percentile / worst solve time, positions entered, the mean
+// median / 99th percentile / worst solve time (thread CPU time), positions entered, the mean
 // cost of one position and positions per second, solution lengths before and
 // after the trims, and the same boards searched by the plain reference search
 // kept in the tests (its cost per position, the speed-up, and how many
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -129,9 +130,14 @@ std::vector<Grid> TwelveColourBoards() {
     return boards;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+// Times are the thread's CPU time: on a busy machine the wall clock would
+// also count the time other programs had the core.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+double MsSince(double t0) { return ThreadMs() - t0; }
 
 struct Solve {
     double searchMs = 0;  // the search alone
@@ -149,7 +155,7 @@ Solve SolveOne(const Grid& board) {
     Solve s;
     SearchOptions options;
     options.nodes = &s.nodes;
-    const auto t0 = Clock::now();
+    const double t0 = ThreadMs();
     s.outcome = RunSearch(board, heuristic, visited, s.solution, options);
     s.searchMs = MsSince(t0);
     std::vector<Move> trimmed = s.solution;
@@ -166,7 +172,7 @@ Solve ReferenceOne(const Grid& board) {
     Solve s;
     testing::ReferenceOptions options;
     options.nodes = &s.nodes;
-    const auto t0 = Clock::now();
+    const double t0 = ThreadMs();
     s.outcome = testing::ReferenceSearch(board, heuristic, visited, s.solution, options);
     s.searchMs = s.ms = MsSince(t0);
     return s;

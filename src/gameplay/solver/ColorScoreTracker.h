@@ -8,8 +8,9 @@
 // colour and changes only in the two bottles a pour touches. The first layer
 // of the colour in grid order instead scores by its height and adds no depth
 // term; it sits in the lowest-numbered bottle holding the colour, which a
-// bitmask of the bottles holding each colour gives at once. So
-//   score = depth sum over all run ends + height(first) - depth(first, if a run end).
+// bitmask of the bottles holding each colour gives at once, and it changes
+// only when that bottle changes or the holders do. So, kept apart,
+//   score = depth sum over all run ends + (height(first) - depth(first, if a run end)).
 // Colours are nibbles (BottleCode), the hidden layer's 15 included.
 
 #include "gameplay/solver/BottleCode.h"
@@ -34,20 +35,21 @@ public:
             counts[b] = static_cast<std::uint8_t>(BottleCode::Count(codes[b]));
             colors |= Replace(b, 0, 0, codes[b], counts[b], positionPriority);
         }
-        Rescore(colors, codes, counts.data(), positionPriority);
+        Refirst(colors, colors, -1, -1, codes, counts.data(), positionPriority);
     }
 
     // Bottles `a` and `b` changed from `beforeA`, `beforeB` (with those
     // layer counts) to what `codes` and `counts` now hold.
     void Update(int a, Code beforeA, int countA, int b, Code beforeB, int countB, const Code* codes,
                 const std::uint8_t* counts, const Weights& positionPriority) {
-        const std::uint32_t colors = Replace(a, beforeA, countA, codes[a], counts[a], positionPriority) |
-                                     Replace(b, beforeB, countB, codes[b], counts[b], positionPriority);
-        Rescore(colors, codes, counts, positionPriority);
+        std::uint32_t held = 0;
+        const std::uint32_t colors = Replace(a, beforeA, countA, codes[a], counts[a], positionPriority, &held) |
+                                     Replace(b, beforeB, countB, codes[b], counts[b], positionPriority, &held);
+        Refirst(colors, held, a, b, codes, counts, positionPriority);
     }
 
     // Score of a colour present in the grid.
-    int Score(int nibble) const { return scores_[nibble]; }
+    int Score(int nibble) const { return runEnds_[nibble] + firstTerms_[nibble]; }
 
 private:
     // Bit 4s set when nibble s of `x` is not zero.
@@ -78,9 +80,10 @@ private:
     }
 
     // Bottle `bottle` went from `before` to `after`: its run ends and its
-    // place among the holders of each colour. Returns the colours whose
-    // score may have changed.
-    std::uint32_t Replace(int bottle, Code before, int countBefore, Code after, int countAfter, const Weights& pp) {
+    // place among the holders of each colour. Returns the colours it held
+    // or holds; adds to `held` those it stopped or started holding.
+    std::uint32_t Replace(int bottle, Code before, int countBefore, Code after, int countAfter, const Weights& pp,
+                          std::uint32_t* held = nullptr) {
         AddRunEnds(before, countBefore, -1, pp);
         AddRunEnds(after, countAfter, 1, pp);
         const std::uint32_t had = ColorsOf(before), has = ColorsOf(after);
@@ -88,27 +91,33 @@ private:
             holders_[std::countr_zero(gone)] &= static_cast<std::uint16_t>(~(1u << bottle));
         for (std::uint32_t come = has & ~had; come; come &= come - 1)
             holders_[std::countr_zero(come)] |= static_cast<std::uint16_t>(1u << bottle);
+        if (held) *held |= had ^ has;
         return had | has;
     }
 
-    void Rescore(std::uint32_t colors, const Code* codes, const std::uint8_t* counts, const Weights& pp) {
+    // The first-layer terms of `colors` that may have changed: those whose
+    // first holder is one of the changed bottles `a`, `b`, or whose holders
+    // changed (the first holder may be another bottle now).
+    void Refirst(std::uint32_t colors, std::uint32_t held, int a, int b, const Code* codes, const std::uint8_t* counts,
+                 const Weights& pp) {
         for (; colors; colors &= colors - 1) {
             const int color = std::countr_zero(colors);
             if (holders_[color] == 0) continue;
             const int first = std::countr_zero(holders_[color]);
+            if (first != a && first != b && !((held >> color) & 1u)) continue;
             const Code c = codes[first];
             const int count = counts[first];
             // The lowest slot of the colour: its nibble is zero after the xor.
             const unsigned zeros = ~NonZeroNibbles(c ^ (static_cast<unsigned>(color) * 0x1111u)) & 0x1111u;
             const int s = std::countr_zero(zeros) / 4;
             const bool runEnd = (RunEnds(c, count) >> (4 * s)) & 1u;
-            scores_[color] = runEnds_[color] + pp[s] - (runEnd ? RunEndTerm(count, s, pp) : 0);
+            firstTerms_[color] = pp[s] - (runEnd ? RunEndTerm(count, s, pp) : 0);
         }
     }
 
     std::array<int, 16> runEnds_{};
     std::array<std::uint16_t, 16> holders_{};
-    std::array<int, 16> scores_{};
+    std::array<int, 16> firstTerms_{};
 };
 
 }  // namespace gameplay
