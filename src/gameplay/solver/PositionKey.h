@@ -22,10 +22,8 @@ public:
     using Codes = std::array<Code, kMaxGridBottles>;
 
     PositionKey() = default;
-    // The first `n` of `codes`.
-    PositionKey(const Codes& codes, int n) : size_(static_cast<std::uint8_t>(n)) {
-        for (int k = 0; k < kMaxGridBottles; ++k) codes_[k] = k < n ? codes[k] : 0;
-    }
+    // The first `n` of `codes`; the entries after them must be zero.
+    PositionKey(const Codes& codes, int n) : codes_(codes), size_(static_cast<std::uint8_t>(n)) {}
     // Precondition: the grid is well formed (SolverHelper::IsWellFormed).
     static PositionKey FromGrid(const Grid& grid) {
         Codes codes{};
