@@ -23,13 +23,15 @@
 
 namespace gameplay {
 
-// A 64-bit term per bottle code: one multiply, its high bits folded onto
-// the low ones, so that sums of a few terms spread over the table's slots
-// and rarely meet.
+// A well-mixed 64-bit term per bottle code (the SplitMix64 finaliser), so
+// that sums of a few terms spread over the table's slots and their check
+// words practically never meet unless the positions do.
 struct MixedBottleHash {
     std::uint64_t operator()(BottleCode::Code code) const {
-        const std::uint64_t z = (code + 1ull) * 0x9E3779B97F4A7C15ull;
-        return z ^ (z >> 29);
+        std::uint64_t z = code + 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
     }
 };
 
