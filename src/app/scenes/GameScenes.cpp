@@ -20,6 +20,7 @@
 #include "framework/events/UndoLastCommandEvent.h"
 #include "framework/events/UndosRemainingModifiedEvent.h"
 #include "framework/events/CommandsRegisteredModifiedEvent.h"
+#include "framework/events/BehaviourEvents.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/systems/ZamrockSystemsInitializer.h"
@@ -160,6 +161,11 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     engine::SceneObject* services = scene.CreateObject("Services");
     services->AddComponent<framework::Dispatcher>();
     services->AddComponent<engine::EventSystem>();
+    // The application's pause and resume reach the save (on pause) and the
+    // server clock (probes on resume, leaves paused spans out).
+    auto* lifecycle = services->AddComponent<framework::BehaviourEvents>();
+    lifecycle->pauseEvent = Get<framework::BoolEvent>("OnApplicationPauseChanged");
+    lifecycle->onPause = Event("OnApplicationPause");
 
     engine::SceneObject* cameraObject = scene.CreateObject("LoadingCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();

@@ -29,6 +29,11 @@ void Resource::SetValue(int value) {
 bool Resource::IsHardCurrency() const { return IsA<Resource_HardCurrency>(); }
 
 bool Resource::TrySpend(int amount, std::string_view source) {
+    if (amount < 0) {
+        framework::Log::Error("[Resource] - LocalizationKey: " + LocalizationKey +
+                              " - TrySpend refused a negative amount: " + std::to_string(amount));
+        return false;
+    }
     const int balance = Value();
     if (balance < amount) return false;
     const int after = WrappingSubtract(balance, amount);

@@ -33,7 +33,8 @@ public:
 
     // Spends `amount` when the balance covers it: reports the sink, lowers
     // the balance and returns true; otherwise returns false, changing and
-    // reporting nothing. The sign of `amount` is not checked.
+    // reporting nothing. A negative amount would raise the balance through a
+    // spend: it is refused the same way, with a logged error.
     virtual bool TrySpend(int amount, std::string_view source = {});
     // Adds `amount`, reporting the source.
     virtual void Award(int amount, std::string_view source = {});

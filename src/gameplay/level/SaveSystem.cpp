@@ -1,6 +1,9 @@
 #include "gameplay/level/SaveSystem.h"
 
+#include <algorithm>
+
 #include "gameplay/bottle/BottleController.h"
+#include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/level/LevelManager.h"
 
 namespace gameplay {
@@ -165,7 +168,12 @@ void SaveSystem::HandleLevelDataReset(int level) {
     if (Blocked()) return;
     GameStateVariable* slot = SlotOf(level);
     if (!slot) return;
-    slot->Record().CurrentLevel = level;
+    GameStateData& data = slot->Record();
+    data.CurrentLevel = level;
+    // Only a damaged save records more extra bottles than a level allows; the
+    // fresh start keeps what was given up to that most, or the slot would be
+    // refused again at every resume.
+    data.ExtraBottlesUsed = std::min<std::uint8_t>(data.ExtraBottlesUsed, BottleSettings::MAXIMUM_EXTRA_BOTTLES);
     FlushLevelData(slot);
 }
 

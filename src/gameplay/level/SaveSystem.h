@@ -57,7 +57,8 @@ public:
     void ResetExtraTubes();
     void SaveUndosRemaining(int undosUsed);
     void SaveCommandsRegistered(const std::vector<SaveCommand>& commands);
-    // A fresh start of `level`: its slot claims the level and is flushed.
+    // A fresh start of `level`: its slot claims the level and is flushed; its
+    // extra bottles stay, at most MAXIMUM_EXTRA_BOTTLES.
     void HandleLevelDataReset(int level);
     // Empties the slot's board (kept present) and undo list; UndosUsed = 0.
     void FlushLevelData(GameStateVariable* slot);

@@ -142,6 +142,7 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         bool ok;
         int after;
         std::vector<platform::AnalyticsEvent> events;
+        std::vector<std::string> errors = {};
     };
     const std::vector<Case> cases = {
         {"award with no source", coins, false, 3, false, 10, "", true, 13,
@@ -159,8 +160,8 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
          {{"resource_source", With(Base("coins", 25, 25, 0, "chest"), extraParams), true}}},
         {"no localisation key: empty currency text", nameless, false, 1, false, 2, "", true, 3,
          {{"resource_source", Base("", 3, 2, 1, ""), true}}},
-        {"negative spend raises the balance", coins, false, 1, true, -4, "", true, 5,
-         {{"resource_sink", Base("coins", 5, -4, 1, ""), true}}},
+        {"negative spend is refused", coins, false, 1, true, -4, "", false, 1, {},
+         {": [Resource] - LocalizationKey: coins - TrySpend refused a negative amount: -4"}},
         {"award past the largest balance wraps as a 32-bit balance", coins, false, kMax, false, 1, "", true, kMin,
          {{"resource_source", Base("coins", kMin, 1, kMax, ""), true}}},
     };
@@ -170,9 +171,11 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         c.resource->AdditionalAnalyticsData = c.withExtra ? extra : nullptr;
         c.resource->SetValue(c.start);
         bool ok = true;
+        framework::testing::LogCapture log;
         if (c.spend) ok = c.resource->TrySpend(c.amount, c.source);
         else c.resource->Award(c.amount, c.source);
         EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(log.crash, c.errors);
         EXPECT_EQ(c.resource->Value(), c.after) << "the balance changes at once";
         EXPECT_TRUE(Events().empty()) << "the report waits for the dispatcher";
         Frame();
