@@ -50,30 +50,30 @@ struct Answer {
     friend bool operator==(const Answer&, const Answer&) = default;
 };
 
-template <class Visited = VisitedPositions>
-Answer Fast(const Grid& board, const Heuristic& h, const PriorityQueue<Move>* rootQueue = nullptr) {
+// One search of `board` by `search` (the fast one or the reference) with its
+// options type and visited collection.
+template <class Options, class Visited, class Search>
+Answer Answered(Search search, const Grid& board, const Heuristic& h, const PriorityQueue<Move>* rootQueue) {
     Visited visited;
     std::vector<Move> solution;
     Answer a;
-    SearchOptions options;
+    Options options;
     options.nodes = &a.nodes;
     options.rootQueue = rootQueue;
-    a.outcome = RunSearch(board, h, visited, solution, options);
+    a.outcome = search(board, h, visited, solution, options);
     a.play = PlayOrder(solution);
     return a;
 }
 
+template <class Visited = VisitedPositions>
+Answer Fast(const Grid& board, const Heuristic& h, const PriorityQueue<Move>* rootQueue = nullptr) {
+    return Answered<SearchOptions, Visited>([](auto&... args) { return RunSearch(args...); }, board, h, rootQueue);
+}
+
 template <class Visited = SortedKeyVisited>
 Answer Reference(const Grid& board, const Heuristic& h, const PriorityQueue<Move>* rootQueue = nullptr) {
-    Visited visited;
-    std::vector<Move> solution;
-    Answer a;
-    ReferenceOptions options;
-    options.nodes = &a.nodes;
-    options.rootQueue = rootQueue;
-    a.outcome = ReferenceSearch(board, h, visited, solution, options);
-    a.play = PlayOrder(solution);
-    return a;
+    return Answered<ReferenceOptions, Visited>([](auto&... args) { return ReferenceSearch(args...); }, board, h,
+                                               rootQueue);
 }
 
 TEST(SolverSearch, WorkedExample) {
