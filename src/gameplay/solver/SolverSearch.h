@@ -9,11 +9,13 @@
 // enters. This implementation keeps all of those and changes only how
 // positions are held: packed bottles in a fixed-size position updated by
 // each pour (PackedPosition), a hash of the bottles as a multiset updated by
-// the two bottles a pour changes, colour scores updated rather than recomputed, the
-// move queues of the whole path in one reused array, the path on an explicit
-// stack (a long path cannot overflow the thread's stack), and plain flags
-// where a test per node is needed. Nothing is allocated per position once
-// the arrays have grown to the search's depth.
+// the two bottles a pour changes, colour scores updated rather than
+// recomputed, the move queues of the whole path in one reused array, the
+// path on an explicit stack (a long path cannot overflow the thread's
+// stack), and plain flags where a test per node is needed. Nothing is
+// allocated per position once the arrays have grown to the search's depth.
+// The plain form of the same search is kept in the tests, which check that
+// both give every board the same solution and the same count of positions.
 
 #include "gameplay/solver/BottleCode.h"
 #include "gameplay/solver/Heuristic.h"
