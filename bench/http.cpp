@@ -38,7 +38,7 @@ BENCHMARK(BM_StepIdle);
 void BM_StepWithEightSlowTransfers(benchmark::State& state) {
     engine::Engine::Reset();
     testing_support::LoopbackServer server;
-    server.SetRoute("/slow", {.neverAnswer = true});
+    server.SetRoute("/slow", testing_support::LoopbackServer::Route::Silent());
     std::vector<std::shared_ptr<engine::HttpRequest>> open;
     for (int i = 0; i < 8; ++i) {
         open.push_back(engine::HttpRequest::Create(server.Url("/slow")));

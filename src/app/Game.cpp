@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/AutoPlayer.h"
+#include "app/Shutdown.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/DrawListPainter.h"
@@ -129,6 +130,7 @@ int RunGame(const LaunchOptions& options) {
             painter->Paint(engine::SceneRenderer::Main().LastDrawList(), sdl->Device(), t.realtimeSinceStartup);
         });
     StartGame(engine, assets);
+    Shutdown::CatchTerminationSignals(engine.Loop());
 
     if (options.frames >= 0 || (!options.headless && !options.autoplay)) {
         std::unique_ptr<AutoPlayer> player;
@@ -156,12 +158,13 @@ int RunGame(const LaunchOptions& options) {
         std::printf("Vialmix autoplay: main menu interactive at frame %lld; %d pours; level %d reached; %.3f s of wall time.\n",
                     menuFrame, player.PoursTapped(), playing ? playing->Value() : 0, seconds);
     }
-    engine::PreferenceStore::Instance().Flush();
+    const int exitCode = Shutdown::Finish(engine, 0);
     // The mixer goes with the window; nothing may play through it afterwards.
     if (sdl) engine::AudioSystem::Main().SetDevice(nullptr);
-    std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",
-                static_cast<long long>(engine.GetTime().frameCount));
-    return 0;
+    if (exitCode == 0)
+        std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",
+                    static_cast<long long>(engine.GetTime().frameCount));
+    return exitCode;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/scenes/GameplayBoard.h"
+#include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
@@ -38,6 +39,7 @@
 #include "gameplay/bottle/Lifter.h"
 #include "gameplay/bottle/NormalBottleSelector.h"
 #include "gameplay/level/CommandManager.h"
+#include "gameplay/level/GameStateSetter.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelsLoader.h"
 #include "gameplay/level/SaveSystem.h"
@@ -50,11 +52,14 @@
 #include "ui/shell/PauseHandler.h"
 #include "ui/shell/UiManager.h"
 #include "ui/states/UISystem.h"
+#include "ui/views/BackButtonObject.h"
+#include "ui/views/BackButtonSystem.h"
 #include "ui/views/LocalizationControl.h"
 #include "ui/views/UIBehaviour.h"
 #include "ui/views/UIBehaviour_Loading.h"
 #include "ui/views/UIBehaviour_Settings.h"
 #include "ui/views/UIText_VariableDisplay.h"
+#include "ui/views/UITouchGate.h"
 #include "ui/views/UI_VersionText.h"
 
 namespace app {
@@ -79,6 +84,9 @@ framework::SimpleEvent* Event(const std::string& name) { return Get<framework::S
 constexpr float kLineDropDuration = 0.25f;
 constexpr float kLineDropEndDuration = 0.15f;
 constexpr int kDefaultBottleModel = 1;
+// The highlight behind the selected bottom-bar button's white label (faded in
+// from alpha 0): the burnt orange of a selected language.
+constexpr engine::Color kSelectedTint{0.76f, 0.28f, 0.05f, 0.f};
 
 // A scene-only asset the data folder may define; made here when it does not.
 template <class T>
@@ -162,10 +170,13 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     services->AddComponent<framework::Dispatcher>();
     services->AddComponent<engine::EventSystem>();
     // The application's pause and resume reach the save (on pause) and the
-    // server clock (probes on resume, leaves paused spans out).
+    // server clock (probes on resume, leaves paused spans out); quitting is a
+    // save event too, so what changed in the last frames is written before
+    // the process goes.
     auto* lifecycle = services->AddComponent<framework::BehaviourEvents>();
     lifecycle->pauseEvent = Get<framework::BoolEvent>("OnApplicationPauseChanged");
     lifecycle->onPause = Event("OnApplicationPause");
+    lifecycle->quitEvent = Event("OnApplicationQuit");
 
     engine::SceneObject* cameraObject = scene.CreateObject("LoadingCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -219,7 +230,17 @@ struct Shared {
     gameplay::LevelManager* levelManager = Get<gameplay::LevelManager>("LevelManager");
     framework::IntVariable* playingLevel = Get<framework::IntVariable>("PlayerData_PlayingLevel");
     framework::BoolVariable* isGameOn = Get<framework::BoolVariable>("IsGameOn");
+    framework::BoolVariable* canPause = Get<framework::BoolVariable>("CanPause");
+    ui::BackButtonSystem* backButtons = Get<ui::BackButtonSystem>("BackButtonSystem");
+    gameplay::ITouchGate* touchGate = nullptr;  // the screens over the board
 };
+
+// Lets the back key press `button` while its view is open.
+void AddBackKey(engine::Button* button, const Shared& s) {
+    auto* part = button->Owner()->AddComponent<ui::BackButtonObject>();
+    part->controller = s.backButtons;
+    part->SetButton(button);
+}
 
 struct Board {
     gameplay::BottleManager* manager = nullptr;
@@ -242,6 +263,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     b.glue = root->AddComponent<GameplayBoard>();
     auto* input = root->AddComponent<gameplay::InputManager>();
     input->raycaster = b.glue->Raycaster();
+    input->touchGate = s.touchGate;
     input->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
     input->gdprEnabled = Get<framework::BoolVariable_Configurable>("GdprEnabled");
     input->gdprVerified = Get<framework::BoolVariable>("GdprVerified");
@@ -265,6 +287,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     parts.onLastCommandUndo = Event("OnLastCommandUndo");
     parts.onBottleFilled = onBottleFilled;
     parts.onUndoLastCommandEvent = Get<framework::UndoLastCommandEvent>("OnUndoLastCommand");
+    parts.screenStates = s.uiSystem;
     if (auto* models = Get<gameplay::BottleConfigurationTable>("BottleConfigurations"))
         parts.model = models->Find(kDefaultBottleModel);
     std::vector<gameplay::BottleController*> controllers;
@@ -286,9 +309,11 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     auto* lifter = root->AddComponent<gameplay::Lifter>();
     lifter->offset = 0.6f;
     lifter->bottleDisplay = display;
+    display->liftHeight = lifter->offset;
     {
         auto& dw = display->wiring;
         dw.onHideBottles = Event("OnHideBottles");
+        dw.onShowBottles = Event("OnShowBottles");
         dw.topBarSpace = topBar;
         dw.bottomBarSpace = bottomBar;
         dw.gameplayCanvas = gameplayCanvas->GetRectTransform();
@@ -335,6 +360,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
         a->base = {w.canPause, w.canSelect, w.isTransferring, w.transferringBottles, w.selectedBottleController,
                    Event("OnBottleDeselected"), Get<framework::BottleSelectedEvent>("OnBottleSelected"), lifter, b.manager};
     normal->onMakingMove = Get<framework::IntIntEvent>("OnMakingMove");
+    normal->bottleDisplay = display;
     inversionSelection->isInversionSelected = Get<framework::BoolVariable>("IsInversionSelected");
     inversionSelection->onColorsInverted = Event("OnColorsInverted");
     inversionSelection->onBottleModified = w.onBottleModified;
@@ -380,13 +406,16 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     return b;
 }
 
+// Deep red, so the white stock count on it reads.
+constexpr engine::Color kBadgeTint{0.72f, 0.1f, 0.14f, 1.f};
+
 // A power-up button with its stock badge; returns the button.
 engine::Button* PowerUpButton(engine::SceneObject* bar, const std::string& name, float x, const std::string& kind,
                               framework::Guarded_IntVariable* stock) {
     engine::Button* button = kit::MakeRoundButton(bar, name, At({0.5f, 0.5f}, {x, 0}, {190, 190}),
                                                   "button_" + kind, "glyph_" + kind);
     engine::Image* badge = kit::MakeImage(button->Owner(), "Badge", At({0.82f, 0.82f}, {0, 0}, {76, 76}), "coin_small",
-                                          {0.95f, 0.3f, 0.35f, 1.f});
+                                          kBadgeTint);
     badge->raycastTarget = false;
     engine::Text* count = kit::MakeText(badge->Owner(), "Count", kit::Stretch(), "", 40.f);
     auto* shown = button->Owner()->AddComponent<CountBadge>();
@@ -410,6 +439,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     engine::SceneObject* ui = scene.CreateObject("UI");
     ui->SetActive(false);
+    s.touchGate = ui->AddComponent<ui::UITouchGate>();
 
     // Gameplay screen: level line on top, settings on the right, power-ups below.
     engine::Canvas* gameplayCanvas = kit::MakeCanvas(ui, "GameplayCanvas", 10);
@@ -422,6 +452,18 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Button* settingsButton = kit::MakeRoundButton(topBar->Owner(), "SettingsButton",
                                                           At({1, 0.5f}, {-120, 0}, {150, 150}), "button_settings",
                                                           "glyph_settings");
+    // Back to the screen the board was opened from (the main menu), never in
+    // the middle of a pour.
+    engine::Button* home = kit::MakeRoundButton(topBar->Owner(), "HomeButton", At({0, 0.5f}, {120, 0}, {150, 150}),
+                                                "button_home", "glyph_home");
+    {
+        ui::UISystem* system = s.uiSystem;
+        framework::BoolVariable* canPause = s.canPause;
+        home->onClick.AddPersistentListener([system, canPause] {
+            if (system && (!canPause || canPause->Value())) system->OnBack_Screen();
+        });
+        AddBackKey(home, s);
+    }
     engine::RectTransform* bottomBar = kit::Node(g, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
     engine::Button* undo = PowerUpButton(bb, "UndoButton", -345, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
@@ -437,9 +479,10 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas* menuCanvas = kit::MakeCanvas(ui, "MainMenuCanvas", 20);
     engine::SceneObject* m = menuCanvas->Owner();
     kit::MakeImage(m, "Background", kit::Stretch(), "bg_mint");
-    kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "Vialmix", 170.f, kit::kInk);
-    kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "pour, sort, relax", 56.f,
-                  {0.16f, 0.18f, 0.32f, 0.75f}, engine::TextAnchor::MiddleCenter, false);
+    // White on the deep top of the background.
+    kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "Vialmix", 170.f);
+    kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "pour, sort, relax", 56.f, kit::kWhite,
+                  engine::TextAnchor::MiddleCenter, false);
     engine::Image* card = kit::MakeImage(m, "LevelCard", At({0.5f, 0.5f}, {0, 40}, {640, 300}), "panel", kit::kWhite, true);
     engine::Text* menuLevel = kit::MakeText(card->Owner(), "LevelNumber", kit::Stretch(), "", 96.f, kit::kInk);
     auto* menuLevelDisplay = menuLevel->Owner()->AddComponent<ui::UIText_VariableDisplay_Int>();
@@ -460,7 +503,7 @@ void BuildMainScene(engine::Scene& scene) {
         engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {260, 150}),
                                                   "button_blue", e.label, 52.f);
         engine::Image* glow = kit::MakeImage(nb->Owner(), "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {12, 12}},
-                                             "panel_inner", {1.f, 1.f, 0.7f, 0.f}, true);
+                                             "panel_inner", kSelectedTint, true);
         glow->raycastTarget = false;
         glow->Owner()->SetSiblingIndex(0);
         navAnimator->buttonsData.push_back({nb->GetComponent<engine::RectTransform>(), glow,
@@ -499,15 +542,17 @@ void BuildMainScene(engine::Scene& scene) {
         engine::RectTransform* row = kit::Node(p, std::string(r.label) + "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-120, 130}});
         kit::MakeText(row->Owner(), "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {30, 0}, {0, 0}}, r.label, 64.f, kit::kInk,
                       engine::TextAnchor::MiddleLeft);
-        engine::Image* track = kit::MakeImage(row->Owner(), "Switch", At({1, 0.5f}, {-150, 0}, {240, 120}), "toggle_track_on");
+        // The "on" track lies over the "off" one and is the toggle's own
+        // graphic, so whatever sets the switch (a tap, or the stored value
+        // when the panel opens) shows the matching track.
+        engine::Image* track = kit::MakeImage(row->Owner(), "Switch", At({1, 0.5f}, {-150, 0}, {240, 120}), "toggle_track_off");
+        engine::Image* onTrack = kit::MakeImage(track->Owner(), "On", kit::Stretch(), "toggle_track_on");
+        onTrack->raycastTarget = false;
         engine::Image* knob = kit::MakeImage(track->Owner(), "Knob", At({0.5f, 0.5f}, {5, 0}, {110, 110}), "toggle_knob");
         knob->raycastTarget = false;
         auto* toggle = track->Owner()->AddComponent<engine::Toggle>();
         toggle->targetGraphic = track;
-        engine::Handle<engine::Image> trackHandle(track);
-        toggle->onValueChanged.AddPersistentListener([trackHandle](bool on) {
-            if (auto* t = trackHandle.Get()) t->sprite = on ? "toggle_track_on" : "toggle_track_off";
-        });
+        toggle->graphic = onTrack;
         r.sw->handle = knob->GetRectTransform();
         r.sw->toggle = toggle;
         r.sw->variable = Get<framework::BoolVariable>(r.variable);
@@ -518,7 +563,8 @@ void BuildMainScene(engine::Scene& scene) {
         if (auto* knob = sw->handle.Get()) knob->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {5, 0}, {110, 110});
     settingsPart->websiteHost = Get<framework::StringVariable>("Settings_WebsiteHost");
 
-    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -700}, {0, 80}}, "Language", 56.f, kit::kInk);
+    // The title's box ends above the language buttons' tops.
+    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -665}, {0, 80}}, "Language", 56.f, kit::kInk);
     auto* language = Get<framework::StringVariable>("Settings_Language");
     std::vector<engine::Handle<engine::Toggle>> languageToggles;
     const char* languages[] = {"English", "French", "German"};
@@ -536,7 +582,7 @@ void BuildMainScene(engine::Scene& scene) {
         control->backgrounds[0] = "button_grey";
         control->backgrounds[1] = "button_orange";
         control->textColors[0] = kit::kWhite;
-        control->textColors[1] = {0.92f, 0.94f, 1.f, 0.85f};
+        control->textColors[1] = {0.88f, 0.9f, 0.96f, 1.f};
         control->backgroundImage = entry;
         control->text = label;
         control->toggle = toggle;
@@ -557,13 +603,14 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Button* privacy = kit::MakeLabelButton(p, "PrivacyButton", At({0.5f, 0}, {200, 260}, {360, 130}),
                                                    "button_blue", "Privacy", 52.f);
     engine::Text* version = kit::MakeText(p, "Version", At({0.5f, 0}, {0, 110}, {600, 70}), "", 44.f,
-                                          {0.16f, 0.18f, 0.32f, 0.6f}, engine::TextAnchor::MiddleCenter, false);
+                                          {0.16f, 0.18f, 0.32f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
     version->Owner()->AddComponent<ui::UI_VersionText>();
     settingsPart->applicationVersion = nullptr;  // the version line keeps its "v" form
     engine::Handle<ui::UIBehaviour_Settings> part(settingsPart);
     support->onClick.AddPersistentListener([part] { if (part) part->SupportClick(); });
     privacy->onClick.AddPersistentListener([part] { if (part) part->PrivacyPolicyClick(); });
     MakeView(st, s.uiSystem, s.settings);
+    BuildGenericPopup(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;
@@ -571,6 +618,7 @@ void BuildMainScene(engine::Scene& scene) {
     for (engine::Button* b : {settingsButton, menuSettings})
         b->onClick.AddPersistentListener([pause, settingsState] { if (pause) pause->Pause(settingsState); });
     close->onClick.AddPersistentListener([pause] { if (pause) pause->Unpause(); });
+    AddBackKey(close, s);
     framework::SimpleEvent* press = s.onStartLevelPress;
     ui::UIStateBase* gameplayState = s.gameplay;
     play->onClick.AddPersistentListener([press, gameplayState] {
@@ -608,6 +656,7 @@ void BuildMainScene(engine::Scene& scene) {
     powerUps->levelManager = s.levelManager;
     auto* uiManager = shell->AddComponent<ui::UiManager>();
     uiManager->settingsButton = settingsButton;
+    uiManager->mainMenuButton = home;
     uiManager->restartButton = restart;
     uiManager->undoButton = undo;
     uiManager->extraBottleButton = extra;
@@ -630,6 +679,13 @@ void BuildMainScene(engine::Scene& scene) {
     startup->playingState = Get<gameplay::GameStateVariable>("PlayerData_PlayingLevelState");
     startup->storageSystem = Get<framework::StorageSystem>("StorageSystem");
     startup->uiSystem = s.uiSystem;
+    auto* gameState = shell->AddComponent<gameplay::GameStateSetter>();
+    gameState->canPause = s.canPause;
+    gameState->isGameOn = s.isGameOn;
+    gameState->onHideBottles = Event("OnHideBottles");
+    gameState->gameplayState = s.gameplay;
+    gameState->emptyPopupState = s.uiSystem ? s.uiSystem->EmptyPopup() : nullptr;
+    gameState->uiSystem = s.uiSystem;
     // The bottles follow the screen state (shown on gameplay only).
     if (s.uiSystem) {
         engine::Handle<gameplay::BottleDisplay> display(board.manager->Owner()->GetComponent<gameplay::BottleDisplay>());

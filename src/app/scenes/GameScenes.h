@@ -19,7 +19,7 @@ namespace app {
 
 inline constexpr const char* kLoadingSceneName = "Loading";
 inline constexpr const char* kMainSceneName = "Main";
-inline constexpr int kBottlePoolSize = 14;
+inline constexpr int kBottlePoolSize = 16;  // the largest level (14) and its two extra bottles
 
 struct SceneSettings {
     std::string levelSetFile;  // the enciphered level set (build/assets/levels.txt)

@@ -28,6 +28,11 @@ class Resource : public framework::Guarded_IntVariable {
 public:
     // Stores, marks dirty, calls the callbacks at once. No range check.
     void SetValue(int value) override;
+    // A stored balance must be a whole number from 0 to 2147483647: a
+    // negative one reads as 0, any other text (not a number, a fraction,
+    // past 32 bits, empty) as the default value; both with a warning naming
+    // the key. The rest is the plain integer's reading.
+    void Deserialize() override;
 
     bool IsHardCurrency() const;
 

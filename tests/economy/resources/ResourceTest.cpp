@@ -285,6 +285,42 @@ TEST_F(ResourceTest, StartValuesOnlyWhenTheStorageLoadedAndMigratedNothing) {
     EXPECT_TRUE(Events().empty()) << "start values report nothing";
 }
 
+// A stored balance is a whole number from 0 to 2^31 - 1. Anything else
+// falls back alone, warned of with its key: negative to 0, the rest to the
+// default; the other values keep theirs.
+TEST_F(ResourceTest, StoredBalanceOutOfRangeFallsBackAlone) {
+    struct Case {
+        const char* stored;
+        int coins;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"250", 250, false},        {"2147483647", 2147483647, false}, {"0", 0, false},
+        {"-5", 0, true},            {"-2147483648", 0, true},          {"abc", 25, true},
+        {"4.5", 25, true},          {"4294967296", 25, true},          {"99999999999999999999", 25, true},
+        {"", 25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.stored + "\"");
+        auto& store = engine::PreferenceStore::Instance();
+        store.DeleteAll();
+        store.SetString("usePlayerPrefs", "true");
+        store.SetString("coins", c.stored);
+        store.SetString("hints", "9");
+        ASSERT_TRUE(store.Flush());
+        Restart();
+        coins->SetDefault(25);
+        framework::testing::LogCapture log;
+        StartStorage();
+        EXPECT_EQ(coins->Value(), c.coins);
+        EXPECT_EQ(hints->Value(), 9);
+        const bool warned = std::any_of(log.console.begin(), log.console.end(), [](const std::string& line) {
+            return line.rfind("W|", 0) == 0 && line.find("coins") != std::string::npos;
+        });
+        EXPECT_EQ(warned, c.warned);
+    }
+}
+
 TEST_F(ResourceTest, ConversionAndItemActivation) {
     auto* price = Assets().Create<framework::IntVariable_Configurable>("HintPrice");
     price->SetValue(30);

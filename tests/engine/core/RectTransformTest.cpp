@@ -93,11 +93,13 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsGrowsAwayFromThePivot) {
 }
 
 TEST_F(RectTransformTest, CanvasScalesToReferenceResolution) {
+    using Mode = engine::Canvas::ScreenMatchMode;
     struct Case {
         int w, h;
         float match;
         float scale;
         Vec2 size;
+        Mode mode = Mode::MatchWidthOrHeight;
     };
     const std::vector<Case> cases = {
         {1080, 1920, 0.f, 1.f, {1080, 1920}},
@@ -105,13 +107,21 @@ TEST_F(RectTransformTest, CanvasScalesToReferenceResolution) {
         {1080, 2160, 0.f, 1.f, {1080, 2160}},
         {1080, 2160, 1.f, 1.125f, {960, 1920}},
         {1080, 2160, 0.5f, std::sqrt(1.125f), {1080 / std::sqrt(1.125f), 2160 / std::sqrt(1.125f)}},
+        // Expand: the limiting side decides, so the whole reference fits on
+        // tall, short and landscape screens alike (the match is ignored).
+        {1080, 2160, 0.5f, 1.f, {1080, 2160}, Mode::Expand},
+        {768, 1024, 0.5f, 1024.f / 1920.f, {1440, 1920}, Mode::Expand},
+        {960, 540, 0.5f, 540.f / 1920.f, {960 * 1920.f / 540.f, 1920}, Mode::Expand},
+        {2160, 1920, 0.f, 1.f, {2160, 1920}, Mode::Expand},
     };
     auto* canvas = MakeCanvas("canvas");
     for (const Case& c : cases) {
         engine_->Headless()->SetScreenSize(c.w, c.h);
         canvas->matchWidthOrHeight = c.match;
+        canvas->screenMatchMode = c.mode;
         canvas->UpdateLayout();
-        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f)
+            << c.w << "x" << c.h << " match " << c.match << (c.mode == Mode::Expand ? " expand" : "");
         uitest::ExpectNear(canvas->Size(), c.size, 1e-2f);
         const auto px = canvas->PixelRect();
         EXPECT_EQ(px.width, static_cast<float>(c.w));

@@ -196,6 +196,50 @@ TEST(PreferenceStoreTest, FolderThatCannotHoldADatabaseFallsBackToMemory) {
                   "Preference store: no database; changes are kept in memory only"}));
 }
 
+// The last flush of a process: what it could write is on disk, what it could
+// not is reported once and given up, so the store's destructor (run among the
+// process's statics, maybe after the logs) has nothing left to do.
+TEST(PreferenceStoreTest, CloseWritesOrReportsOnceAndLeavesNothingPending) {
+    TempFolder folder("prefs");
+    const fs::path blocker = folder.path() / "not-a-folder";
+    std::ofstream(blocker) << "a file where the folder should be";
+    struct Case {
+        const char* name;
+        fs::path where;
+        bool lockedByAnotherWriter;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"database", folder.path(), false, true},
+        {"memory only", blocker, false, false},
+        {"database another writer holds", folder.path(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder.path() / PreferenceStore::kFileName);
+        LogCapture log;
+        {
+            PreferenceStore store(c.where);
+            sqlite3* other = nullptr;
+            if (c.lockedByAnotherWriter) {
+                ASSERT_EQ(sqlite3_open((c.where / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            log.errors.clear();
+            store.SetString("PlayerData_Coins", "12");
+            EXPECT_EQ(store.Close(), c.written);
+            EXPECT_EQ(log.errors.size(), c.written ? 0u : 1u);
+            EXPECT_EQ(store.GetString("PlayerData_Coins"), "12") << "values stay readable";
+            log.errors.clear();
+            if (other) sqlite3_close(other);
+        }
+        EXPECT_TRUE(log.errors.empty()) << "the destructor found nothing to write";
+        if (c.written) {
+            EXPECT_EQ(PreferenceStore(c.where).GetString("PlayerData_Coins"), "12");
+        }
+    }
+}
+
 // A process killed in the middle of flushing leaves one whole generation.
 TEST(PreferenceStoreTest, KilledWriterLeavesOldOrNewValuesNeverAMix) {
     constexpr int kKeys = 400;

@@ -163,13 +163,15 @@ TEST_F(HttpRequestTest, UploadsMethodsAndHeadersGoOutAsWritten) {
         for (const std::string& line : row.absentLines) EXPECT_EQ(raw.find(line), std::string::npos) << line;
         if (row.body.empty() && row.method == "POST") {
             const std::size_t cl = raw.find("Content-Length: ");
-            if (cl != std::string::npos) EXPECT_EQ(raw.substr(cl, 17), "Content-Length: 0");
+            if (cl != std::string::npos) {
+                EXPECT_EQ(raw.substr(cl, 17), "Content-Length: 0");
+            }
         }
     }
 }
 
 TEST_F(HttpRequestTest, NoExchangeIsAConnectionError) {
-    server.SetRoute("/silent", {.neverAnswer = true});
+    server.SetRoute("/silent", testing_support::LoopbackServer::Route::Silent());
     server.SetRoute("/big", {200, std::string(100, 'x')});
 
     auto silent = HttpRequest::Create(server.Url("/silent"));
@@ -191,7 +193,7 @@ TEST_F(HttpRequestTest, NoExchangeIsAConnectionError) {
 }
 
 TEST_F(HttpRequestTest, AbortEndsTheExchangeOnce) {
-    server.SetRoute("/silent", {.neverAnswer = true});
+    server.SetRoute("/silent", testing_support::LoopbackServer::Route::Silent());
     int callbacks = 0;
     auto request = HttpRequest::Create(server.Url("/silent"));
     request->onComplete = [&](HttpRequest&) { ++callbacks; };
@@ -207,7 +209,7 @@ TEST_F(HttpRequestTest, AbortEndsTheExchangeOnce) {
 }
 
 TEST_F(HttpRequestTest, OpenTransfersAreCapped) {
-    server.SetRoute("/silent", {.neverAnswer = true});
+    server.SetRoute("/silent", testing_support::LoopbackServer::Route::Silent());
     std::vector<std::shared_ptr<HttpRequest>> held;
     for (int i = 0; i < engine::HttpClient::kMaxOpenTransfers; ++i) {
         held.push_back(HttpRequest::Create(server.Url("/silent")));

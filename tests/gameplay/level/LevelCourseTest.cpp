@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/runtime/LogCapture.h"
 #include "platform/RemoteConfigClient.h"
@@ -299,6 +302,13 @@ TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
          R"([{"StartBottleControllerIndex":5,"EndBottleControllerIndex":0,"ColorsAmountTransferred":1,"ColorTransferred":0}])"},
         {"move without a colour", good,
          R"([{"StartBottleControllerIndex":0,"EndBottleControllerIndex":2,"ColorsAmountTransferred":1,"ColorTransferred":-2147483648}])"},
+        {"a colour three times", R"({"CurrentLevel":1,"BottleColors":[[0,0,0,1],[2,2,1,1],[0,0,2,2]]})", "null",
+         "colour 1 has 3 layers, not 4"},
+        {"a colour five times", R"({"CurrentLevel":1,"BottleColors":[[0,1,1,1],[2,2,1,1],[0,0,2,2]]})", "null",
+         "colour 1 has 5 layers, not 4"},
+        {"a hidden colour five times",
+         R"({"CurrentLevel":1,"BottleColors":[[0,1,-1,-1,0,1,1,1],[2,2,1,1],[0,0,2,2]]})", "null",
+         "colour 1 has 5 layers, not 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +365,79 @@ TEST_F(LevelCourseTest, SavedExtraBottlesResumeUpToTheMost) {
             EXPECT_EQ(currentSlot->Peek()->ExtraBottlesUsed, BottleSettings::MAXIMUM_EXTRA_BOTTLES);
         }
     }
+}
+
+// A sorted board saved for the level to play is no fault: it resumes and is
+// won at once (a kill after the last pour keeps that win).
+TEST_F(LevelCourseTest, SortedSavedBoardIsWonAtOnce) {
+    RestartWithSave(R"({"CurrentLevel":1,"BottleColors":[[1,1,1,1],[2,2,2,2],[0,0,0,0]],"UndosUsed":0})", "null");
+    StartServices();
+    onStartLevelPress->Invoke();
+    EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed";
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(playingLevel->Value(), 2);
+    EXPECT_EQ(currentLevel->Value(), 2);
+}
+
+// The win empties its slot and moves the counters in one go; the won board,
+// reported after the win, must not land in the emptied slot, or the store
+// would hold a sorted board for a slot the next start labels another level.
+TEST_F(LevelCourseTest, WonBoardNeverLandsInTheEmptiedSlot) {
+    FirstStart();
+    onStartLevelPress->Invoke();
+    Pour(0, 2);
+    Pour(1, 0);
+    Pour(2, 1);
+    ASSERT_EQ(wins, 1);
+    SaveGame();
+    const auto disk = OnDisk({"PlayerData_CurrentLevel", "PlayerData_PlayingLevel", "PlayerData_CurrentLevelState",
+                              "PlayerData_CurrentCommands"});
+    EXPECT_EQ(disk.at("PlayerData_CurrentLevel"), "2");
+    EXPECT_EQ(disk.at("PlayerData_PlayingLevel"), "2");
+    const auto slot = nlohmann::json::parse(disk.at("PlayerData_CurrentLevelState"));
+    EXPECT_EQ(slot["CurrentLevel"], 0);
+    EXPECT_EQ(slot["BottleColors"], nlohmann::json::array());
+    EXPECT_EQ(disk.at("PlayerData_CurrentCommands"), "[]");
+}
+
+// A level counter at the largest int stays there when the level is won.
+TEST_F(LevelCourseTest, WinAtTheLargestLevelNumberKeepsTheCounter) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    FirstStart();
+    playingLevel->SetValue(kLargest);
+    currentLevel->SetValue(kLargest);
+    framework::testing::LogCapture logs;
+    manager->EndLevel();
+    EXPECT_EQ(playingLevel->Value(), kLargest);
+    EXPECT_EQ(currentLevel->Value(), kLargest);
+    EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& l) {
+        return l.find("W|") == 0 && l.find("2147483647") != std::string::npos;
+    }));
+}
+
+// However long the saved undo list, a resume keeps the board and the newest
+// moves up to the cap, and says so.
+TEST_F(LevelCourseTest, OverlongSavedUndoListKeepsItsNewestMoves) {
+    constexpr std::size_t kSaved = 200000;
+    std::string list = "[";
+    for (std::size_t i = 0; i < kSaved; ++i) list += i == 0 ? "[1,2,1,0]" : ",[0,2,1,1]";
+    list += "]";
+    const std::string board = R"({"CurrentLevel":1,"BottleColors":[[0,0,1,1],[2,2,1,1],[0,0,2,2]],"UndosUsed":0})";
+    RestartWithSave(board, list);
+    framework::testing::LogCapture logs;
+    StartServices();
+    onStartLevelPress->Invoke();
+    EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed with its board";
+    EXPECT_EQ(Board(), (std::vector<LayerArray>{{1, 1, 0, 0}, {1, 1, 2, 2}, {2, 2, 0, 0}}));
+    EXPECT_EQ(commands->CommandsCount(), static_cast<int>(CommandsRegisteredVariable::MAX_SAVED_COMMANDS));
+    ASSERT_TRUE(currentCommands->Peek());
+    EXPECT_EQ(currentCommands->Peek()->front(), (SaveCommand{1, 2, 1, 0})) << "the newest move first";
+    EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& l) {
+        return l.find("W|") == 0 && l.find("PlayerData_CurrentCommands") != std::string::npos;
+    }));
+    SaveGame();
+    const std::string written = OnDisk({"PlayerData_CurrentCommands"}).at("PlayerData_CurrentCommands");
+    EXPECT_EQ(nlohmann::json::parse(written).size(), CommandsRegisteredVariable::MAX_SAVED_COMMANDS);
 }
 
 TEST_F(LevelCourseTest, UnreadableLevelNeverStartsAnotherBoard) {
@@ -452,6 +535,35 @@ TEST_F(LevelCourseTest, HiddenRunPouredThenUndoneAfterAResume) {
     commands->UndoLastCommand();
     EXPECT_EQ(pool[0]->Layers(), setUp);
     EXPECT_EQ(undosOwned->Value(), 1);
+}
+
+// Overrides the rules allow are played as they are: one with no wholly empty
+// bottle is started, and one already sorted when read is won at once.
+TEST_F(LevelCourseTest, OverridesOutsideTheSetsShapesArePlayedAsTheyAre) {
+    struct Case {
+        const char* name;
+        const char* bottles;  // level data, top first
+        int seed;
+        int winsAtStart;
+    };
+    const std::vector<Case> cases = {
+        {"no wholly empty bottle", "[0,1,2,2],[0,2,1,1],[0,3,3,1],[0,3,3,2]", 41, 0},
+        {"sorted when read", "[1,1,1,1],[2,2,2,2],[0,0,0,0]", 42, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FirstStart();
+        platform::RemoteConfigClient::Instance().SetValuesForTest(
+            {{"overwrote_levels", std::string(R"({"overwroteLevels":[{"Level":8,"Seed":)") + std::to_string(c.seed) +
+                                      R"(,"Bottles":[)" + c.bottles + "]}]}"}});
+        onFetch->Invoke(true);
+        platform::RemoteConfigClient::Instance().ResetForTest();
+        onLoadLevel->Invoke(8);
+        EXPECT_EQ(lastStart.LevelModel.Seed, c.seed) << "the override, not the set's record";
+        EXPECT_EQ(wins, c.winsAtStart);
+        EXPECT_EQ(playingLevel->Value(), 8 + c.winsAtStart);
+        Restart();
+    }
 }
 
 }  // namespace
