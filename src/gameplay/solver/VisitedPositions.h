@@ -45,7 +45,12 @@ public:
         return h;
     }
 
-    BasicVisitedPositions() : slots_(kInitialSlots) {}
+    BasicVisitedPositions() : slots_(kInitialSlots) {
+        // As many keys as the first table holds, so that a small search
+        // grows nothing.
+        keys_.reserve(kInitialSlots / 4);
+        hashes_.reserve(kInitialSlots / 4);
+    }
 
     // Stores the position; false when an equal one was stored already.
     // `hash` must be HashOf the key's codes.
