@@ -4,6 +4,8 @@
 
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
+#include "app/scenes/MenuChrome.h"
+#include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
@@ -73,9 +75,7 @@ constexpr char kBottleStatesTag = 0;
 // Asset lookup by name; a missing asset is logged once per lookup.
 template <class T>
 T* Get(const std::string& name) {
-    T* asset = engine::Engine::Current().Assets().Find<T>(name);
-    if (!asset) engine::LogError("Scene asset missing: '" + name + "' (" + std::string(T::StaticType().name) + ")");
-    return asset;
+    return SceneAsset<T>(name);
 }
 framework::SimpleEvent* Event(const std::string& name) { return Get<framework::SimpleEvent>(name); }
 
@@ -694,6 +694,18 @@ void BuildMainScene(engine::Scene& scene) {
                 if (auto* d = display.Get()) d->TriggerBottleDisplay(state, popup);
             });
     }
+    MenuChromeParts chrome;
+    chrome.uiRoot = ui;
+    chrome.uiSystem = s.uiSystem;
+    chrome.gameplayState = s.gameplay;
+    chrome.settingsState = s.settings;
+    chrome.topButtons = topToggler;
+    chrome.powerUpBar = bb;
+    chrome.powerUpButtons = {undo, restart, extra, invert};
+    chrome.supportButton = support;
+    chrome.navigationBackground = nav->Owner()->FindChild("NavBack")->GetComponent<engine::RectTransform>();
+    chrome.gameplayCanvas = gameplayCanvas;
+    BuildMenuChrome(chrome);
     ui->SetActive(true);
     shell->SetActive(true);
 }

@@ -29,11 +29,11 @@ VIALMIX_REGISTER_TYPE(Highlighter);
 
 // --- BottleControllerVariable ------------------------------------------------
 
-BottleController* BottleControllerVariable::Value() const { return static_cast<BottleController*>(value_.Get()); }
+BottleController* BottleControllerVariable::Value() const { return static_cast<BottleController*>(alive_.Get()); }
 
 void BottleControllerVariable::SetValue(BottleController* value) {
-    value_ = engine::Handle<engine::Object>(value);
-    framework::ActionExtensions::Fire(OnValueChanged);
+    alive_ = engine::Handle<engine::Object>(value);
+    Base::SetValue(value);
 }
 
 // --- SelectionAlgorithm ------------------------------------------------------
