@@ -6,18 +6,20 @@
 //   bench_solver --levels FILE       one board per line, each a JSON array of bottles
 //   bench_solver --board FILE        one board given as JSON
 // Boards are arrays of bottles, each bottom first, 0 for an empty slot.
-// Prints median / 99th percentile / worst solve time, positions visited,
-// solution lengths before and after the trims, peak memory, and the speed-up
-// of the hashed visited set over the plain-list baseline on the boards small
-// enough for the baseline to finish. Google Benchmark flags are accepted.
+// Prints, for the chosen boards and then for generated 12-colour boards:
+// median / 99th percentile / worst solve time (thread CPU time), positions entered, the mean
+// cost of one position and positions per second, solution lengths before and
+// after the trims, and the same boards searched by the plain reference search
+// kept in the tests (its cost per position, the speed-up, and how many
+// answers differ: there must be none). Peak memory last. Google Benchmark
+// flags are accepted.
 
-#include "gameplay/level/EncryptionSettings.h"
-#include "gameplay/level/LevelSetCipher.h"
 #include "gameplay/solver/SolverHelper.h"
 #include "gameplay/solver/SolverSearch.h"
 #include "gameplay/solver/VisitedPositions.h"
 #include "../tests/gameplay/solver/BoardGenerator.h"
-#include "../tests/gameplay/solver/ListVisited.h"
+#include "../tests/gameplay/solver/LevelSetGrids.h"
+#include "../tests/gameplay/solver/ReferenceSearch.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,9 +40,7 @@ using namespace gameplay;
 namespace {
 
 std::vector<Grid> g_boards;
-// The list baseline is quadratic in the positions visited; only boards whose
-// hashed search enters at most this many positions are timed with it.
-constexpr long long kBaselineNodeCap = 3000;
+std::vector<Grid> g_twelveColours;
 
 std::optional<Grid> ParseBoard(const nlohmann::json& j, std::string& error) {
     if (!j.is_array()) {
@@ -106,29 +107,10 @@ bool LoadBoards(const std::string& path, bool single, std::vector<Grid>& out) {
     return true;
 }
 
-// Every level of the built level set, each from its start; empty when the set
-// has not been built (or does not decipher).
 std::vector<Grid> LevelSetBoards() {
-    std::vector<Grid> boards;
-    const std::filesystem::path file = std::filesystem::path(VIALMIX_BINARY_DIR) / "assets" / "levels.txt";
-    auto settings = EncryptionSettings::Load(EncryptionSettings::DefaultFile());
-    if (!settings || !std::filesystem::exists(file)) return boards;
-    const LevelsDeserialization levels = LevelSetCipher::Open(file, *settings);
-    for (int level = 1; level <= LevelsDeserialization::LAST_LEVEL; ++level) {
-        LevelModel model;
-        if (levels.ReadLevel(level, model) != LevelReadStatus::Ok) {
-            std::fprintf(stderr, "level %d does not read from %s\n", level, file.c_str());
-            return {};
-        }
-        Board board;
-        for (const BottlesModel& bottle : model.Bottles) {
-            auto layers = BottleFromLevelEntries(bottle.Colors);
-            if (!layers) return {};
-            board.push_back(*layers);
-        }
-        boards.push_back(SolverHelper::GridFromBoard(board));
-    }
-    std::printf("level set: %zu levels from %s\n", boards.size(), file.c_str());
+    std::vector<Grid> boards = testing::BuiltLevelSetGrids();
+    if (!boards.empty())
+        std::printf("level set: %zu levels from %s\n", boards.size(), testing::BuiltLevelSetFile().c_str());
     return boards;
 }
 
@@ -140,30 +122,67 @@ std::vector<Grid> GeneratedBoards() {
     return boards;
 }
 
+// The 12-colour boards of the level set's hardest stretch: 14 bottles, two empty.
+std::vector<Grid> TwelveColourBoards() {
+    std::mt19937 rng(20240612);
+    std::vector<Grid> boards;
+    for (int k = 0; k < 200; ++k) boards.push_back(testing::RandomBoard(rng, 12, 2));
+    return boards;
+}
+
+// Times are the thread's CPU time: on a busy machine the wall clock would
+// also count the time other programs had the core.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+double MsSince(double t0) { return ThreadMs() - t0; }
+
 struct Solve {
-    double ms = 0;
+    double searchMs = 0;  // the search alone
+    double ms = 0;        // search and trims
     long long nodes = 0;
     SearchOutcome outcome{};
-    size_t before = 0, after = 0;
+    std::vector<Move> solution;  // as found, before the trims
+    size_t after = 0;
     size_t visitedBytes = 0;
 };
 
-template <class Visited>
-Solve SolveOne(const Grid& board, bool trim) {
+Solve SolveOne(const Grid& board) {
     Heuristic heuristic;
-    Visited visited;
-    std::vector<Move> solution;
+    VisitedPositions visited;
     Solve s;
     SearchOptions options;
     options.nodes = &s.nodes;
-    const auto t0 = std::chrono::steady_clock::now();
-    s.outcome = RunSearch(board, heuristic, visited, solution, options);
-    s.before = solution.size();
-    if (trim && s.outcome == SearchOutcome::Solved) TrimMoves(board, solution);
-    s.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    s.after = solution.size();
-    if constexpr (std::is_same_v<Visited, VisitedPositions>) s.visitedBytes = visited.ApproximateBytes();
+    const double t0 = ThreadMs();
+    s.outcome = RunSearch(board, heuristic, visited, s.solution, options);
+    s.searchMs = MsSince(t0);
+    std::vector<Move> trimmed = s.solution;
+    if (s.outcome == SearchOutcome::Solved) TrimMoves(board, trimmed);
+    s.ms = MsSince(t0);
+    s.after = trimmed.size();
+    s.visitedBytes = visited.ApproximateBytes();
     return s;
+}
+
+Solve ReferenceOne(const Grid& board) {
+    Heuristic heuristic;
+    testing::SortedKeyVisited visited;
+    Solve s;
+    testing::ReferenceOptions options;
+    options.nodes = &s.nodes;
+    const double t0 = ThreadMs();
+    s.outcome = testing::ReferenceSearch(board, heuristic, visited, s.solution, options);
+    s.searchMs = s.ms = MsSince(t0);
+    return s;
+}
+
+bool SameAnswer(const Solve& a, const Solve& b) {
+    if (a.outcome != b.outcome || a.nodes != b.nodes || a.solution.size() != b.solution.size()) return false;
+    for (size_t k = 0; k < a.solution.size(); ++k)
+        if (!a.solution[k].SamePour(b.solution[k])) return false;
+    return true;
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -173,61 +192,77 @@ double Percentile(std::vector<double> v, double p) {
     return v[idx];
 }
 
-void PrintFigures() {
+size_t g_maxVisitedBytes = 0;
+
+void PrintFigures(const char* title, const std::vector<Grid>& boards) {
     std::vector<double> times;
     std::vector<Solve> solves;
     long long totalNodes = 0, maxNodes = 0;
-    size_t sumBefore = 0, sumAfter = 0, solved = 0, maxVisitedBytes = 0;
-    for (const Grid& b : g_boards) {
-        Solve s = SolveOne<VisitedPositions>(b, true);
+    double searchMs = 0;
+    size_t sumBefore = 0, sumAfter = 0, solved = 0;
+    for (const Grid& b : boards) {
+        Solve s = SolveOne(b);
         times.push_back(s.ms);
+        searchMs += s.searchMs;
         totalNodes += s.nodes;
         maxNodes = std::max(maxNodes, s.nodes);
-        maxVisitedBytes = std::max(maxVisitedBytes, s.visitedBytes);
+        g_maxVisitedBytes = std::max(g_maxVisitedBytes, s.visitedBytes);
         if (s.outcome == SearchOutcome::Solved) {
             ++solved;
-            sumBefore += s.before;
+            sumBefore += s.solution.size();
             sumAfter += s.after;
         }
-        solves.push_back(s);
+        solves.push_back(std::move(s));
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("boards: %zu (solved %zu, unsolvable %zu)\n", g_boards.size(), solved, g_boards.size() - solved);
+    const double nodes = static_cast<double>(std::max(1LL, totalNodes));
+    std::printf("== %s: %zu boards (solved %zu, unsolvable %zu)\n", title, boards.size(), solved,
+                boards.size() - solved);
     std::printf("solve time ms: median %.3f  p99 %.3f  worst %.3f\n", Percentile(times, 0.5),
                 Percentile(times, 0.99), Percentile(times, 1.0));
-    std::printf("positions visited: total %lld  mean %.1f  max %lld\n", totalNodes,
-                static_cast<double>(totalNodes) / std::max<size_t>(1, g_boards.size()), maxNodes);
+    std::printf("positions entered: total %lld  mean %.1f  max %lld\n", totalNodes,
+                static_cast<double>(totalNodes) / static_cast<double>(std::max<size_t>(1, boards.size())), maxNodes);
+    std::printf("cost per position: %.3f us  (%.2f million positions per second)\n", searchMs * 1000.0 / nodes,
+                nodes / (searchMs * 1000.0));
     if (solved)
         std::printf("solution length (solved boards): mean before trims %.2f  after trims %.2f\n",
                     static_cast<double>(sumBefore) / static_cast<double>(solved),
                     static_cast<double>(sumAfter) / static_cast<double>(solved));
-    std::printf("peak memory: process max RSS %ld KiB; largest visited set ~%zu KiB\n", usage.ru_maxrss,
-                maxVisitedBytes / 1024);
 
-    double hashedMs = 0, listMs = 0;
-    size_t compared = 0, mismatches = 0;
-    for (size_t i = 0; i < g_boards.size(); ++i) {
-        if (solves[i].nodes > kBaselineNodeCap) continue;
-        const Solve h = SolveOne<VisitedPositions>(g_boards[i], false);
-        const Solve l = SolveOne<testing::ListVisited>(g_boards[i], false);
-        hashedMs += h.ms;
-        listMs += l.ms;
-        ++compared;
-        if (h.nodes != l.nodes || h.outcome != l.outcome || h.before != l.before) ++mismatches;
+    double referenceMs = 0;
+    size_t differing = 0;
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const Solve r = ReferenceOne(boards[i]);
+        referenceMs += r.searchMs;
+        if (!SameAnswer(solves[i], r)) ++differing;
     }
-    std::printf("hashed vs list visited set on %zu boards (<= %lld positions): hashed %.1f ms, list %.1f ms, "
-                "speed-up x%.1f, differing answers %zu\n",
-                compared, kBaselineNodeCap, hashedMs, listMs, hashedMs > 0 ? listMs / hashedMs : 0.0, mismatches);
+    std::printf("reference search: %.3f us per position, %.1f ms in all; speed-up x%.1f; differing answers %zu\n",
+                referenceMs * 1000.0 / nodes, referenceMs, searchMs > 0 ? referenceMs / searchMs : 0.0, differing);
     std::fflush(stdout);
 }
 
-void BM_SolveLevelSet(benchmark::State& state) {
-    for (auto _ : state)
-        for (const Grid& b : g_boards) benchmark::DoNotOptimize(SolveOne<VisitedPositions>(b, true).after);
-    state.counters["boards"] = static_cast<double>(g_boards.size());
+void PrintMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory: process max RSS %ld KiB; largest visited set ~%zu KiB\n", usage.ru_maxrss,
+                g_maxVisitedBytes / 1024);
+    std::fflush(stdout);
 }
+
+void SolveAll(benchmark::State& state, const std::vector<Grid>& boards) {
+    long long nodes = 0;
+    for (auto _ : state)
+        for (const Grid& b : boards) {
+            const Solve s = SolveOne(b);
+            nodes += s.nodes;
+            benchmark::DoNotOptimize(s.after);
+        }
+    state.counters["boards"] = static_cast<double>(boards.size());
+    state.counters["positions/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+void BM_SolveLevelSet(benchmark::State& state) { SolveAll(state, g_boards); }
 BENCHMARK(BM_SolveLevelSet)->Unit(benchmark::kMillisecond);
+void BM_SolveTwelveColourBoards(benchmark::State& state) { SolveAll(state, g_twelveColours); }
+BENCHMARK(BM_SolveTwelveColourBoards)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -247,7 +282,10 @@ int main(int argc, char** argv) {
     }
     if (g_boards.empty()) g_boards = LevelSetBoards();
     if (g_boards.empty()) g_boards = GeneratedBoards();
-    PrintFigures();
+    g_twelveColours = TwelveColourBoards();
+    PrintFigures("boards", g_boards);
+    PrintFigures("generated 12-colour boards", g_twelveColours);
+    PrintMemory();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,10 @@
 #include <array>
 #include <cassert>
 
+#include "gameplay/solver/BottleCode.h"
+#include "gameplay/solver/PositionKey.h"
+#include "gameplay/solver/VisitedPositions.h"
+
 namespace levelgen {
 
 namespace {
@@ -13,83 +17,19 @@ using gameplay::BottleLayers;
 
 constexpr int kMaxBottles = 14;
 
-// One bottle as four nibbles, slot 0 in the lowest.
-using Code = std::uint16_t;
-using Key = std::array<std::uint64_t, (kMaxBottles + 3) / 4>;
+// Bottles and positions in the solver's packed forms: one bottle as four
+// nibbles, a position's canonical key, and the open-addressing set of keys.
+using Code = gameplay::BottleCode::Code;
 
-Code Encode(const BottleLayers& b) {
-    Code c = 0;
-    for (int i = 0; i < gameplay::kMaxColorsInBottle; ++i) c |= static_cast<Code>((b.shown[i] & 0xF) << (4 * i));
-    return c;
+Code Encode(const BottleLayers& b) { return gameplay::BottleCode::Encode(b.shown); }
+BottleLayers Decode(Code c) { return BottleLayers::FromColors(gameplay::BottleCode::Decode(c)); }
+
+// True when the position was not in the set.
+bool Insert(gameplay::VisitedPositions& set, const Code* codes, int n) {
+    gameplay::PositionKey::Codes all{};
+    std::copy(codes, codes + n, all.begin());
+    return set.Insert(gameplay::PositionKey(all, n), gameplay::VisitedPositions::HashOf(codes, n));
 }
-
-BottleLayers Decode(Code c) {
-    gameplay::LayerArray a{};
-    for (int i = 0; i < gameplay::kMaxColorsInBottle; ++i) a[i] = (c >> (4 * i)) & 0xF;
-    return BottleLayers::FromColors(a);
-}
-
-bool Same(const Key& a, const Key& b) {
-    bool same = true;
-    for (size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
-    return same;
-}
-
-bool IsFree(const Key& k) { return Same(k, Key{}); }
-
-Key Canonical(const Code* codes, int n) {
-    std::array<Code, kMaxBottles> sorted{};
-    std::copy(codes, codes + n, sorted.begin());
-    std::sort(sorted.begin(), sorted.begin() + n);
-    Key k{};
-    for (int i = 0; i < n; ++i) k[i / 4] |= static_cast<std::uint64_t>(sorted[i]) << (16 * (i % 4));
-    return k;
-}
-
-// Open-addressing set of keys; the all-zero key (a board of empty bottles,
-// never searched) marks a free slot.
-class KeySet {
-public:
-    KeySet() : slots(1024) {}
-    // True when the key was not in the set.
-    bool Insert(const Key& k) {
-        if ((size + 1) * 2 > slots.size()) Grow();
-        if (Place(slots, k)) {
-            ++size;
-            return true;
-        }
-        return false;
-    }
-    std::size_t Size() const { return size; }
-
-private:
-    static std::size_t Hash(const Key& k) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::uint64_t w : k) {
-            h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-            h *= 0xBF58476D1CE4E5B9ull;
-        }
-        return static_cast<std::size_t>(h ^ (h >> 31));
-    }
-    static bool Place(std::vector<Key>& table, const Key& k) {
-        const std::size_t mask = table.size() - 1;
-        for (std::size_t i = Hash(k) & mask;; i = (i + 1) & mask) {
-            if (IsFree(table[i])) {
-                table[i] = k;
-                return true;
-            }
-            if (Same(table[i], k)) return false;
-        }
-    }
-    void Grow() {
-        std::vector<Key> bigger(slots.size() * 2);
-        for (const Key& k : slots)
-            if (!IsFree(k)) Place(bigger, k);
-        slots.swap(bigger);
-    }
-    std::vector<Key> slots;
-    std::size_t size = 0;
-};
 
 // Per-thread memo of the rules' answers by bottle code. The search asks the
 // same few thousand bottles the same questions millions of times; the answer
@@ -197,7 +137,7 @@ void Expand(const Code* codes, int n, std::vector<Child>& out) {
 struct Dfs {
     int n;
     const SearchLimits& limits;
-    KeySet visited;
+    gameplay::VisitedPositions visited;
     std::size_t nodes = 0;
     int pathLength = 0;
 
@@ -208,7 +148,7 @@ struct Dfs {
         std::vector<Child> children;
         Expand(codes, n, children);
         for (const Child& c : children) {
-            if (!visited.Insert(Canonical(c.codes.data(), n))) continue;
+            if (!Insert(visited, c.codes.data(), n)) continue;
             if (Solved(c.codes.data(), n) || Search(c.codes.data(), depth + 1)) {
                 ++pathLength;
                 return true;
@@ -220,8 +160,8 @@ struct Dfs {
 };
 
 void Bfs(const Code* start, int n, const SearchLimits& limits, SearchResult& result) {
-    KeySet seen;
-    seen.Insert(Canonical(start, n));
+    gameplay::VisitedPositions seen;
+    Insert(seen, start, n);
     std::vector<Code> frontier(start, start + n), next;
     std::vector<Child> children;
     for (int depth = 0; !frontier.empty(); ++depth) {
@@ -229,7 +169,7 @@ void Bfs(const Code* start, int n, const SearchLimits& limits, SearchResult& res
         for (std::size_t at = 0; at < frontier.size(); at += static_cast<std::size_t>(n)) {
             Expand(frontier.data() + at, n, children);
             for (const Child& c : children) {
-                if (!seen.Insert(Canonical(c.codes.data(), n))) continue;
+                if (!Insert(seen, c.codes.data(), n)) continue;
                 if (Solved(c.codes.data(), n)) {
                     result.minMoves = depth + 1;
                     result.minMovesExact = true;
@@ -265,7 +205,7 @@ SearchResult ProveSolvable(const Board& board, const SearchLimits& limits) {
         return result;
     }
     Dfs dfs{n, limits, {}};
-    dfs.visited.Insert(Canonical(codes.data(), n));
+    Insert(dfs.visited, codes.data(), n);
     result.solved = dfs.Search(codes.data(), 0);
     result.dfsNodes = dfs.nodes;
     result.solutionMoves = result.solved ? dfs.pathLength : 0;

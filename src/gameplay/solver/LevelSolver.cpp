@@ -13,10 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // The root queue of a restricted solve: the valid pours of `grid`, keeping
 // only those from `index`, in the order the heap storage holds them.
 PriorityQueue<Move> SelectedRootQueue(const Grid& grid, const Heuristic& heuristic, int index) {
@@ -28,16 +24,12 @@ PriorityQueue<Move> SelectedRootQueue(const Grid& grid, const Heuristic& heurist
 }
 
 // One live solve: a fresh visited set, the plain or the restricted search,
-// and the trims on success.
+// and the trims on success. `options` carries the stop flags and time limit.
 SearchOutcome RunLiveSolve(const Grid& grid, int selectedIndex, const Heuristic& heuristic,
-                           std::vector<Move>& solution, std::function<bool()> stopped,
-                           std::function<bool()> timeUp) {
+                           std::vector<Move>& solution, SearchOptions options) {
     solution.clear();
     if (!SolverHelper::IsWellFormed(grid)) return SearchOutcome::Unsolvable;
     PriorityQueue<Move> rootQueue;
-    SearchOptions options;
-    options.stopped = std::move(stopped);
-    options.timeUp = std::move(timeUp);
     if (selectedIndex >= 0) {
         rootQueue = SelectedRootQueue(grid, heuristic, selectedIndex);
         options.rootQueue = &rootQueue;
@@ -132,16 +124,18 @@ void LevelSolver::SolveCurrentAsync(bool inTime, int selectedBottleIndex) {
     std::weak_ptr<LevelSolver*> alive = alive_;
     auto post = postToMain_;
     auto body = [search, alive, post] {
-        const auto start = Clock::now();
-        auto stopped = [s = search.get()] { return s->solverStopped->load() || s->cancelled.load(); };
-        std::function<bool()> timeUp;
-        if (search->inTime)
-            timeUp = [s = search.get(), start] {
-                return s->hintPressed.load() && SecondsSince(start) > s->maxSolvingDuration;
-            };
-        if (!stopped())
-            search->outcome = RunLiveSolve(search->grid, search->selectedIndex, search->heuristic, search->solution,
-                                           stopped, timeUp);
+        SearchOptions options;
+        options.stopped = search->solverStopped.get();
+        options.cancelled = &search->cancelled;
+        if (search->inTime) {
+            options.timed = true;
+            options.limitArmed = &search->hintPressed;
+            options.start = Clock::now();
+            options.limitSeconds = search->maxSolvingDuration;
+        }
+        if (!search->solverStopped->load() && !search->cancelled.load())
+            search->outcome =
+                RunLiveSolve(search->grid, search->selectedIndex, search->heuristic, search->solution, options);
         if (post)
             post([search, alive] {
                 if (auto self = alive.lock()) (*self)->PublishFromSearch(search);
@@ -186,6 +180,17 @@ void LevelSolver::StoreLiveResult(const Grid& grid, SearchOutcome outcome, std::
     if (hooks_.onLevelSolved) hooks_.onLevelSolved(solution_);
 }
 
+SearchOptions LevelSolver::MainThreadOptions(bool inTime) const {
+    SearchOptions options;
+    options.stopped = solverStopped_.get();
+    // The hint press belongs to the newest background search; nothing can
+    // change it while this thread is busy here, so it is read once.
+    options.timed = inTime && HintPressed();
+    options.start = Clock::now();
+    options.limitSeconds = maxSolvingDuration_;
+    return options;
+}
+
 void LevelSolver::SolveThisLevel(bool inTime) {
     if (solverStopped_->load()) return;
     isTimeLimitReached_.store(false);
@@ -193,12 +198,8 @@ void LevelSolver::SolveThisLevel(bool inTime) {
     solutionGrid_.reset();
     ApplyMinimumAdjustment(heuristic_);
     const Grid grid = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
-    const auto start = Clock::now();
-    std::function<bool()> timeUp;
-    if (inTime) timeUp = [this, start] { return HintPressed() && SecondsSince(start) > maxSolvingDuration_; };
     std::vector<Move> solution;
-    const SearchOutcome outcome = RunLiveSolve(
-        grid, -1, heuristic_, solution, [s = solverStopped_] { return s->load(); }, timeUp);
+    const SearchOutcome outcome = RunLiveSolve(grid, -1, heuristic_, solution, MainThreadOptions(inTime));
     StoreLiveResult(grid, outcome, std::move(solution));
 }
 
@@ -212,12 +213,8 @@ void LevelSolver::SolveThisLevelForSelected(bool inTime, int index) {
     solutionGrid_.reset();
     ApplyMinimumAdjustment(heuristic_);
     const Grid grid = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
-    const auto start = Clock::now();
-    std::function<bool()> timeUp;
-    if (inTime) timeUp = [this, start] { return HintPressed() && SecondsSince(start) > maxSolvingDuration_; };
     std::vector<Move> solution;
-    const SearchOutcome outcome = RunLiveSolve(
-        grid, index, heuristic_, solution, [s = solverStopped_] { return s->load(); }, timeUp);
+    const SearchOutcome outcome = RunLiveSolve(grid, index, heuristic_, solution, MainThreadOptions(inTime));
     StoreLiveResult(grid, outcome, std::move(solution));
 }
 
@@ -244,7 +241,7 @@ bool LevelSolver::SolveLevel(int level, const HeuristicAdjustment& adjustment) {
     if (!SolverHelper::IsWellFormed(*grid)) return false;
     VisitedPositions visited;
     SearchOptions options;
-    options.stopped = [s = solverStopped_] { return s->load(); };
+    options.stopped = solverStopped_.get();
     std::vector<Move> solution;
     const bool solved = RunSearch(*grid, heuristic_, visited, solution, options) == SearchOutcome::Solved;
     solution_ = std::move(solution);
@@ -291,11 +288,10 @@ PriorityQueue<Move> LevelSolver::GetCurrentGridAvailableMoves() {
 
 Solvability LevelSolver::IsSolvableGrid(const Grid& grid, float maxSolvingDuration) {
     if (!SolverHelper::IsWellFormed(grid)) return Solvability::Unsolvable;
-    const auto start = Clock::now();
     SearchOptions options;
-    options.timeUp = [start, maxSolvingDuration] {
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() > maxSolvingDuration * 1000.0;
-    };
+    options.timed = true;
+    options.start = Clock::now();
+    options.limitSeconds = maxSolvingDuration;
     VisitedPositions visited;
     std::vector<Move> path;
     switch (RunSearch(grid, heuristic_, visited, path, options)) {

@@ -107,6 +107,8 @@ private:
     void PublishFromSearch(const std::shared_ptr<Search>& search);
     void ReapFinishedThreads();
     void ApplyMinimumAdjustment(Heuristic& heuristic) const;
+    // Stop flag and time limit of a live solve on the main thread.
+    SearchOptions MainThreadOptions(bool inTime) const;
     void StoreLiveResult(const Grid& grid, SearchOutcome outcome, std::vector<Move> solution);
 
     PostToMain postToMain_;

@@ -23,34 +23,44 @@ public:
     // Appends, then swaps upward while strictly below the parent.
     void Enqueue(T item) {
         data_.push_back(std::move(item));
-        size_t k = data_.size() - 1;
-        while (k > 0) {
-            const size_t parent = (k - 1) / 2;
-            if (!(data_[k] < data_[parent])) break;
-            std::swap(data_[k], data_[parent]);
-            k = parent;
-        }
+        SiftUp(data_.data(), data_.size() - 1);
     }
 
-    // Removes element 0. The last element moves to the root and sinks: the
-    // right child is chosen only when strictly below the left; it stops when
-    // below or equal to the chosen child. Precondition: not empty.
+    // Removes element 0. The last element moves to the root and sinks.
+    // Precondition: not empty.
     T Dequeue() {
         T front = std::move(data_.front());
         if (data_.size() > 1) data_.front() = std::move(data_.back());
         data_.pop_back();
+        SiftDown(data_.data(), data_.size());
+        return front;
+    }
+
+    // The sift rules on bare storage, so queues kept in other storage (the
+    // search's fixed-size ones) order their elements exactly as this one.
+    // Element k moves up while strictly below its parent.
+    static void SiftUp(T* data, size_t k) {
+        while (k > 0) {
+            const size_t parent = (k - 1) / 2;
+            if (!(data[k] < data[parent])) break;
+            std::swap(data[k], data[parent]);
+            k = parent;
+        }
+    }
+    // Element 0 of the first n sinks: the right child is chosen only when
+    // strictly below the left; it stops when below or equal to the chosen
+    // child.
+    static void SiftDown(T* data, size_t n) {
         size_t k = 0;
-        const size_t n = data_.size();
         while (true) {
             const size_t left = 2 * k + 1;
             if (left >= n) break;
             size_t child = left;
-            if (left + 1 < n && data_[left + 1] < data_[left]) child = left + 1;
-            if (!(data_[child] < data_[k])) break;
-            std::swap(data_[k], data_[child]);
+            if (left + 1 < n && data[left + 1] < data[left]) child = left + 1;
+            if (!(data[child] < data[k])) break;
+            std::swap(data[k], data[child]);
             k = child;
         }
-        return front;
     }
 
     const T& Peek() const { return data_.front(); }

@@ -71,16 +71,8 @@ bool SolverHelper::IsSamePosition(const Grid& a, const Grid& b) {
     return true;
 }
 
-void SolverHelper::PositionKey(const Grid& grid, std::u16string& key) {
-    key.resize(grid.size());
-    for (size_t i = 0; i < grid.size(); ++i) {
-        const LayerArray& b = grid[i];
-        key[i] = static_cast<char16_t>(((b[0] + 1) << 12) | ((b[1] + 1) << 8) | ((b[2] + 1) << 4) | (b[3] + 1));
-    }
-    std::sort(key.begin(), key.end());
-}
-
 bool SolverHelper::IsWellFormed(const Grid& grid) {
+    if (grid.size() > static_cast<size_t>(kMaxGridBottles)) return false;
     for (const LayerArray& b : grid)
         for (int i = 0; i < kMaxColorsInBottle; ++i) {
             if (b[i] < -1 || b[i] > 14) return false;

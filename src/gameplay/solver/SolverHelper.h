@@ -14,6 +14,10 @@ namespace gameplay {
 
 using Grid = std::vector<LayerArray>;
 
+// The most bottles a grid may have: the board's pool (14 level bottles and
+// two extra ones). The search's fixed-size positions hold this many.
+inline constexpr int kMaxGridBottles = 16;
+
 class SolverHelper {
 public:
     // Highest slot that is not empty, scanning from slot 3 down; -1 when empty.
@@ -41,11 +45,8 @@ public:
     static bool IsSamePosition(const Grid& a, const Grid& b);
     static bool HasSameBottle(const LayerArray& bottle, const Grid& grid, std::vector<bool>& used);
 
-    // Canonical key of a position: the bottles as a multiset, so two grids have
-    // the same key exactly when IsSamePosition holds. Written into `key`
-    // (reused to avoid allocating). Slot values must lie in -1..14.
-    static void PositionKey(const Grid& grid, std::u16string& key);
-    // Every slot in -1..14 and layers stacked without gaps; the solver refuses other grids.
+    // At most kMaxGridBottles bottles, every slot in -1..14 and layers
+    // stacked without gaps; the solver refuses other grids.
     static bool IsWellFormed(const Grid& grid);
 
     // The solution (reverse play order) replayed from `start` by the pour

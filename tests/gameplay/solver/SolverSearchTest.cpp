@@ -1,8 +1,9 @@
 #include "gameplay/solver/SolverSearch.h"
 #include "gameplay/solver/VisitedPositions.h"
-#include "gameplay/solver/ListVisited.h"
 
 #include "gameplay/solver/BoardGenerator.h"
+#include "gameplay/solver/LevelSetGrids.h"
+#include "gameplay/solver/ReferenceSearch.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -10,10 +11,69 @@
 namespace gameplay {
 namespace {
 
+using testing::ListVisited;
+using testing::ReferenceOptions;
+using testing::ReferenceSearch;
+using testing::SortedKeyVisited;
+
 std::vector<std::pair<int, int>> PlayOrder(const std::vector<Move>& reverse) {
     std::vector<std::pair<int, int>> out;
     for (auto it = reverse.rbegin(); it != reverse.rend(); ++it) out.emplace_back(it->Bottle1, it->Bottle2);
     return out;
+}
+
+std::vector<std::tuple<int, int, int>> Listed(const PriorityQueue<Move>& queue) {
+    std::vector<std::tuple<int, int, int>> out;
+    for (const Move& m : queue.GetDataAsList()) out.emplace_back(m.Bottle1, m.Bottle2, m.Priority);
+    return out;
+}
+
+// Layers from the top that show the top colour.
+int TopRunOf(const LayerArray& b) {
+    const int top = SolverHelper::GetTopIndex(0, {b});
+    int run = 0;
+    for (int k = top; k >= 0 && b[k] == b[top]; --k) ++run;
+    return run;
+}
+
+// Every colliding: all positions share one hash, so only the keys tell them apart.
+struct CollidingHash {
+    std::uint64_t operator()(BottleCode::Code) const { return 0; }
+};
+using CollidingVisited = BasicVisitedPositions<CollidingHash>;
+
+// What a search gives a board: outcome, play order and positions entered.
+struct Answer {
+    SearchOutcome outcome{};
+    std::vector<std::pair<int, int>> play;
+    long long nodes = 0;
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+// One search of `board` by `search` (the fast one or the reference) with its
+// options type and visited collection.
+template <class Options, class Visited, class Search>
+Answer Answered(Search search, const Grid& board, const Heuristic& h, const PriorityQueue<Move>* rootQueue) {
+    Visited visited;
+    std::vector<Move> solution;
+    Answer a;
+    Options options;
+    options.nodes = &a.nodes;
+    options.rootQueue = rootQueue;
+    a.outcome = search(board, h, visited, solution, options);
+    a.play = PlayOrder(solution);
+    return a;
+}
+
+template <class Visited = VisitedPositions>
+Answer Fast(const Grid& board, const Heuristic& h, const PriorityQueue<Move>* rootQueue = nullptr) {
+    return Answered<SearchOptions, Visited>([](auto&... args) { return RunSearch(args...); }, board, h, rootQueue);
+}
+
+template <class Visited = SortedKeyVisited>
+Answer Reference(const Grid& board, const Heuristic& h, const PriorityQueue<Move>* rootQueue = nullptr) {
+    return Answered<ReferenceOptions, Visited>([](auto&... args) { return ReferenceSearch(args...); }, board, h,
+                                               rootQueue);
 }
 
 TEST(SolverSearch, WorkedExample) {
@@ -24,13 +84,8 @@ TEST(SolverSearch, WorkedExample) {
     EXPECT_EQ(scores.Get(2), 24);
 
     VisitedPositions empty;
-    PriorityQueue<Move> rootQueue = GetAvailableMoves(root, empty, h);
-    std::vector<std::pair<int, int>> listed;
-    for (const Move& m : rootQueue.GetDataAsList()) {
-        listed.emplace_back(m.Bottle1, m.Bottle2);
-        EXPECT_EQ(m.Priority, 96);
-    }
-    EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {1, 2}, {1, 3}}));
+    EXPECT_EQ(Listed(GetAvailableMoves(root, empty, h)),
+              (std::vector<std::tuple<int, int, int>>{{0, 2, 96}, {0, 3, 96}, {1, 2, 96}, {1, 3, 96}}));
 
     // Third position of the path: after 0->2 and 0->3.
     Grid third = root;
@@ -40,7 +95,13 @@ TEST(SolverSearch, WorkedExample) {
     EXPECT_EQ(h.GetMovePriority(2, 0, third, s3), 18);
     EXPECT_EQ(h.GetMovePriority(0, 2, third, s3), 31);
     EXPECT_EQ(h.GetMovePriority(1, 3, third, s3), 89);
+    auto queued = Listed(GetAvailableMoves(third, empty, h));
+    std::sort(queued.begin(), queued.end());
+    EXPECT_EQ(queued, (std::vector<std::tuple<int, int, int>>{{0, 2, 31}, {1, 3, 89}, {2, 0, 18}}));
 
+    const std::vector<std::pair<int, int>> path = {{0, 2}, {0, 3}, {2, 0}, {0, 2}, {0, 3},
+                                                   {1, 3}, {1, 2}, {1, 3}, {1, 2}};
+    EXPECT_EQ(Reference(root, h), (Answer{SearchOutcome::Solved, path, 9}));
     VisitedPositions visited;
     std::vector<Move> solution;
     long long nodes = 0;
@@ -49,8 +110,7 @@ TEST(SolverSearch, WorkedExample) {
     ASSERT_EQ(RunSearch(root, h, visited, solution, options), SearchOutcome::Solved);
     EXPECT_EQ(nodes, 9);
     EXPECT_EQ(visited.Size(), 9u);
-    EXPECT_EQ(PlayOrder(solution), (std::vector<std::pair<int, int>>{
-                                       {0, 2}, {0, 3}, {2, 0}, {0, 2}, {0, 3}, {1, 3}, {1, 2}, {1, 3}, {1, 2}}));
+    EXPECT_EQ(PlayOrder(solution), path);
 
     ASSERT_TRUE(TrimMoves(root, solution));
     EXPECT_EQ(PlayOrder(solution), (std::vector<std::pair<int, int>>{
@@ -58,14 +118,6 @@ TEST(SolverSearch, WorkedExample) {
     EXPECT_EQ(solution.back().Bottle1, 0);
     EXPECT_EQ(solution.back().Bottle2, 2);
 }
-
-}  // namespace
-}  // namespace gameplay
-
-namespace gameplay {
-namespace {
-
-using testing::ListVisited;
 
 TEST(Heuristic, ScoresAndPriorities) {
     Heuristic h;
@@ -105,6 +157,188 @@ TEST(Heuristic, ScoresAndPriorities) {
     }
 }
 
+// Every bottle over a small alphabet (two colours and the hidden layer), and
+// every pair of them: the packed answers are the grid rules' answers.
+TEST(BottleCode, AgreesWithTheGridRulesOnEveryBottle) {
+    std::vector<LayerArray> bottles;
+    const int alphabet[] = {1, 2, kHiddenColor};
+    for (int count = 0; count <= kMaxColorsInBottle; ++count) {
+        int combos = 1;
+        for (int k = 0; k < count; ++k) combos *= 3;
+        for (int c = 0; c < combos; ++c) {
+            LayerArray b{};
+            for (int k = 0, rest = c; k < count; ++k, rest /= 3) b[k] = alphabet[rest % 3];
+            bottles.push_back(b);
+        }
+    }
+    ASSERT_EQ(bottles.size(), 121u);
+    for (const LayerArray& b : bottles) {
+        SCOPED_TRACE(::testing::PrintToString(b));
+        const Grid g = {b};
+        const BottleCode::Code c = BottleCode::Encode(b);
+        EXPECT_EQ(BottleCode::Decode(c), b);
+        EXPECT_EQ(BottleCode::Count(c), SolverHelper::GetTopIndex(0, g) + 1);
+        EXPECT_EQ(BottleCode::ColorOf(BottleCode::Top(c)), SolverHelper::GetTopColor(0, g));
+        EXPECT_EQ(BottleCode::TopRun(c), TopRunOf(b));
+        EXPECT_EQ(BottleCode::IsFilled(c), SolverHelper::IsBottleFilled(0, g));
+    }
+    for (const LayerArray& s : bottles)
+        for (const LayerArray& t : bottles) {
+            Grid g = {s, t};
+            if (s[0] == kEmptyColor || SolverHelper::GetTopIndex(1, g) == kMaxColorsInBottle - 1) continue;
+            SolverHelper::SetMove(0, 1, g);
+            const BottleCode::Poured p = BottleCode::Pour(BottleCode::Encode(s), BottleCode::Encode(t));
+            EXPECT_EQ(BottleCode::Decode(p.source), g[0]);
+            EXPECT_EQ(BottleCode::Decode(p.target), g[1]);
+        }
+}
+
+// A random walk of pours from random boards (some layers hidden), under
+// random weights: after every pour the position updated in place reads as a
+// position built afresh from the grid, and its priorities are the plain
+// heuristic's for every pair of bottles, whether the pour is valid or not.
+TEST(PackedPosition, FollowsPoursAsTheGridDoes) {
+    std::mt19937 rng(99);
+    for (int round = 0; round < 60; ++round) {
+        HeuristicAdjustment w = Heuristic::DEFAULT_ADJUSTMENT;
+        if (round % 2) {
+            w.hasSameColor = static_cast<int>(rng() % 20);
+            w.hasOtherColor = static_cast<int>(rng() % 40);
+            w.splitColor = static_cast<int>(rng() % 60);
+            w.firstBottleEmptiness = static_cast<int>(rng() % 20);
+            for (int& p : w.positionPriority) p = static_cast<int>(rng() % 50) - 10;
+        }
+        Heuristic h;
+        h.SetValues(w);
+        Grid grid = testing::RandomBoard(rng, 3 + round % 10, 2);
+        for (auto& b : grid)
+            for (int k = 0; k + 1 < kMaxColorsInBottle; ++k)
+                if (b[k + 1] != kEmptyColor && rng() % 5 == 0) b[k] = kHiddenColor;
+        const int n = static_cast<int>(grid.size());
+        PackedPosition p(grid, w);
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << " step " << step);
+            ASSERT_EQ(p.IsCompleted(), SolverHelper::IsCompleted(grid));
+            for (int b = 0; b < n; ++b) {
+                SCOPED_TRACE(::testing::Message() << "bottle " << b);
+                const int top = SolverHelper::GetTopIndex(b, grid);
+                const int topColor = SolverHelper::GetTopColor(b, grid);
+                const bool empty = SolverHelper::IsEmptyBottle(b, grid);
+                ASSERT_EQ(BottleCode::Decode(p.CodeOf(b)), grid[b]);
+                ASSERT_EQ(p.Count(b), top + 1);
+                ASSERT_EQ(BottleCode::ColorOf(p.Top(b)), topColor);
+                ASSERT_EQ(p.TopRun(b), TopRunOf(grid[b]));
+                const auto bit = [&](PackedPosition::Mask m) { return ((m >> b) & 1) != 0; };
+                ASSERT_EQ(bit(p.Empty()), empty);
+                ASSERT_EQ(bit(p.WithRoom()), top < kMaxColorsInBottle - 1);
+                ASSERT_EQ(bit(p.CanPour()), !empty && !SolverHelper::IsBottleFilled(b, grid));
+                ASSERT_EQ(bit(p.OneColor()), SolverHelper::CountDifferentColors(b, grid) == 1);
+                for (int nibble = 0; nibble < 16; ++nibble)
+                    ASSERT_EQ(bit(p.TopIs(nibble)), !empty && nibble == BottleCode::NibbleOf(topColor));
+            }
+            const ColorScores scores = h.CalculateColorHeuristic(grid);
+            std::vector<std::pair<int, int>> pours;
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    // The search never asks the priority of a pour from an empty bottle.
+                    if (i == j || grid[i][0] == kEmptyColor) continue;
+                    ASSERT_EQ(p.SourceScore(i, w) + p.SplitTerm(i, j, w) + p.TargetTerm(j, w),
+                              h.GetMovePriority(i, j, grid, scores))
+                        << i << "->" << j;
+                    const int sourceTop = SolverHelper::GetTopColor(i, grid);
+                    const int targetTop = SolverHelper::GetTopColor(j, grid);
+                    if (SolverHelper::GetTopIndex(j, grid) < kMaxColorsInBottle - 1 &&
+                        (targetTop == kEmptyColor || targetTop == sourceTop))
+                        pours.emplace_back(i, j);
+                }
+            if (pours.empty()) break;
+            const auto [i, j] = pours[rng() % pours.size()];
+            ASSERT_EQ(p.Poured(i, j).source, BottleCode::Pour(p.CodeOf(i), p.CodeOf(j)).source);
+            ASSERT_EQ(p.Poured(i, j).target, BottleCode::Pour(p.CodeOf(i), p.CodeOf(j)).target);
+            p.Pour(i, j, p.Poured(i, j), w);
+            SolverHelper::SetMove(i, j, grid);
+        }
+    }
+}
+
+// Does a table holding `a` also hold `b`? Asked of the grid forms and of the
+// packed form with a key built by replacing bottles one at a time.
+template <class Visited>
+bool HoldsAfterAdding(const Grid& a, const Grid& b) {
+    Visited visited;
+    visited.Add(a);
+    const PositionKey key = PositionKey::FromGrid(a);
+    EXPECT_FALSE(visited.Insert(key, Visited::HashOf(key.CodesInOrder().data(), key.Size())))
+        << "a second insert of the same position";
+    return visited.Contains(b);
+}
+
+TEST(VisitedPositions, TellsPositionsApartExactly) {
+    struct Case {
+        const char* name;
+        Grid a, b;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"the same grid", {{1, 2, 0, 0}, {2, 1, 1, 0}, {0, 0, 0, 0}}, {{1, 2, 0, 0}, {2, 1, 1, 0}, {0, 0, 0, 0}}, true},
+        {"two bottles swapped", {{1, 2, 0, 0}, {2, 1, 1, 0}, {0, 0, 0, 0}}, {{2, 1, 1, 0}, {1, 2, 0, 0}, {0, 0, 0, 0}}, true},
+        {"bottles rotated, an empty one first", {{1, 2, 0, 0}, {2, 1, 1, 0}, {0, 0, 0, 0}},
+         {{0, 0, 0, 0}, {1, 2, 0, 0}, {2, 1, 1, 0}}, true},
+        {"fourteen bottles reversed",
+         {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {1, 1, 0, 0}, {2, 0, 0, 0}, {3, 3, 3, 0}, {4, 4, 4, 4},
+          {5, 5, 0, 0}, {6, 7, 0, 0}, {8, 9, 10, 0}, {11, 12, 1, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {-1, 3, 0, 0}},
+         {{-1, 3, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {11, 12, 1, 2}, {8, 9, 10, 0}, {6, 7, 0, 0}, {5, 5, 0, 0},
+          {4, 4, 4, 4}, {3, 3, 3, 0}, {2, 0, 0, 0}, {1, 1, 0, 0}, {9, 10, 11, 12}, {5, 6, 7, 8}, {1, 2, 3, 4}},
+         true},
+        {"one layer of another colour", {{1, 2, 0, 0}, {2, 1, 1, 0}}, {{1, 2, 0, 0}, {2, 1, 2, 0}}, false},
+        {"one layer more", {{1, 2, 0, 0}, {2, 1, 1, 0}}, {{1, 2, 0, 0}, {2, 1, 1, 1}}, false},
+        {"one layer moved to another bottle", {{1, 2, 0, 0}, {2, 1, 1, 0}}, {{1, 2, 1, 0}, {2, 1, 0, 0}}, false},
+        {"the same layers in another order", {{1, 2, 0, 0}, {2, 1, 0, 0}}, {{2, 1, 0, 0}, {2, 1, 0, 0}}, false},
+        {"a hidden layer instead of its colour", {{1, 2, 0, 0}, {2, 1, 1, 0}}, {{-1, 2, 0, 0}, {2, 1, 1, 0}}, false},
+        {"an empty bottle more", {{1, 2, 0, 0}, {2, 1, 1, 0}}, {{1, 2, 0, 0}, {2, 1, 1, 0}, {0, 0, 0, 0}}, false},
+        {"one bottle matched twice", {{1, 2, 0, 0}, {1, 2, 0, 0}, {3, 0, 0, 0}}, {{1, 2, 0, 0}, {3, 0, 0, 0}, {3, 0, 0, 0}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(SolverHelper::IsSamePosition(c.a, c.b), c.same) << "the rule itself";
+        EXPECT_EQ(HoldsAfterAdding<VisitedPositions>(c.a, c.b), c.same);
+        EXPECT_EQ(HoldsAfterAdding<CollidingVisited>(c.a, c.b), c.same);
+        EXPECT_EQ(PositionKey::FromGrid(c.a) == PositionKey::FromGrid(c.b), c.same);
+        EXPECT_EQ(PositionKey::FromGrid(c.b) == PositionKey::FromGrid(c.a), c.same);
+        // The key a search builds by setting the changed bottles.
+        if (c.a.size() == c.b.size()) {
+            PositionKey key = PositionKey::FromGrid(c.a);
+            for (size_t i = 0; i < c.a.size(); ++i) key.Set(static_cast<int>(i), BottleCode::Encode(c.b[i]));
+            EXPECT_EQ(key.CodesInOrder(), PositionKey::FromGrid(c.b).CodesInOrder());
+        }
+    }
+
+    // Many positions, every hash the same: each is told apart from the others
+    // by its key alone, as the sorted-key reference tells them apart.
+    std::mt19937 rng(5);
+    CollidingVisited colliding;
+    VisitedPositions mixed;
+    SortedKeyVisited reference;
+    for (int k = 0; k < 600; ++k) {
+        Grid g = testing::RandomBoard(rng, 3, 1);
+        for (int step = 0; step < 3; ++step) {
+            const int from = static_cast<int>(rng() % g.size()), to = static_cast<int>(rng() % g.size());
+            if (from != to && g[from][0] != kEmptyColor && SolverHelper::GetTopIndex(to, g) < kMaxColorsInBottle - 1)
+                SolverHelper::SetMove(from, to, g);
+        }
+        const bool known = reference.Contains(g);
+        ASSERT_EQ(colliding.Contains(g), known) << k;
+        ASSERT_EQ(mixed.Contains(g), known) << k;
+        reference.Add(g);
+        colliding.Add(g);
+        mixed.Add(g);
+    }
+    EXPECT_EQ(colliding.Size(), reference.Size());
+    EXPECT_EQ(mixed.Size(), reference.Size());
+    EXPECT_LT(reference.Size(), 600u) << "the sample must repeat positions to test anything";
+}
+
 TEST(SolverSearch, GridRulesTable) {
     struct Case {
         const char* name;
@@ -119,6 +353,7 @@ TEST(SolverSearch, GridRulesTable) {
         {"no legal pour", {{1, 2, 1, 2}, {2, 1, 2, 1}}, SearchOutcome::Unsolvable, 0},
         // The only pour gathers four hidden layers, which is not a finished bottle.
         {"four hidden layers are never finished", {{-1, -1, -1, 0}, {-1, 0, 0, 0}}, SearchOutcome::Unsolvable, 0},
+        {"a layer above an empty slot is refused", {{0, 0, 1, 1}, {1, 1, 0, 0}}, SearchOutcome::Unsolvable, 0},
     };
     Heuristic h;
     for (const auto& c : cases) {
@@ -268,33 +503,72 @@ TEST(HeuristicAdjustment, OrderingMinAndJson) {
     }
 }
 
-// Random solvable boards: every solution replays to a completed grid (trimmed
-// or not), and the hashed visited set finds exactly what the list finds.
-TEST(SolverSearch, RandomBoardsHashedMatchesListAndReplays) {
+// Small random boards: the fast search, the reference over the plain list
+// and the reference over sorted keys give the same answer; the fast search
+// with every hash colliding too; every solution replays, trimmed or not.
+TEST(SolverSearch, SmallBoardsMatchTheReference) {
     std::mt19937 rng(12345);
     Heuristic h;
     int solved = 0;
     for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(::testing::Message() << "board " << i);
         const Grid board = testing::RandomBoard(rng, 3 + i % 3);
-        VisitedPositions hashed;
-        ListVisited list;
-        std::vector<Move> a, b;
-        long long nodesA = 0, nodesB = 0;
-        SearchOptions optA, optB;
-        optA.nodes = &nodesA;
-        optB.nodes = &nodesB;
-        const SearchOutcome oa = RunSearch(board, h, hashed, a, optA);
-        const SearchOutcome ob = RunSearch(board, h, list, b, optB);
-        ASSERT_EQ(oa, ob) << "board " << i;
-        ASSERT_EQ(PlayOrder(a), PlayOrder(b)) << "board " << i;
-        ASSERT_EQ(nodesA, nodesB);
-        if (oa != SearchOutcome::Solved) continue;
+        const Answer fast = Fast(board, h);
+        ASSERT_EQ(fast, Reference<ListVisited>(board, h));
+        ASSERT_EQ(fast, Reference(board, h));
+        if (i % 10 == 0) {
+            ASSERT_EQ(Fast<CollidingVisited>(board, h), fast);
+        }
+        if (fast.outcome != SearchOutcome::Solved) continue;
         ++solved;
-        ASSERT_TRUE(SolverHelper::ReplaysToSolved(board, a)) << "board " << i;
+        VisitedPositions visited;
+        std::vector<Move> a;
+        RunSearch(board, h, visited, a);
+        ASSERT_TRUE(SolverHelper::ReplaysToSolved(board, a));
         TrimMoves(board, a);
-        ASSERT_TRUE(SolverHelper::ReplaysToSolved(board, a)) << "board " << i;
+        ASSERT_TRUE(SolverHelper::ReplaysToSolved(board, a));
     }
     EXPECT_GT(solved, 200);
+}
+
+// Generated boards of 3 to 12 colours, some with hidden layers and under
+// tuned weights, and the search restricted to each bottle of the small ones:
+// the same solution pour by pour and the same count of positions.
+TEST(SolverSearch, GeneratedBoardsMatchTheReference) {
+    std::mt19937 rng(2024);
+    HeuristicAdjustment tuned{0, 0, 5, 11, 22, 4, {12, 9, 3, 1}};
+    for (int i = 0; i < 300; ++i) {
+        const int colors = 3 + i % 10;
+        SCOPED_TRACE(::testing::Message() << "board " << i << ", " << colors << " colours");
+        Grid board = testing::RandomBoard(rng, colors, 2);
+        // A hidden layer can never be part of a finished bottle, so such a
+        // board is searched to exhaustion: kept to the smallest boards.
+        if (colors == 3 && i % 20 == 0) board[0][0] = kHiddenColor;
+        Heuristic h;
+        if (i % 3 == 1) h.SetValues(tuned);
+        VisitedPositions none;
+        SortedKeyVisited noneYet;
+        ASSERT_EQ(Listed(GetAvailableMoves(board, none, h)), Listed(testing::ReferenceMoves(board, noneYet, h)));
+        ASSERT_EQ(Fast(board, h), Reference(board, h));
+        if (colors > 5) continue;
+        for (int from = 0; from < static_cast<int>(board.size()); ++from) {
+            std::vector<Move> data = GetAvailableMoves(board, none, h).GetDataAsList();
+            std::erase_if(data, [&](const Move& m) { return m.Bottle1 != from; });
+            const PriorityQueue<Move> root(data);
+            ASSERT_EQ(Fast(board, h, &root), Reference(board, h, &root)) << "from bottle " << from;
+        }
+    }
+}
+
+TEST(SolverSearch, EveryLevelOfTheBuiltSetMatchesTheReference) {
+    const std::vector<Grid> levels = testing::BuiltLevelSetGrids();
+    if (levels.empty()) GTEST_SKIP() << "no built level set at " << testing::BuiltLevelSetFile();
+    Heuristic h;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Answer fast = Fast(levels[i], h);
+        ASSERT_EQ(fast, Reference(levels[i], h)) << "level " << i + 1;
+        ASSERT_EQ(fast.outcome, SearchOutcome::Solved) << "level " << i + 1;
+    }
 }
 
 }  // namespace
