@@ -1,6 +1,8 @@
 #include "app/scenes/GameScenes.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/UiKit.h"
@@ -64,11 +66,21 @@ using kit::Place;
 using engine::Vec2;
 constexpr char kBottleStatesTag = 0;
 
-// Asset lookup by name; a missing asset is logged once per lookup.
+std::vector<std::string>& MissingAssets() {
+    static std::vector<std::string> missing;
+    return missing;
+}
+
+// Asset lookup by name; a missing asset is logged once per lookup and kept
+// for TakeMissingSceneAssets.
 template <class T>
 T* Get(const std::string& name) {
     T* asset = engine::Engine::Current().Assets().Find<T>(name);
-    if (!asset) engine::LogError("Scene asset missing: '" + name + "' (" + std::string(T::StaticType().name) + ")");
+    if (!asset) {
+        MissingAssets().push_back("Scene asset missing: '" + name + "' (" + std::string(T::StaticType().name) +
+                                  "): no data asset of that name and type");
+        engine::LogError(MissingAssets().back());
+    }
     return asset;
 }
 framework::SimpleEvent* Event(const std::string& name) { return Get<framework::SimpleEvent>(name); }
@@ -637,6 +649,8 @@ void BuildMainScene(engine::Scene& scene) {
 }
 
 }  // namespace
+
+std::vector<std::string> TakeMissingSceneAssets() { return std::exchange(MissingAssets(), {}); }
 
 void RegisterGameScenes(engine::SceneManager& scenes, const SceneSettings& settings) {
     scenes.RegisterScene(0, kLoadingSceneName, [settings](engine::Scene& scene) { BuildLoadingScene(scene, settings); });
