@@ -73,18 +73,14 @@ std::vector<std::string> PrepareLevelSet(gameplay::LevelsLoader& loader, const A
     return {};
 }
 
-struct AutoplayReport {
-    int exitCode = 0;
-    std::string failure;
-};
-
-AutoplayReport RunAutoplay(engine::Engine& engine, const LaunchOptions& options, const std::vector<std::string>& problems) {
+// Returns why the run failed; empty when it won its levels (or was asked to quit).
+std::string RunAutoplay(engine::Engine& engine, const LaunchOptions& options, const std::vector<std::string>& problems) {
     AutoPlayer player(engine.Loop());
     auto* playing = engine.Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel");
     const auto started = std::chrono::steady_clock::now();
     long long menuFrame = -1, levelFrame = -1;
     int firstLevel = 0, level = 0, won = 0;
-    AutoplayReport report;
+    std::string failure;
     for (long long frame = 0; !engine.Loop().QuitRequested() && problems.empty(); ++frame) {
         engine.Loop().RunFrame();
         const std::string did = player.Tick();
@@ -96,7 +92,7 @@ AutoplayReport RunAutoplay(engine::Engine& engine, const LaunchOptions& options,
         }
         if (player.MenuPlays() == 0 || !playing) {
             if (frame < kStartFrameLimit) continue;
-            report.failure = "autoplay: no level started within " + std::to_string(kStartFrameLimit) + " frames";
+            failure = "autoplay: no level started within " + std::to_string(kStartFrameLimit) + " frames";
             break;
         }
         if (levelFrame < 0) {
@@ -107,7 +103,7 @@ AutoplayReport RunAutoplay(engine::Engine& engine, const LaunchOptions& options,
             levelFrame = frame;
             if (++won >= options.levels) break;
         } else if (frame - levelFrame > kLevelFrameLimit) {
-            report.failure = "autoplay: level " + std::to_string(level) + " not won within " +
+            failure = "autoplay: level " + std::to_string(level) + " not won within " +
                              std::to_string(kLevelFrameLimit) + " frames";
             break;
         }
@@ -118,8 +114,7 @@ AutoplayReport RunAutoplay(engine::Engine& engine, const LaunchOptions& options,
     if (won > 0)
         std::printf("Vialmix autoplay: won levels %d-%d (%d) in %.3f s, %.2f levels per second.\n", firstLevel,
                     firstLevel + won - 1, won, seconds, won / seconds);
-    if (!report.failure.empty()) report.exitCode = 1;
-    return report;
+    return failure;
 }
 
 }  // namespace
@@ -216,9 +211,11 @@ int RunGame(const LaunchOptions& options) {
         else engine.Loop().Run();
         if (ticking) engine.Loop().RemovePhaseHandler(ticking);
     } else {
-        const AutoplayReport report = RunAutoplay(engine, options, problems);
-        if (!report.failure.empty()) std::fprintf(stderr, "vialmix: %s\n", report.failure.c_str());
-        exitCode = report.exitCode;
+        const std::string failure = RunAutoplay(engine, options, problems);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "vialmix: %s\n", failure.c_str());
+            exitCode = 1;
+        }
     }
     engine.Loop().RemovePhaseHandler(watching);
     if (!problems.empty()) {
