@@ -10,6 +10,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/AutoPlayer.h"
+#include "app/Shutdown.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/DrawListPainter.h"
@@ -190,6 +191,7 @@ int RunGame(const LaunchOptions& options) {
             painter->Paint(engine::SceneRenderer::Main().LastDrawList(), sdl->Device(), t.realtimeSinceStartup);
         });
     std::vector<std::string> problems = StartGame(engine, assets.root);
+    Shutdown::CatchTerminationSignals(engine.Loop());
     // The main scene is built frames later, when the loading screen lets it in.
     const int watching = engine.Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [&](const engine::Time&) {
         Append(problems, TakeMissingSceneAssets());
@@ -224,11 +226,12 @@ int RunGame(const LaunchOptions& options) {
         for (const auto& p : problems) std::fprintf(stderr, "  %s\n", p.c_str());
         exitCode = 1;
     }
-    engine::PreferenceStore::Instance().Flush();
+    exitCode = Shutdown::Finish(engine, exitCode);
     // The mixer goes with the window; nothing may play through it afterwards.
     if (sdl) engine::AudioSystem::Main().SetDevice(nullptr);
-    std::printf("Vialmix: ran %lld frames and %s.\n", static_cast<long long>(engine.GetTime().frameCount),
-                exitCode == 0 ? "stopped cleanly" : "stopped on an error");
+    if (exitCode == 0)
+        std::printf("Vialmix: ran %lld frames and stopped cleanly.\n",
+                    static_cast<long long>(engine.GetTime().frameCount));
     return exitCode;
 }
 

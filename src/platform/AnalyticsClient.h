@@ -6,6 +6,7 @@
 //   {"time":..,"type":"user_property","name":..,"value":"text"|null}
 // While collection is disabled, events are still recorded in memory (marked
 // not collected) but nothing is written to the file. Collection starts enabled.
+// The file is rotated at a size limit, one older file kept (JsonLinesFile).
 // Safe to call from any thread.
 
 #include <cstddef>

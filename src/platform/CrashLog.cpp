@@ -9,10 +9,15 @@
 #include <cstdio>
 #include <deque>
 #include <ctime>
+#include <atomic>
 #include <mutex>
 
 namespace platform {
 namespace {
+
+// Constant-initialised and trivially destroyed, so it can still be read after
+// the instance itself is gone.
+constinit std::atomic<bool> instanceGone{false};
 
 void Keep(std::deque<std::string>& into, std::string text) {
     into.push_back(std::move(text));
@@ -39,8 +44,14 @@ struct CrashLog::Data {
 
 CrashLog& CrashLog::Instance() {
     static CrashLog instance;
+    // Made after the instance, so destroyed just before it.
+    static struct Farewell {
+        ~Farewell() { instanceGone = true; }
+    } farewell;
     return instance;
 }
+
+CrashLog* CrashLog::Live() { return instanceGone ? nullptr : &Instance(); }
 
 CrashLog::CrashLog() : data_(std::make_unique<Data>()) {}
 

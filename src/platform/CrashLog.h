@@ -3,7 +3,8 @@
 // recorded exceptions that a crash report would carry. Every entry is kept in
 // memory (tests read it back); once SetFile names a file, entries are also
 // appended to it as JSON lines ({"time":..,"kind":"log"|"exception","message":..})
-// and flushed at once, so the file survives a crash that follows.
+// and flushed at once, so the file survives a crash that follows. The file is
+// rotated at a size limit, one older file kept (JsonLinesFile).
 // Safe to call from any thread.
 
 #include <cstddef>
@@ -20,6 +21,10 @@ class CrashLog {
 public:
     // The process-wide log.
     static CrashLog& Instance();
+    // The process-wide log, or null once it has been destroyed with the
+    // process's statics: callers that may run that late (the log facade)
+    // write elsewhere then.
+    static CrashLog* Live();
 
     CrashLog();
     ~CrashLog();

@@ -7,23 +7,49 @@ namespace platform {
 
 bool JsonLinesFile::Open(const std::filesystem::path& path) {
     Close();
+    path_ = path;
     if (path.empty()) return true;
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     file_ = std::fopen(path.c_str(), "ab");
-    return file_ != nullptr;
+    if (!file_) return false;
+    std::error_code ec;
+    size_ = std::filesystem::file_size(path, ec);
+    if (ec) size_ = 0;
+    return RotateIfFull();
 }
 
 void JsonLinesFile::Close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    size_ = 0;
 }
 
 void JsonLinesFile::Append(const nlohmann::ordered_json& entry) {
     if (!file_) return;
     const std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), file_);
+    size_ += std::fwrite(text.data(), 1, text.size(), file_);
     std::fflush(file_);
+    RotateIfFull();
+}
+
+std::filesystem::path JsonLinesFile::OlderFile(const std::filesystem::path& path) {
+    std::filesystem::path older = path;
+    older += ".1";
+    return older;
+}
+
+bool JsonLinesFile::RotateIfFull() {
+    if (!file_ || size_ < rotationBytes_) return true;
+    std::fclose(file_);
+    file_ = nullptr;
+    size_ = 0;
+    std::error_code ec;
+    std::filesystem::rename(path_, OlderFile(path_), ec);
+    // Should the rename fail, the file goes on growing rather than lose records.
+    file_ = std::fopen(path_.c_str(), "ab");
+    if (file_ && ec) size_ = std::filesystem::file_size(path_, ec);
+    return file_ != nullptr;
 }
 
 std::string JsonLinesFile::UtcNow() {

@@ -120,7 +120,7 @@ TEST(BrokenAssets, StartUpStopsAndNamesTheFileAndTheField) {
          },
          {"screens.json: malformed JSON"}},
         {"a data file deleted", [](const fs::path& a) { fs::remove(a / "data/shell/screens.json"); },
-         {"initializers.json: asset 'MainSystemsInitializer' field '_sequence[1]': no asset named 'UISystem'"}},
+         {"initializers.json: asset 'MainSystemsInitializer' field '_sequence[", "]': no asset named 'UISystem'"}},
         // Found only when the main scene is built, frames after the start.
         {"an asset only a screen needs is gone",
          [](const fs::path& a) {

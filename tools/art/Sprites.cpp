@@ -166,9 +166,12 @@ Image Pill(int w, int h, float radius, Rgba colour, bool raised) {
     img.Fill(RoundBox({c.x, c.y + 2.f}, {w * 0.5f - 3.f, h * 0.5f - 3.f}, radius), Solid(Hex("#101830", 0.28f)), 4.f);
     if (raised) img.Fill(RoundBox({c.x, c.y}, {w * 0.5f - 4.f, h * 0.5f - 4.f}, radius), Solid(Shade(colour, -0.35f)));
     const Sdf face = RoundBox({c.x, c.y - rim * 0.5f}, {w * 0.5f - 4.f, h * 0.5f - 4.f - rim * 0.5f}, radius - 1.f);
-    img.Fill(face, Linear({c.x, 4.f}, Shade(colour, raised ? 0.25f : 0.06f), {c.x, h - 4.f - rim}, raised ? colour : Shade(colour, -0.04f)));
+    // A label sits on the middle of the face: the face keeps close to the
+    // button's colour there, and the gloss stays along the top edge, so a
+    // white label reads against the colour the button is given.
+    img.Fill(face, Linear({c.x, 4.f}, Shade(colour, 0.08f), {c.x, h - 4.f - rim}, Shade(colour, raised ? -0.1f : -0.04f)));
     if (raised)
-        img.Fill(Intersect(face, RoundBox({c.x, h * 0.3f}, {w * 0.5f - 10.f, h * 0.16f}, h * 0.16f)), Solid(Hex("#FFFFFF", 0.2f)), 2.f);
+        img.Fill(Intersect(face, RoundBox({c.x, h * 0.1f}, {w * 0.5f - 14.f, h * 0.035f}, h * 0.035f)), Solid(Hex("#FFFFFF", 0.22f)), 2.f);
     return img;
 }
 
@@ -334,12 +337,14 @@ void Panels(Writer& w) {
     }
     {
         Image img(128, 80);
-        img.Fill(RoundBox({64.f, 40.f}, {62.f, 36.f}, 30.f), Solid(Hex("#2D5BD8")));
-        img.Fill(RoundBox({64.f, 37.f}, {62.f, 33.f}, 28.f), Linear({0, 4.f}, Hex("#5C8DFF"), {0, 72.f}, Hex("#3A6BEA")));
+        // A header carries a white title.
+        img.Fill(RoundBox({64.f, 40.f}, {62.f, 36.f}, 30.f), Solid(Hex("#1C3A94")));
+        img.Fill(RoundBox({64.f, 37.f}, {62.f, 33.f}, 28.f), Linear({0, 4.f}, Hex("#3360D2"), {0, 72.f}, Hex("#2546AC")));
         w.Save("panel_header", img, 40, 36, 40, 36);
     }
     const std::vector<std::pair<const char*, const char*>> buttons = {
-        {"button_green", "#35B956"}, {"button_blue", "#3D8BEF"}, {"button_orange", "#FF9F1C"}, {"button_grey", "#8C97B2"}};
+        // Deep enough for a white label at 4.5:1 or better.
+        {"button_green", "#197835"}, {"button_blue", "#2157CA"}, {"button_orange", "#B63F0A"}, {"button_grey", "#4E5877"}};
     for (const auto& [name, colour] : buttons) w.Save(name, Pill(128, 96, 40.f, Hex(colour), true), 48, 44, 48, 48);
     {
         Image back(64, 32);
@@ -357,7 +362,7 @@ void Backgrounds(Writer& w) {
     const std::vector<Bg> list = {
         {"bg_ocean", "#1E3C96", "#4CB6EA", 11},
         {"bg_dusk", "#3A2170", "#E4697F", 12},
-        {"bg_mint", "#0E5A5C", "#7DD9B4", 13},
+        {"bg_mint", "#08434A", "#5CBB9A", 13},  // white titles on its upper part
         {"bg_night", "#121833", "#3D4D92", 14},
     };
     for (const Bg& b : list) {

@@ -22,6 +22,7 @@
 #include "framework/events/UndoLastCommandEvent.h"
 #include "framework/events/UndosRemainingModifiedEvent.h"
 #include "framework/events/CommandsRegisteredModifiedEvent.h"
+#include "framework/events/BehaviourEvents.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/storage/StorageSystem.h"
 #include "framework/systems/ZamrockSystemsInitializer.h"
@@ -90,6 +91,9 @@ framework::SimpleEvent* Event(const std::string& name) { return Get<framework::S
 constexpr float kLineDropDuration = 0.25f;
 constexpr float kLineDropEndDuration = 0.15f;
 constexpr int kDefaultBottleModel = 1;
+// The highlight behind the selected bottom-bar button's white label (faded in
+// from alpha 0): the burnt orange of a selected language.
+constexpr engine::Color kSelectedTint{0.76f, 0.28f, 0.05f, 0.f};
 
 // A scene-only asset the data folder may define; made here when it does not.
 template <class T>
@@ -172,6 +176,14 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     engine::SceneObject* services = scene.CreateObject("Services");
     services->AddComponent<framework::Dispatcher>();
     services->AddComponent<engine::EventSystem>();
+    // The application's pause and resume reach the save (on pause) and the
+    // server clock (probes on resume, leaves paused spans out); quitting is a
+    // save event too, so what changed in the last frames is written before
+    // the process goes.
+    auto* lifecycle = services->AddComponent<framework::BehaviourEvents>();
+    lifecycle->pauseEvent = Get<framework::BoolEvent>("OnApplicationPauseChanged");
+    lifecycle->onPause = Event("OnApplicationPause");
+    lifecycle->quitEvent = Event("OnApplicationQuit");
 
     engine::SceneObject* cameraObject = scene.CreateObject("LoadingCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -292,6 +304,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     auto* lifter = root->AddComponent<gameplay::Lifter>();
     lifter->offset = 0.6f;
     lifter->bottleDisplay = display;
+    display->liftHeight = lifter->offset;
     {
         auto& dw = display->wiring;
         dw.onHideBottles = Event("OnHideBottles");
@@ -386,13 +399,16 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     return b;
 }
 
+// Deep red, so the white stock count on it reads.
+constexpr engine::Color kBadgeTint{0.72f, 0.1f, 0.14f, 1.f};
+
 // A power-up button with its stock badge; returns the button.
 engine::Button* PowerUpButton(engine::SceneObject* bar, const std::string& name, float x, const std::string& kind,
                               framework::Guarded_IntVariable* stock) {
     engine::Button* button = kit::MakeRoundButton(bar, name, At({0.5f, 0.5f}, {x, 0}, {190, 190}),
                                                   "button_" + kind, "glyph_" + kind);
     engine::Image* badge = kit::MakeImage(button->Owner(), "Badge", At({0.82f, 0.82f}, {0, 0}, {76, 76}), "coin_small",
-                                          {0.95f, 0.3f, 0.35f, 1.f});
+                                          kBadgeTint);
     badge->raycastTarget = false;
     engine::Text* count = kit::MakeText(badge->Owner(), "Count", kit::Stretch(), "", 40.f);
     auto* shown = button->Owner()->AddComponent<CountBadge>();
@@ -443,9 +459,10 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas* menuCanvas = kit::MakeCanvas(ui, "MainMenuCanvas", 20);
     engine::SceneObject* m = menuCanvas->Owner();
     kit::MakeImage(m, "Background", kit::Stretch(), "bg_mint");
-    kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "Vialmix", 170.f, kit::kInk);
-    kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "pour, sort, relax", 56.f,
-                  {0.16f, 0.18f, 0.32f, 0.75f}, engine::TextAnchor::MiddleCenter, false);
+    // White on the deep top of the background.
+    kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "Vialmix", 170.f);
+    kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "pour, sort, relax", 56.f, kit::kWhite,
+                  engine::TextAnchor::MiddleCenter, false);
     engine::Image* card = kit::MakeImage(m, "LevelCard", At({0.5f, 0.5f}, {0, 40}, {640, 300}), "panel", kit::kWhite, true);
     engine::Text* menuLevel = kit::MakeText(card->Owner(), "LevelNumber", kit::Stretch(), "", 96.f, kit::kInk);
     auto* menuLevelDisplay = menuLevel->Owner()->AddComponent<ui::UIText_VariableDisplay_Int>();
@@ -466,7 +483,7 @@ void BuildMainScene(engine::Scene& scene) {
         engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {260, 150}),
                                                   "button_blue", e.label, 52.f);
         engine::Image* glow = kit::MakeImage(nb->Owner(), "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {12, 12}},
-                                             "panel_inner", {1.f, 1.f, 0.7f, 0.f}, true);
+                                             "panel_inner", kSelectedTint, true);
         glow->raycastTarget = false;
         glow->Owner()->SetSiblingIndex(0);
         navAnimator->buttonsData.push_back({nb->GetComponent<engine::RectTransform>(), glow,
@@ -524,7 +541,8 @@ void BuildMainScene(engine::Scene& scene) {
         if (auto* knob = sw->handle.Get()) knob->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {5, 0}, {110, 110});
     settingsPart->websiteHost = Get<framework::StringVariable>("Settings_WebsiteHost");
 
-    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -700}, {0, 80}}, "Language", 56.f, kit::kInk);
+    // The title's box ends above the language buttons' tops.
+    kit::MakeText(p, "LanguageTitle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -665}, {0, 80}}, "Language", 56.f, kit::kInk);
     auto* language = Get<framework::StringVariable>("Settings_Language");
     std::vector<engine::Handle<engine::Toggle>> languageToggles;
     const char* languages[] = {"English", "French", "German"};
@@ -542,7 +560,7 @@ void BuildMainScene(engine::Scene& scene) {
         control->backgrounds[0] = "button_grey";
         control->backgrounds[1] = "button_orange";
         control->textColors[0] = kit::kWhite;
-        control->textColors[1] = {0.92f, 0.94f, 1.f, 0.85f};
+        control->textColors[1] = {0.88f, 0.9f, 0.96f, 1.f};
         control->backgroundImage = entry;
         control->text = label;
         control->toggle = toggle;
@@ -563,7 +581,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Button* privacy = kit::MakeLabelButton(p, "PrivacyButton", At({0.5f, 0}, {200, 260}, {360, 130}),
                                                    "button_blue", "Privacy", 52.f);
     engine::Text* version = kit::MakeText(p, "Version", At({0.5f, 0}, {0, 110}, {600, 70}), "", 44.f,
-                                          {0.16f, 0.18f, 0.32f, 0.6f}, engine::TextAnchor::MiddleCenter, false);
+                                          {0.16f, 0.18f, 0.32f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
     version->Owner()->AddComponent<ui::UI_VersionText>();
     settingsPart->applicationVersion = nullptr;  // the version line keeps its "v" form
     engine::Handle<ui::UIBehaviour_Settings> part(settingsPart);

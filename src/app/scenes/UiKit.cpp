@@ -16,7 +16,9 @@ engine::Canvas* MakeCanvas(engine::SceneObject* parent, const std::string& name,
     object->AddComponent<engine::RectTransform>();
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->sortingOrder = order;
-    canvas->matchWidthOrHeight = 0.5f;
+    // The screens are laid out for the portrait reference; scaled to fit the
+    // limiting side, all of it stays on screen in any window, landscape too.
+    canvas->screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
     object->AddComponent<engine::GraphicRaycaster>();
     return canvas;
 }

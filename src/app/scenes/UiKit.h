@@ -31,7 +31,8 @@ inline Place At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
 inline Place Stretch() { return {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}}; }
 
 engine::RectTransform* Node(engine::SceneObject* parent, const std::string& name, const Place& place);
-// A root canvas (with its raycaster) drawn at `order`.
+// A root canvas (with its raycaster) drawn at `order`, scaled so the whole
+// reference layout fits the screen.
 engine::Canvas* MakeCanvas(engine::SceneObject* parent, const std::string& name, int order);
 engine::Image* MakeImage(engine::SceneObject* parent, const std::string& name, const Place& place,
                          const std::string& sprite, engine::Color color = kWhite, bool sliced = false);

@@ -1,6 +1,7 @@
 #include "app/shell/GameStartup.h"
 
 #include "engine/core/Engine.h"
+#include "framework/runtime/Log.h"
 
 namespace app {
 
@@ -31,8 +32,26 @@ void GameStartup::SetLevels() {
 
 void GameStartup::ResetLevels(gameplay::GameStateVariable* state) {
     if (!state) return;
-    if (state == currentState && currentLevel) currentLevel->SetValue(1);
-    else if (state == playingState && playingLevel) playingLevel->SetValue(1);
+    framework::IntVariable* counter = state == currentState ? currentLevel : state == playingState ? playingLevel : nullptr;
+    if (counter) {
+        // A counter that lost its number (unreadable or not a level) takes it
+        // back from its slot when that still holds a level in progress; the
+        // playing level falls back to the frontier. Only a first start has
+        // neither and begins at 1.
+        const gameplay::GameStateData* slot = state->Peek();
+        const bool slotHoldsLevel =
+            slot && slot->CurrentLevel > 0 && slot->BottleColors && !slot->BottleColors->empty();
+        const int frontier = currentLevel && currentLevel->Value() > 0 ? currentLevel->Value() : 1;
+        const int level = slotHoldsLevel ? slot->CurrentLevel : counter == playingLevel ? frontier : 1;
+        if (counter->Serialized() || slotHoldsLevel) {
+            const std::string stored = counter->Serialized() ? "\"" + *counter->Serialized() + "\"" : "missing";
+            framework::Log::Warning("Stored " + counter->Key() + " (" + stored + ") is not a level number; level " +
+                                        std::to_string(level) + " is played",
+                                    {}, 1);
+        }
+        counter->SetValue(level);
+        if (slotHoldsLevel) return;  // the slot keeps its level and board
+    }
     state->Record().CurrentLevel = 0;
     state->SetIsDirty(true);  // no notification: nobody follows the slot before a level starts
 }

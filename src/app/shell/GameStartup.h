@@ -3,7 +3,11 @@
 // 60 frames per second with vertical sync; the run-only variables reset
 // (automatic bottle layout on, banner allowed, no developer grid); the level
 // counters repaired (a counter not positive becomes 1 and its level-state
-// record is made to belong to no level, written at the next save); the
+// record is made to belong to no level, written at the next save; but when
+// that record still holds a level with its board, the counter takes that
+// level and the record stays, and a playing level without one falls back to
+// the highest level reached; a stored number lost so is warned of with its
+// key); the
 // sequential fader's fade-out played; on a first start (storage loaded
 // nothing) the start values of coins and power-ups, then, always, the coins
 // still owed credited; then the main menu, or with _openInGameplay the play

@@ -1,8 +1,10 @@
 #include "economy/resources/Resource.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "economy/resources/Resource_HardCurrency.h"
+#include "framework/extensions/StringExtensions.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/Log.h"
 #include "platform/AnalyticsClient.h"
@@ -26,9 +28,29 @@ void Resource::SetValue(int value) {
     Notify();
 }
 
+void Resource::Deserialize() {
+    if (const framework::StoredText& text = Serialized()) {
+        const std::optional<int> stored = framework::StringExtensions::TryIntParse(*text);
+        if (!stored || *stored < 0) {
+            const int kept = stored ? 0 : DefaultValue();
+            framework::Log::Warning("Stored " + Key() + " \"" + *text +
+                                        "\" is not a whole number from 0 to 2147483647; it reads as " +
+                                        std::to_string(kept),
+                                    {}, 1);
+            SetSerializedText(std::to_string(kept));
+        }
+    }
+    Base::Deserialize();
+}
+
 bool Resource::IsHardCurrency() const { return IsA<Resource_HardCurrency>(); }
 
 bool Resource::TrySpend(int amount, std::string_view source) {
+    if (amount < 0) {
+        framework::Log::Error("[Resource] - LocalizationKey: " + LocalizationKey +
+                              " - TrySpend refused a negative amount: " + std::to_string(amount));
+        return false;
+    }
     const int balance = Value();
     if (balance < amount) return false;
     const int after = WrappingSubtract(balance, amount);

@@ -28,12 +28,18 @@ class Resource : public framework::Guarded_IntVariable {
 public:
     // Stores, marks dirty, calls the callbacks at once. No range check.
     void SetValue(int value) override;
+    // A stored balance must be a whole number from 0 to 2147483647: a
+    // negative one reads as 0, any other text (not a number, a fraction,
+    // past 32 bits, empty) as the default value; both with a warning naming
+    // the key. The rest is the plain integer's reading.
+    void Deserialize() override;
 
     bool IsHardCurrency() const;
 
     // Spends `amount` when the balance covers it: reports the sink, lowers
     // the balance and returns true; otherwise returns false, changing and
-    // reporting nothing. The sign of `amount` is not checked.
+    // reporting nothing. A negative amount would raise the balance through a
+    // spend: it is refused the same way, with a logged error.
     virtual bool TrySpend(int amount, std::string_view source = {});
     // Adds `amount`, reporting the source.
     virtual void Award(int amount, std::string_view source = {});

@@ -18,6 +18,10 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+// Whether the device has some network at all, as a phone reports it; a
+// reachable network says nothing about whether a server answers.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct ScreenInfo {
     int width = 1080;
     int height = 1920;
@@ -43,6 +47,7 @@ public:
     // for vertical sync or the target frame rate given in `time`.
     virtual void Present(const Time& time) = 0;
     virtual ScreenInfo Screen() const = 0;
+    virtual NetworkReachability Reachability() const = 0;
 };
 
 }  // namespace engine

@@ -6,17 +6,22 @@
 
 namespace engine {
 namespace {
-std::mutex sinkLock;
-LogSink& CurrentSink() {
-    static LogSink sink;
-    return sink;
+struct SinkState {
+    std::mutex lock;
+    LogSink sink;
+};
+// Never destroyed: a message logged while the process's statics are torn
+// down (a store flushing in its destructor) still finds its way out.
+SinkState& State() {
+    static SinkState* state = new SinkState;
+    return *state;
 }
 
 void Emit(LogSeverity severity, std::string_view message) {
     LogSink sink;
     {
-        std::lock_guard guard(sinkLock);
-        sink = CurrentSink();
+        std::lock_guard guard(State().lock);
+        sink = State().sink;
     }
     if (sink) {
         sink(severity, message);
@@ -28,9 +33,9 @@ void Emit(LogSeverity severity, std::string_view message) {
 }  // namespace
 
 LogSink SetLogSink(LogSink sink) {
-    std::lock_guard guard(sinkLock);
-    LogSink previous = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
+    std::lock_guard guard(State().lock);
+    LogSink previous = std::move(State().sink);
+    State().sink = std::move(sink);
     return previous;
 }
 

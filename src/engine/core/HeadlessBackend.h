@@ -31,6 +31,9 @@ public:
     void SetSafeArea(const ScreenRect& area) { screen_.safeArea = area; }
     void SetOrientation(ScreenOrientation orientation) { screen_.orientation = orientation; }
 
+    // Reachable by default; tests switch the network off and on.
+    void SetReachability(NetworkReachability r) { reachability_ = r; }
+
     int FramesPresented() const { return presented_; }
 
     double AdvanceClock() override;
@@ -38,6 +41,7 @@ public:
     void PollEvents(Input& input, Application& app) override;
     void Present(const Time&) override { ++presented_; }
     ScreenInfo Screen() const override { return screen_; }
+    NetworkReachability Reachability() const override { return reachability_; }
 
 private:
     struct BackKey {};
@@ -50,6 +54,7 @@ private:
     double clock_ = 0.0;
     int presented_ = 0;
     ScreenInfo screen_;
+    NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<Event> pending_;
 };
 

@@ -25,6 +25,17 @@
 //                            an exception of the child is rethrown in the parent
 // Every timed wait takes at least one pass, even for 0 seconds.
 //
+// Temporaries: the compiler we build with (GCC 12) destroys temporaries of a
+// co_await operand twice. Never build an owning temporary inside the co_await
+// expression: not a lambda that captures a shared_ptr or a string
+// (`co_await WaitUntil([request] {...})`), nor a std::function or string
+// argument of a child routine. Name it first, then await the name:
+//     auto done = engine::WaitUntil([request] { return request->IsDone(); });
+//     co_await done;
+//     engine::Routine child = Child(callback);
+//     co_await std::move(child);
+// Awaiters returned by an operator co_await (a Signal, an HttpRequest) are safe.
+//
 // Lifetime: a coroutine keeps its parameters, not what they refer to. A lambda
 // coroutine's captures live in the lambda object, so a lambda used as a routine
 // must outlive the routine (or capture nothing and take parameters by value).

@@ -27,9 +27,10 @@ float Canvas::ScaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.f ? scaleFactor : 1.f;
     const ScreenRect r = PixelRect();
     if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || r.width <= 0.f || r.height <= 0.f) return 1.f;
-    const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     const float logW = std::log2(r.width / referenceResolution.x);
     const float logH = std::log2(r.height / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(logW, logH));
+    const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     return std::exp2(logW + (logH - logW) * m);
 }
 

@@ -10,9 +10,13 @@
 // pixels (origin bottom-left), scaled by ScaleFactor().
 //
 // Scaling: ConstantPixelSize uses `scaleFactor`; ScaleWithScreenSize
-// compares the screen with `referenceResolution` (portrait 1080 x 1920) and
-// blends, in log2 space, the width ratio (match 0) and the height ratio
-// (match 1).
+// compares the screen with `referenceResolution` (portrait 1080 x 1920). With
+// MatchWidthOrHeight it blends, in log2 space, the width ratio (match 0) and
+// the height ratio (match 1), so on a screen of another shape part of the
+// reference may fall off an edge; with Expand it takes the smaller ratio, so
+// the canvas is at least the reference in both directions and a layout made
+// for the reference stays whole on any window shape (the extra room goes to
+// the side the screen has to spare).
 //
 // Canvases draw and take input by ascending / descending `sortingOrder`,
 // above all world drawing. A canvas below another canvas is part of it unless
@@ -32,12 +36,14 @@ class Canvas : public Component {
     VIALMIX_TYPE(Canvas, Component)
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
     int sortingOrder = 0;
     bool overrideSorting = false;
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1080.f, 1920.f};
-    float matchWidthOrHeight = 0.f;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0.f;  // MatchWidthOrHeight only
     float scaleFactor = 1.f;  // ConstantPixelSize only
 
     // Screen pixels per canvas unit.

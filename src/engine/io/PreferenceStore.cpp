@@ -334,6 +334,17 @@ bool PreferenceStore::Flush() {
     return data_->FlushLocked();
 }
 
+bool PreferenceStore::Close() {
+    std::lock_guard guard(data_->lock);
+    Data& d = *data_;
+    const bool written = d.FlushLocked();
+    d.Close();
+    d.dirty.clear();
+    d.deleted.clear();
+    d.clearAll = false;
+    return written;
+}
+
 bool PreferenceStore::IsPersistent() const {
     std::lock_guard guard(data_->lock);
     return data_->db != nullptr;

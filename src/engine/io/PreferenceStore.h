@@ -62,6 +62,13 @@ public:
     // the write failed; the changes stay pending for the next flush.
     bool Flush();
 
+    // The last flush before the process ends: writes pending changes, then
+    // closes the database. Returns false (logged) when they could not be
+    // written; they are then given up, so the destructor has nothing left to
+    // write (or log) while the process's statics go. Values stay readable;
+    // later changes are kept in memory only, until Reopen.
+    bool Close();
+
     // False when the store runs in memory only because no database could be made.
     bool IsPersistent() const;
     // The database file this store writes.

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "engine/core/EngineLog.h"
+#include "engine/net/NetworkInterfaces.h"
 #include "engine/render/TextMeasurer.h"
 
 namespace engine {
@@ -649,6 +650,15 @@ void SdlBackend::Push(SyntheticEvent event) {
         case SyntheticEvent::AndroidBack: key(SDL_SCANCODE_AC_BACK); break;
     }
     SDL_PushEvent(&e);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+NetworkReachability SdlBackend::Reachability() const {
+    return AnyNetworkInterfaceUp() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                   : NetworkReachability::NotReachable;
 }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ public:
     void PollEvents(Input& input, Application& app) override;
     void Present(const Time& time) override;
     ScreenInfo Screen() const override;
+    // Some network while an interface other than loopback is up.
+    NetworkReachability Reachability() const override;
 
     RenderDevice& Device();
     SdlAudio& Audio();

@@ -17,16 +17,24 @@ constexpr int kLogLevel = 1;
 constexpr bool kLogCrashlytics = true;
 constexpr std::string_view kTemporaryCodeMessage = "This feature is still Work in Progress!";
 
-Log::CrashSink DefaultCrashSink() {
-    return {[](std::string_view line) { platform::CrashLog::Instance().Log(line); },
-            [](const std::exception& e) { platform::CrashLog::Instance().RecordException(e); }};
-}
-
 void DefaultConsole(engine::LogSeverity severity, std::string_view text) {
     const char* tag = severity == engine::LogSeverity::Error     ? "error"
                       : severity == engine::LogSeverity::Warning ? "warning"
                                                                  : "info";
     std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+}
+
+// Once the crash log has gone with the process's statics, its lines go to
+// stderr rather than nowhere (or into a destroyed object).
+Log::CrashSink DefaultCrashSink() {
+    return {[](std::string_view line) {
+                if (platform::CrashLog* log = platform::CrashLog::Live()) log->Log(line);
+                else std::fprintf(stderr, "[crash log] %.*s\n", static_cast<int>(line.size()), line.data());
+            },
+            [](const std::exception& e) {
+                if (platform::CrashLog* log = platform::CrashLog::Live()) log->RecordException(e);
+                else std::fprintf(stderr, "[crash log] %s\n", e.what());
+            }};
 }
 
 struct Sinks {
@@ -35,9 +43,10 @@ struct Sinks {
     Log::ConsoleSink console = DefaultConsole;
 };
 
+// Never destroyed, like the engine's sink: logging stays safe to the end.
 Sinks& State() {
-    static Sinks sinks;
-    return sinks;
+    static Sinks* sinks = new Sinks;
+    return *sinks;
 }
 
 Log::CrashSink CurrentCrash() {

@@ -1,5 +1,6 @@
 #include "framework/storage/ZamrockGameData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -128,8 +129,20 @@ bool ZamrockGameData::LoadVariable(ISerialized& variable, engine::Asset& asset, 
 }
 
 bool ZamrockGameData::LoadFromPreferences() {
-    if (!Store().Has(USE_PLAYER_PREFS_KEY)) return false;
-    for (auto [asset, variable] : Variables()) {
+    const auto variables = Variables();
+    if (!Store().Has(USE_PLAYER_PREFS_KEY)) {
+        // Without the marker a store holding none of our keys is a first
+        // start (older saves are imported then). One that still holds them
+        // has lost only the marker: its values are the save, not to be reset.
+        const bool holdsOurKeys = std::any_of(variables.begin(), variables.end(), [](const auto& v) {
+            return !v.second->Key().empty() && Store().Has(v.second->Key());
+        });
+        if (!holdsOurKeys) return false;
+        Log::Warning("The preference store lacks \"" + std::string(USE_PLAYER_PREFS_KEY) +
+                         "\" but holds saved values of [" + Name() + "]; they are loaded",
+                     {}, 1);
+    }
+    for (auto [asset, variable] : variables) {
         const std::string& key = variable->Key();
         if (Store().Has(key)) {
             LoadVariable(*variable, *asset, Store().GetString(key), true);

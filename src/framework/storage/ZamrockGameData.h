@@ -5,7 +5,8 @@
 // Contract:
 // - Load() takes the variables from the first source that has them: the
 //   preference store (when the storage configuration says usePlayerPrefs and
-//   the store holds "usePlayerPrefs"), else the older save-file library's file
+//   the store holds "usePlayerPrefs", or lacks it but holds keys of these
+//   variables: a lost marker, warned of), else the older save-file library's file
 //   "files/<id>.zr", else the older cache file "zrcache/<id>.zr"; an older
 //   source found is written to the store at once (ForceSave). A stored text
 //   that its variable cannot read is logged with the key and the variable

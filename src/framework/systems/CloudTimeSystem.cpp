@@ -1,18 +1,17 @@
 #include "framework/systems/CloudTimeSystem.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "framework/runtime/ActionExtensions.h"
 
 namespace framework {
 
-VIALMIX_REGISTER_TYPE(CloudTimeSystem);
-
 namespace {
-std::int64_t DeviceUtcSeconds() {
+double DeviceClockSeconds() {
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
 }
 
 std::int64_t DeviceLocalOffset(std::int64_t utc) {
@@ -28,14 +27,18 @@ void CloudTimeSystem::Initialize() {
     ActionExtensions::Fire(onSystemInitialized);
 }
 
+double CloudTimeSystem::DeviceUtcSeconds() const {
+    return utcSeconds_ ? static_cast<double>(utcSeconds_()) : DeviceClockSeconds();
+}
+
 std::int64_t CloudTimeSystem::GetUtcTimestamp() const {
-    return (utcSeconds_ ? utcSeconds_() : DeviceUtcSeconds()) + ServerOffsetSeconds();
+    return static_cast<std::int64_t>(std::floor(DeviceUtcSeconds() + ServerOffsetSeconds()));
 }
 
 std::int64_t CloudTimeSystem::GetLocalTimestamp() const {
-    const std::int64_t utc = utcSeconds_ ? utcSeconds_() : DeviceUtcSeconds();
-    const std::int64_t offset = localOffsetSeconds_ ? localOffsetSeconds_() : DeviceLocalOffset(utc);
-    return utc + offset + ServerOffsetSeconds();
+    const std::int64_t utc = GetUtcTimestamp();
+    const std::int64_t zone = localOffsetSeconds_ ? localOffsetSeconds_() : DeviceLocalOffset(utc);
+    return utc + zone;
 }
 
 void CloudTimeSystem::SetClockForTests(std::function<std::int64_t()> utcSeconds,

@@ -1,8 +1,9 @@
 #pragma once
 // The cloud time service as the framework sees it: time stamps of the
-// device's clock plus the offset to the server's time. This stand-in never
+// device's clock plus the offset to the server's time. This base never
 // synchronises, so the offset stays 0 and the stamps follow the device clock;
-// the real service replaces it.
+// services::CloudTimeSystem (registered under this type name) probes a server
+// and sets the offset.
 
 #include <cstdint>
 #include <functional>
@@ -26,11 +27,18 @@ public:
     // The same count for the device's local wall time plus the offset (local
     // time counted as if it were universal time).
     std::int64_t GetLocalTimestamp() const;
-    std::int64_t ServerOffsetSeconds() const { return 0; }
+    // Server time minus device time at the last successful probe (may be
+    // negative, may have a fraction).
+    double ServerOffsetSeconds() const { return offsetSeconds_; }
+    // The device's universal time in seconds since 1970 (the test clock when set).
+    double DeviceUtcSeconds() const;
 
     // Replaces the device clock: universal seconds, and the local zone's
     // offset in seconds. Empty functions restore the device clock. Tests only.
     void SetClockForTests(std::function<std::int64_t()> utcSeconds, std::function<std::int64_t()> localOffsetSeconds);
+
+protected:
+    double offsetSeconds_ = 0.0;
 
 private:
     std::function<std::int64_t()> utcSeconds_;

@@ -9,6 +9,7 @@
 #include "engine/core/WorldTransform.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "gameplay/bottle/BottleRenderers.h"
+#include "gameplay/bottle/BottleSettings.h"
 
 namespace gameplay {
 
@@ -30,7 +31,9 @@ void BottleDisplay::Awake() {
     data_.defaultOffScreenPositions.clear();
     for (BottleController* c : pool) data_.defaultOffScreenPositions.push_back(c->Owner()->transform.LocalPosition());
     const engine::ScreenInfo screen = engine::Engine::Current().GetBackend().Screen();
-    data_.safeAreaDistance = screen.height - (screen.safeArea.y + screen.safeArea.height) + screen.safeArea.y;
+    data_.safeTop = screen.height - (screen.safeArea.y + screen.safeArea.height);
+    data_.safeBottom = screen.safeArea.y;
+    data_.safeAreaDistance = data_.safeTop + data_.safeBottom;
 
     if (wiring.bottleManager) {
         wiring.bottleManager->OnBottlesInitialized() +=
@@ -71,9 +74,20 @@ BottleLayoutInput BottleDisplay::LayoutInput(int activeBottles) const {
     BottleLayoutInput in;
     in.activeBottles = activeBottles;
     const auto& pool = Pool();
-    if (!pool.empty())
+    if (!pool.empty()) {
         if (const auto* r = pool[0]->GetComponent<BottleRenderers>()) in.bottleSize = r->OutlineSpriteSize();
+        if (const Bottle* b = pool[0]->GetBottle()) {
+            const auto& tilts = b->RotationValues();
+            const float maxTilt = tilts.empty() ? 0.f : *std::max_element(tilts.begin(), tilts.end());
+            const engine::Vec3 lip = b->TopLeftPoint();
+            in.headroom = BottleLayout::PourReach(in.bottleSize, {lip.x, lip.y}, maxTilt,
+                                                  BottleSettings::WATER_POUR_DISTANCE);
+        }
+    }
+    in.headroom = std::max(in.headroom, liftHeight);
     in.verticalUISpace = data_.verticalUISpace;
+    in.topBarShare = data_.topBarShare;
+    in.bottomBarShare = data_.bottomBarShare;
     if (wiring.camera) {
         in.screenWidth = static_cast<float>(wiring.camera->PixelWidth());
         in.screenHeight = static_cast<float>(wiring.camera->PixelHeight());
@@ -105,7 +119,7 @@ void BottleDisplay::SetPositionWithCameraOrthographicSizeWithLimits(const std::v
     const BottleLayoutResult layout = BottleLayout::Automatic(LayoutInput(activeBottles), settings);
     data_.maxBottlesPerRow = layout.maxBottlesPerRow;
     data_.rowsNumber = layout.rowsNumber;
-    if (wiring.camera) wiring.camera->orthographicSize = layout.orthographicSize;
+    ApplyCamera(layout.orthographicSize);
     for (std::size_t i = 0; i < layout.positions.size() && i < bottles.size(); ++i)
         engine::WorldTransform::SetPosition(*bottles[i]->Owner(), layout.positions[i]);
     SetDefaultInitializedPosition();
@@ -121,7 +135,7 @@ void BottleDisplay::SetCustomPosition(int rowsAmount, int columnsAmount) {
     const BottleLayoutResult layout = BottleLayout::Custom(rowsAmount, columnsAmount, LayoutInput(0), settings);
     data_.maxBottlesPerRow = layout.maxBottlesPerRow;
     data_.rowsNumber = layout.rowsNumber;
-    if (wiring.camera) wiring.camera->orthographicSize = layout.orthographicSize;
+    ApplyCamera(layout.orthographicSize);
     const auto& pool = Pool();
     for (std::size_t i = 0; i < layout.positions.size() && i < pool.size(); ++i)
         engine::WorldTransform::SetPosition(*pool[i]->Owner(), layout.positions[i]);
@@ -143,12 +157,21 @@ void BottleDisplay::CalculateVerticalUISpace() {
     const float bottom = wiring.bottomBarSpace ? wiring.bottomBarSpace->Size().y : 0.f;
     if (wiring.bottomBarSpace) wiring.bottomBarSpace->SetAnchoredPosition({0.f, data_.banner.bannerHeight});
     if (!wiring.topBarSpace) return;
-    const float canvasUnits =
-        data_.safeAreaDistance + top + bottom + data_.banner.bannerHeight - wiring.topBarSpace->AnchoredPosition().y;
-    // Through the bar's transform the height is in screen pixels; the camera turns it into world units.
-    const float pixels = std::fabs(engine::WorldTransform::TransformDirection(*wiring.topBarSpace->Owner(), {0.f, canvasUnits}).y);
-    const float pixelsPerUnit = wiring.camera ? wiring.camera->PixelsPerUnit() : 0.f;
-    data_.verticalUISpace = pixelsPerUnit > 0.f ? pixels / pixelsPerUnit : 0.f;
+    // Through the bar's transform canvas units become screen pixels; the
+    // unsafe strips are pixels already.
+    const auto pixels = [this](float canvasUnits) {
+        return std::fabs(engine::WorldTransform::TransformDirection(*wiring.topBarSpace->Owner(), {0.f, canvasUnits}).y);
+    };
+    const float screenHeight = wiring.camera ? static_cast<float>(wiring.camera->PixelHeight())
+                                             : static_cast<float>(engine::Engine::Current().GetBackend().Screen().height);
+    if (screenHeight <= 0.f) return;
+    data_.topBarShare = (data_.safeTop + pixels(top - wiring.topBarSpace->AnchoredPosition().y)) / screenHeight;
+    data_.bottomBarShare = (data_.safeBottom + pixels(bottom + data_.banner.bannerHeight)) / screenHeight;
+}
+
+void BottleDisplay::ApplyCamera(float orthographicSize) {
+    if (wiring.camera) wiring.camera->orthographicSize = orthographicSize;
+    data_.verticalUISpace = (data_.topBarShare + data_.bottomBarShare) * 2.f * orthographicSize;
 }
 
 void BottleDisplay::SetDefaultInitializedPosition() {

@@ -8,8 +8,11 @@
 //
 // Layout runs on the manager's repositioning and on a bottle model change.
 // With the automatic layout off (developer grids) only SetCustomPosition
-// acts. The bars and the banner are measured once, at the first layout; that
-// also writes the banner manager's two variables.
+// acts. The bars and the banner are measured once, at the first layout, as
+// shares of the screen height (so they stay right whatever camera size the
+// rows ask for); that also writes the banner manager's two variables. The
+// camera also leaves room above the top row for a lifted bottle and for a
+// bottle pouring into it (from bottle 0's lips and tilt table).
 
 #include <map>
 #include <vector>
@@ -45,6 +48,7 @@ public:
     static constexpr const char* NOT_FOUND_MESSAGE = "Something is not working properly.";
 
     BottleLayoutSettings settings;
+    float liftHeight = 0.f;  // world units a selected bottle is raised by
     std::map<int, float> spacePercentConfigurations;  // level → horizontal gap for that level
 
     struct Wiring {
@@ -95,7 +99,8 @@ public:
     // in showBottlesStates shows the bottles, any other hides them.
     void TriggerBottleDisplay(const engine::Asset* newState, bool isPopup);
 
-    // Measured space (world units) and banner heights; valid after the first layout.
+    // The bars' height in world units at the camera of the last layout, and
+    // the banner heights; valid after the first layout.
     float VerticalUISpace() const { return data_.verticalUISpace; }
     const BannerHeights& Banner() const { return data_.banner; }
     const std::vector<engine::Vec3>& RestingPositions() const { return data_.defaultInitializedPosition; }
@@ -109,6 +114,7 @@ private:
     void CalculateVerticalUISpace();
     void ParkFrom(int index);
     BottleLayoutInput LayoutInput(int activeBottles) const;
+    void ApplyCamera(float orthographicSize);
     bool AutoLayout() const { return !wiring.autoBottlesRearrangement || wiring.autoBottlesRearrangement->Value(); }
     const std::vector<BottleController*>& Pool() const;
     void OnModelChanged(const int& model) { RepositionBottles(model); }
@@ -117,8 +123,10 @@ private:
         std::vector<engine::Vec3> defaultOffScreenPositions;
         std::vector<engine::Vec3> defaultInitializedPosition;
         float verticalUISpace = 0.f;
+        float topBarShare = 0.f, bottomBarShare = 0.f;  // of the screen height
         BannerHeights banner{0.f, 0.f, 0.f};
         float safeAreaDistance = 0.f;
+        float safeTop = 0.f, safeBottom = 0.f;  // pixels outside the safe area, above and below
         std::vector<engine::TweenHandle> contentFaders, marginFaders;
         bool isUiVerticalSpaceCalculated = false;
         int customPositionActiveBottles = 0, customPositionRowsAmount = 0, customPositionColumnsAmount = 0;

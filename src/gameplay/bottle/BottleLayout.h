@@ -6,6 +6,14 @@
 //
 // Units: bottle sizes, paddings and the bars' height in world units; the
 // screen in pixels (only its aspect matters); banner heights in canvas units.
+//
+// The bars take a fixed share of the screen, so their height in world units
+// grows with the camera. Given as shares, the bar space is the one at the
+// camera the layout chooses (a height measured in world units at some other
+// camera size under-counts the bars whenever the rows zoom the camera out,
+// as on landscape screens). And the camera is never smaller than what keeps
+// the top row's lifted or pouring bottle under the top bar and the bottom row
+// above the bottom bar.
 
 #include <vector>
 
@@ -28,6 +36,11 @@ struct BottleLayoutInput {
     int activeBottles = 0;
     engine::Vec2 bottleSize;      // the outline sprite's own size (w, h)
     float verticalUISpace = 0.f;  // bars, banner and unsafe strips, world units
+    // Shares of the screen height (0 to 1): the top strip and bar, and the
+    // bottom strip, banner and bar. When either is set they replace
+    // `verticalUISpace`.
+    float topBarShare = 0.f, bottomBarShare = 0.f;
+    float headroom = 0.f;         // how far above its resting top a lifted or pouring bottle reaches, world units
     float screenWidth = 1080.f, screenHeight = 1920.f;  // pixels
     float bannerRatio = 1.f;      // see BottleLayout::Banner
     float spacePercentX = 0.1f;   // already resolved for the level being played
@@ -70,6 +83,12 @@ public:
 
     // From the banner handler's height for the gameplay canvas.
     static BannerHeights Banner(float handlerHeight);
+
+    // How far above the top of a resting bottle a bottle pouring into it
+    // reaches: the source hangs from its lip (`lip`, local to a bottle of
+    // `bottleSize` centred on its origin) held `pourDistance` above the
+    // target's lip, turned either way by up to `maxTilt` degrees.
+    static float PourReach(engine::Vec2 bottleSize, engine::Vec2 lip, float maxTilt, float pourDistance);
 };
 
 }  // namespace gameplay

@@ -1,5 +1,8 @@
 #include "gameplay/level/LevelManager.h"
 
+#include <array>
+#include <limits>
+
 #include "framework/runtime/ActionExtensions.h"
 #include "framework/runtime/Log.h"
 #include "gameplay/bottle/BottleController.h"
@@ -161,7 +164,12 @@ void LevelManager::EndLevel() {
     Raise(onResetExtraTubes);
     if (isGameOn) isGameOn->SetValue(false);
     ActionExtensions::Fire(OnLevelEnded);
-    const int next = Playing() + 1;
+    const int won = Playing();
+    const int next = won < std::numeric_limits<int>::max() ? won + 1 : won;
+    if (next == won)
+        framework::Log::Warning("The level counter is at its largest value (" + std::to_string(won) +
+                                    "); it stays there",
+                                {}, 1);
     if (playingLevel) playingLevel->SetValue(next);
     if (currentLevel && currentLevel->Value() < next) currentLevel->SetValue(next);
     Raise(onLevelEnded);
@@ -193,11 +201,22 @@ std::string LevelManager::CheckSave(const GameStateVariable& slot, const SavingC
     if (count < LevelValidator::MIN_BOTTLES) return "fewer bottles than any level has";
     if (count > maxBottles) return "more bottles than the pool holds";
     const int colors = colorsHandler ? static_cast<int>(colorsHandler->AvailableColors().size()) : kMaxPaletteColor;
+    // Every colour of a level comes in one full bottle's worth of layers; a
+    // board with a colour short or over could never be sorted.
+    std::array<int, kMaxPaletteColor + 1> layersOf{};
     for (const std::vector<int>& entries : bottles) {
         std::string error;
-        if (!BottleFromLevelEntries(entries, &error)) return "a saved bottle is malformed: " + error;
+        const std::optional<BottleLayers> layers = BottleFromLevelEntries(entries, &error);
+        if (!layers) return "a saved bottle is malformed: " + error;
         for (int v : entries)
             if (v > colors) return "a saved colour lies outside the palette";
+        for (int i = 0; i < LayerCount(*layers); ++i) ++layersOf[static_cast<std::size_t>(layers->real[i])];
+    }
+    for (int c = 1; c <= kMaxPaletteColor; ++c) {
+        const int n = layersOf[static_cast<std::size_t>(c)];
+        if (n != 0 && n != kMaxColorsInBottle)
+            return "colour " + std::to_string(c) + " has " + std::to_string(n) + " layers, not " +
+                   std::to_string(kMaxColorsInBottle);
     }
     if (data->UndosUsed < 0) return "a negative undo count";
     if (data->ExtraBottlesUsed > BottleSettings::MAXIMUM_EXTRA_BOTTLES) return "too many extra bottles";

@@ -11,8 +11,9 @@
 // A level that cannot be read never starts, and never starts the previous
 // board under a new number: the error is logged and the game stays on the
 // last level read. A saved slot that fails validation (a colour outside the
-// palette, more bottles than the pool, an undo entry pointing outside the
-// board) is discarded with a warning and the level starts fresh.
+// palette, more bottles than the pool, a colour without exactly four layers,
+// an undo entry pointing outside the board) is discarded with a warning and
+// the level starts fresh.
 
 #include <cstdint>
 #include <vector>
@@ -61,7 +62,8 @@ public:
     void RestartLevel(const std::vector<BottleController*>& bottleControllers);
     // The level is won: in this order the slot in use forgets its extra
     // bottles, the game goes off, OnLevelEnded, playingLevel += 1, currentLevel
-    // follows when passed, then onLevelEnded.
+    // follows when passed, then onLevelEnded. A counter at the largest int
+    // stays there (warned of) rather than overflow.
     void EndLevel();
     // The loader's level start, completed with the slot in use and passed on.
     void TriggerLevelStart(const LevelStartedData& data);

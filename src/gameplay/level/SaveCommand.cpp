@@ -1,5 +1,6 @@
 #include "gameplay/level/SaveCommand.h"
 
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -19,9 +20,10 @@ int IndexOf(std::span<BottleController* const> pool, const BottleController* b) 
     return -1;
 }
 
-int ReadField(const nlohmann::ordered_json& j, const char* key) {
-    if (!j.contains(key)) return 0;
-    const auto& v = j.at(key);
+constexpr const char* kFieldNames[] = {"StartBottleControllerIndex", "EndBottleControllerIndex",
+                                       "ColorsAmountTransferred", "ColorTransferred"};
+
+int ReadNumber(const nlohmann::ordered_json& v, const char* key) {
     if (!v.is_number_integer()) throw std::invalid_argument(std::string("\"") + key + "\" is not an integer");
     if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
         throw std::out_of_range(std::string("\"") + key + "\" is out of range");
@@ -29,6 +31,10 @@ int ReadField(const nlohmann::ordered_json& j, const char* key) {
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         throw std::out_of_range(std::string("\"") + key + "\" is out of range");
     return static_cast<int>(n);
+}
+
+int ReadField(const nlohmann::ordered_json& j, const char* key) {
+    return j.contains(key) ? ReadNumber(j.at(key), key) : 0;
 }
 
 }  // namespace
@@ -90,19 +96,21 @@ std::optional<Command> SaveCommand::GetSavingCommand(std::span<const engine::Col
 }
 
 void to_json(nlohmann::ordered_json& j, const SaveCommand& c) {
-    j = nlohmann::ordered_json::object();
-    j["StartBottleControllerIndex"] = c.StartBottleControllerIndex;
-    j["EndBottleControllerIndex"] = c.EndBottleControllerIndex;
-    j["ColorsAmountTransferred"] = c.ColorsAmountTransferred;
-    j["ColorTransferred"] = c.ColorTransferred;
+    j = nlohmann::ordered_json::array(
+        {c.StartBottleControllerIndex, c.EndBottleControllerIndex, c.ColorsAmountTransferred, c.ColorTransferred});
 }
 
 void from_json(const nlohmann::ordered_json& j, SaveCommand& c) {
-    if (!j.is_object()) throw std::invalid_argument("a saved command is not an object");
-    c.StartBottleControllerIndex = ReadField(j, "StartBottleControllerIndex");
-    c.EndBottleControllerIndex = ReadField(j, "EndBottleControllerIndex");
-    c.ColorsAmountTransferred = ReadField(j, "ColorsAmountTransferred");
-    c.ColorTransferred = ReadField(j, "ColorTransferred");
+    int* fields[] = {&c.StartBottleControllerIndex, &c.EndBottleControllerIndex, &c.ColorsAmountTransferred,
+                     &c.ColorTransferred};
+    if (j.is_array()) {
+        if (j.size() != std::size(fields)) throw std::invalid_argument("a saved command has not four fields");
+        for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = ReadNumber(j[i], kFieldNames[i]);
+    } else if (j.is_object()) {
+        for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = ReadField(j, kFieldNames[i]);
+    } else {
+        throw std::invalid_argument("a saved command is neither an array nor an object");
+    }
 }
 
 }  // namespace gameplay

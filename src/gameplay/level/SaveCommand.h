@@ -1,7 +1,12 @@
 #pragma once
-// The saved form of one recorded move, as the slot's undo list stores it:
+// The saved form of one recorded move, as the slot's undo list stores it: an
+// array of its four fields in declaration order, [0,2,2,0] for a pour of two
+// layers of palette colour 0 from bottle 0 into bottle 2. Saves of older
+// versions wrote each move as an object of the same fields by name,
 //   {"StartBottleControllerIndex":0,"EndBottleControllerIndex":2,
-//    "ColorsAmountTransferred":2,"ColorTransferred":0}
+//    "ColorsAmountTransferred":2,"ColorTransferred":0},
+// which is still read; the array is a tenth of its size, and a long level's
+// list is written again after every move.
 // Bottles are pool indices; the colour is a 0-based palette index (unlike the
 // 1-based colour numbers elsewhere). A saved list is newest first.
 

@@ -1,6 +1,9 @@
 #include "gameplay/level/SaveSystem.h"
 
+#include <algorithm>
+
 #include "gameplay/bottle/BottleController.h"
+#include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/level/LevelManager.h"
 
 namespace gameplay {
@@ -83,6 +86,11 @@ bool SaveSystem::Blocked() const { return isDisplayingCustomPosition && isDispla
 
 GameStateVariable* SaveSystem::InUse() const { return levelManager ? levelManager->CurrentState : nullptr; }
 
+GameStateVariable* SaveSystem::InUseHoldingLevel() const {
+    GameStateVariable* slot = InUse();
+    return slot && slot->Peek() && slot->Peek()->CurrentLevel > 0 ? slot : nullptr;
+}
+
 GameStateVariable* SaveSystem::SlotOf(int level) const {
     const int current = currentLevel ? currentLevel->Value() : 1;
     return level < current ? playingLevelState : currentLevelState;
@@ -113,7 +121,7 @@ std::vector<int> SaveSystem::SavedBottle(const BottleController& controller, con
 
 void SaveSystem::SaveBottles(const std::vector<BottleController*>& controllers, int activeBottles) {
     if (Blocked() || (isTransferring && isTransferring->Value())) return;
-    GameStateVariable* slot = InUse();
+    GameStateVariable* slot = InUseHoldingLevel();
     if (!slot) return;
     auto& bottles = slot->Record().BottleColors;
     if (!bottles) bottles.emplace();
@@ -154,7 +162,7 @@ void SaveSystem::SaveUndosRemaining(int undosUsed) {
 
 void SaveSystem::SaveCommandsRegistered(const std::vector<SaveCommand>& commands) {
     if (Blocked()) return;
-    GameStateVariable* slot = InUse();
+    GameStateVariable* slot = InUseHoldingLevel();
     if (!slot || !savingConnector) return;
     state_.savingComponent = savingConnector->GetComponentByState(slot);
     if (state_.savingComponent && state_.savingComponent->CommandsRegistered)
@@ -165,7 +173,12 @@ void SaveSystem::HandleLevelDataReset(int level) {
     if (Blocked()) return;
     GameStateVariable* slot = SlotOf(level);
     if (!slot) return;
-    slot->Record().CurrentLevel = level;
+    GameStateData& data = slot->Record();
+    data.CurrentLevel = level;
+    // Only a damaged save records more extra bottles than a level allows; the
+    // fresh start keeps what was given up to that most, or the slot would be
+    // refused again at every resume.
+    data.ExtraBottlesUsed = std::min<std::uint8_t>(data.ExtraBottlesUsed, BottleSettings::MAXIMUM_EXTRA_BOTTLES);
     FlushLevelData(slot);
 }
 

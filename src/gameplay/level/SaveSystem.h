@@ -9,7 +9,9 @@
 // current slot.
 //
 // Board saves mark the slot dirty without notifying; the game-data store
-// writes it with its next save. Nothing is written while a developer position
+// writes it with its next save. Board and undo-list saves go only to a slot
+// that holds a level, so the win's reset of the slot, the level advance and
+// the won board never reach the store apart. Nothing is written while a developer position
 // is shown, and board saves wait while a pour is running (the board-changed
 // event after the last pour brings the save).
 //
@@ -57,7 +59,8 @@ public:
     void ResetExtraTubes();
     void SaveUndosRemaining(int undosUsed);
     void SaveCommandsRegistered(const std::vector<SaveCommand>& commands);
-    // A fresh start of `level`: its slot claims the level and is flushed.
+    // A fresh start of `level`: its slot claims the level and is flushed; its
+    // extra bottles stay, at most MAXIMUM_EXTRA_BOTTLES.
     void HandleLevelDataReset(int level);
     // Empties the slot's board (kept present) and undo list; UndosUsed = 0.
     void FlushLevelData(GameStateVariable* slot);
@@ -97,6 +100,12 @@ public:
 private:
     bool Blocked() const;
     GameStateVariable* InUse() const;
+    // The slot in use while it holds a level. A won level's slot holds none
+    // until the next start claims it, and the won board (reported after the
+    // win) or a late move must not land in it: the counters have already
+    // moved on, and a kill before the next start would leave that board
+    // labelled as whatever level the slot is given next.
+    GameStateVariable* InUseHoldingLevel() const;
 
     struct State {
         bool enabled = false;

@@ -142,6 +142,7 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         bool ok;
         int after;
         std::vector<platform::AnalyticsEvent> events;
+        std::vector<std::string> errors = {};
     };
     const std::vector<Case> cases = {
         {"award with no source", coins, false, 3, false, 10, "", true, 13,
@@ -159,8 +160,8 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
          {{"resource_source", With(Base("coins", 25, 25, 0, "chest"), extraParams), true}}},
         {"no localisation key: empty currency text", nameless, false, 1, false, 2, "", true, 3,
          {{"resource_source", Base("", 3, 2, 1, ""), true}}},
-        {"negative spend raises the balance", coins, false, 1, true, -4, "", true, 5,
-         {{"resource_sink", Base("coins", 5, -4, 1, ""), true}}},
+        {"negative spend is refused", coins, false, 1, true, -4, "", false, 1, {},
+         {": [Resource] - LocalizationKey: coins - TrySpend refused a negative amount: -4"}},
         {"award past the largest balance wraps as a 32-bit balance", coins, false, kMax, false, 1, "", true, kMin,
          {{"resource_source", Base("coins", kMin, 1, kMax, ""), true}}},
     };
@@ -170,9 +171,11 @@ TEST_F(ResourceTest, AwardAndSpendReportExactParameterLists) {
         c.resource->AdditionalAnalyticsData = c.withExtra ? extra : nullptr;
         c.resource->SetValue(c.start);
         bool ok = true;
+        framework::testing::LogCapture log;
         if (c.spend) ok = c.resource->TrySpend(c.amount, c.source);
         else c.resource->Award(c.amount, c.source);
         EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(log.crash, c.errors);
         EXPECT_EQ(c.resource->Value(), c.after) << "the balance changes at once";
         EXPECT_TRUE(Events().empty()) << "the report waits for the dispatcher";
         Frame();
@@ -280,6 +283,42 @@ TEST_F(ResourceTest, StartValuesOnlyWhenTheStorageLoadedAndMigratedNothing) {
     platform::AnalyticsClient::Instance().Clear();
     Frame();
     EXPECT_TRUE(Events().empty()) << "start values report nothing";
+}
+
+// A stored balance is a whole number from 0 to 2^31 - 1. Anything else
+// falls back alone, warned of with its key: negative to 0, the rest to the
+// default; the other values keep theirs.
+TEST_F(ResourceTest, StoredBalanceOutOfRangeFallsBackAlone) {
+    struct Case {
+        const char* stored;
+        int coins;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"250", 250, false},        {"2147483647", 2147483647, false}, {"0", 0, false},
+        {"-5", 0, true},            {"-2147483648", 0, true},          {"abc", 25, true},
+        {"4.5", 25, true},          {"4294967296", 25, true},          {"99999999999999999999", 25, true},
+        {"", 25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.stored + "\"");
+        auto& store = engine::PreferenceStore::Instance();
+        store.DeleteAll();
+        store.SetString("usePlayerPrefs", "true");
+        store.SetString("coins", c.stored);
+        store.SetString("hints", "9");
+        ASSERT_TRUE(store.Flush());
+        Restart();
+        coins->SetDefault(25);
+        framework::testing::LogCapture log;
+        StartStorage();
+        EXPECT_EQ(coins->Value(), c.coins);
+        EXPECT_EQ(hints->Value(), 9);
+        const bool warned = std::any_of(log.console.begin(), log.console.end(), [](const std::string& line) {
+            return line.rfind("W|", 0) == 0 && line.find("coins") != std::string::npos;
+        });
+        EXPECT_EQ(warned, c.warned);
+    }
 }
 
 TEST_F(ResourceTest, ConversionAndItemActivation) {

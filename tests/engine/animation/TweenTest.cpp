@@ -61,6 +61,21 @@ TEST_F(TweenTest, DelayHoldsTheStartUntilItHasPassed) {
     EXPECT_NEAR(box.value, 14.f / 15.f, 1e-3f);
     Step();
     EXPECT_FLOAT_EQ(box.value, 1.f);
+
+    // A delay used up exactly by a frame (two steps of 0.25 s) starts the
+    // tween on that frame, not one later.
+    FloatBox exact;
+    int exactStarts = 0;
+    manager.To(exact.Get(), exact.Set(), 1.f, 0.25f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] {
+        ++exactStarts;
+    });
+    Step(0.25f, 0.25f);
+    EXPECT_EQ(exactStarts, 0);
+    Step(0.25f, 0.25f);
+    EXPECT_EQ(exactStarts, 1);
+    EXPECT_EQ(exact.value, 0.f);
+    Step(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(exact.value, 1.f);
 }
 
 TEST_F(TweenTest, LoopKindsFollowTheirShapeFrameByFrame) {

@@ -37,6 +37,10 @@ TEST_F(RectTransformTest, ResolvesAnchorsPivotOffsetsAndNestedParents) {
         {"nested top-centre", 2, {.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -10}, {100, 40}, false, {}, {}, {480, 1830, 100, 40}},
         {"nested stretch inset", 2, {0, 0}, {1, 1}, {0, 0}, {5, 5}, {-10, -10}, false, {}, {}, {15, 25, 1030, 1850}},
         {"nested in nested", 5, {0, 0}, {.5f, 1}, {.5f, .5f}, {}, {}, true, {2, 2}, {0, -2}, {482, 1832, 48, 36}},
+        {"stretched with offsets, pivot top-right", -1, {0, 0}, {1, 1}, {1, 1}, {}, {}, true, {10, 20}, {-30, -40},
+         {10, 20, 1040, 1860}},
+        {"pointed with offsets, pivot off the centre", -1, {.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {}, {}, true,
+         {-100, -50}, {200, 150}, {440, 910, 300, 200}},
     };
     auto* canvas = MakeCanvas("canvas");
     std::vector<RectTransform*> made;
@@ -56,14 +60,46 @@ TEST_F(RectTransformTest, ResolvesAnchorsPivotOffsetsAndNestedParents) {
     RectTransform* bar = made[3];
     uitest::ExpectNear(bar->OffsetMin(), {50, 50});
     uitest::ExpectNear(bar->OffsetMax(), {-50, 250});
+    RectTransform* topRight = made[4];
+    uitest::ExpectNear(topRight->OffsetMin(), {-100, -100}, 1e-3f, "pivot at top-right: the box lies below-left");
+    uitest::ExpectNear(topRight->OffsetMax(), {0, 0}, 1e-3f, "pivot at top-right: the box lies below-left");
+}
+
+// Setting the size on one axis keeps the anchors and the pivot's place, so
+// the box grows away from its pivot.
+TEST_F(RectTransformTest, SizeWithCurrentAnchorsGrowsAwayFromThePivot) {
+    struct Case {
+        const char* name;
+        Vec2 amin, amax, pivot, size;
+        int axis;
+        float newSize;
+        Rect world;
+    };
+    const std::vector<Case> cases = {
+        {"pointed, pivot bottom-left, width", {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, 0, 300, {540, 960, 300, 50}},
+        {"pointed, pivot top-right, height", {.5f, .5f}, {.5f, .5f}, {1, 1}, {100, 50}, 1, 200, {440, 760, 100, 200}},
+        {"stretched, pivot bottom-right, height", {0, 0}, {1, 1}, {1, 0}, {0, 0}, 1, 1000, {0, 0, 1080, 1000}},
+        {"stretched, pivot top-left, width", {0, 0}, {1, 1}, {0, 1}, {0, 0}, 0, 500, {0, 0, 500, 1920}},
+    };
+    auto* canvas = MakeCanvas("canvas");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* rt = Element(canvas->Owner(), c.name, c.amin, c.amax, c.pivot, {}, c.size);
+        rt->SetSizeWithCurrentAnchors(c.axis, c.newSize);
+        EXPECT_NEAR(c.axis == 0 ? rt->Size().x : rt->Size().y, c.newSize, 1e-3f);
+        uitest::ExpectNear(rt->AnchoredPosition(), {0, 0}, 1e-3f, "the pivot stays where it was");
+        ExpectRect(rt->WorldRect(), c.world, c.name);
+    }
 }
 
 TEST_F(RectTransformTest, CanvasScalesToReferenceResolution) {
+    using Mode = engine::Canvas::ScreenMatchMode;
     struct Case {
         int w, h;
         float match;
         float scale;
         Vec2 size;
+        Mode mode = Mode::MatchWidthOrHeight;
     };
     const std::vector<Case> cases = {
         {1080, 1920, 0.f, 1.f, {1080, 1920}},
@@ -71,13 +107,21 @@ TEST_F(RectTransformTest, CanvasScalesToReferenceResolution) {
         {1080, 2160, 0.f, 1.f, {1080, 2160}},
         {1080, 2160, 1.f, 1.125f, {960, 1920}},
         {1080, 2160, 0.5f, std::sqrt(1.125f), {1080 / std::sqrt(1.125f), 2160 / std::sqrt(1.125f)}},
+        // Expand: the limiting side decides, so the whole reference fits on
+        // tall, short and landscape screens alike (the match is ignored).
+        {1080, 2160, 0.5f, 1.f, {1080, 2160}, Mode::Expand},
+        {768, 1024, 0.5f, 1024.f / 1920.f, {1440, 1920}, Mode::Expand},
+        {960, 540, 0.5f, 540.f / 1920.f, {960 * 1920.f / 540.f, 1920}, Mode::Expand},
+        {2160, 1920, 0.f, 1.f, {2160, 1920}, Mode::Expand},
     };
     auto* canvas = MakeCanvas("canvas");
     for (const Case& c : cases) {
         engine_->Headless()->SetScreenSize(c.w, c.h);
         canvas->matchWidthOrHeight = c.match;
+        canvas->screenMatchMode = c.mode;
         canvas->UpdateLayout();
-        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f)
+            << c.w << "x" << c.h << " match " << c.match << (c.mode == Mode::Expand ? " expand" : "");
         uitest::ExpectNear(canvas->Size(), c.size, 1e-2f);
         const auto px = canvas->PixelRect();
         EXPECT_EQ(px.width, static_cast<float>(c.w));

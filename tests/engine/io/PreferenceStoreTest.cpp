@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <fstream>
 #include <set>
@@ -131,15 +133,49 @@ TEST(PreferenceStoreTest, UnreadableDatabaseIsMovedAsideAndStoreStartsEmpty) {
             store.SetString("fresh", "yes");
             EXPECT_TRUE(store.Flush());
         }
-        EXPECT_FALSE(log.errors.empty());
         const auto copies = CorruptCopies(folder.path());
         ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(log.errors, (std::vector<std::string>{
+                                  "Preference store: cannot open " + file.string() + ": file is not a database",
+                                  "Preference store: moved the unreadable database to " + copies[0].string()}));
         std::ifstream in(copies[0], std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);  // kept for inspection
         PreferenceStore reopened(folder.path());
         EXPECT_EQ(reopened.GetString("fresh"), "yes");
         EXPECT_EQ(CorruptCopies(folder.path()).size(), 1u);
     }
+}
+
+// Another copy of the game holding a write lock on the database: the file is
+// not at fault, so it is left where it is, untouched, and the store keeps
+// its values in memory, saying why.
+TEST(PreferenceStoreTest, LockedDatabaseIsLeftAloneAndTheStoreRunsInMemory) {
+    TempFolder folder("prefs");
+    const fs::path file = folder.path() / PreferenceStore::kFileName;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                                  "INSERT INTO prefs VALUES ('kept', 0, 'yes');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        PreferenceStore store(folder.path());
+        EXPECT_FALSE(store.IsPersistent());
+        store.SetInt("k", 1);
+        EXPECT_EQ(store.GetInt("k"), 1);
+        EXPECT_EQ(log.errors, (std::vector<std::string>{
+                                  "Preference store: cannot open " + file.string() + ": database is locked",
+                                  "Preference store: keeping preferences in memory only"}));
+        EXPECT_TRUE(CorruptCopies(folder.path()).empty());
+    }
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    PreferenceStore reopened(folder.path());
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_EQ(reopened.GetString("kept"), "yes");
+    EXPECT_TRUE(CorruptCopies(folder.path()).empty());
 }
 
 TEST(PreferenceStoreTest, FolderThatCannotHoldADatabaseFallsBackToMemory) {
@@ -152,7 +188,56 @@ TEST(PreferenceStoreTest, FolderThatCannotHoldADatabaseFallsBackToMemory) {
     store.SetInt("k", 1);
     EXPECT_EQ(store.GetInt("k"), 1);
     EXPECT_FALSE(store.Flush());
-    EXPECT_FALSE(log.errors.empty());
+    EXPECT_EQ(log.errors,
+              (std::vector<std::string>{
+                  "Preference store: cannot open " + (blocker / PreferenceStore::kFileName).string() +
+                      ": unable to open database file",
+                  "Preference store: keeping preferences in memory only",
+                  "Preference store: no database; changes are kept in memory only"}));
+}
+
+// The last flush of a process: what it could write is on disk, what it could
+// not is reported once and given up, so the store's destructor (run among the
+// process's statics, maybe after the logs) has nothing left to do.
+TEST(PreferenceStoreTest, CloseWritesOrReportsOnceAndLeavesNothingPending) {
+    TempFolder folder("prefs");
+    const fs::path blocker = folder.path() / "not-a-folder";
+    std::ofstream(blocker) << "a file where the folder should be";
+    struct Case {
+        const char* name;
+        fs::path where;
+        bool lockedByAnotherWriter;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"database", folder.path(), false, true},
+        {"memory only", blocker, false, false},
+        {"database another writer holds", folder.path(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder.path() / PreferenceStore::kFileName);
+        LogCapture log;
+        {
+            PreferenceStore store(c.where);
+            sqlite3* other = nullptr;
+            if (c.lockedByAnotherWriter) {
+                ASSERT_EQ(sqlite3_open((c.where / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            log.errors.clear();
+            store.SetString("PlayerData_Coins", "12");
+            EXPECT_EQ(store.Close(), c.written);
+            EXPECT_EQ(log.errors.size(), c.written ? 0u : 1u);
+            EXPECT_EQ(store.GetString("PlayerData_Coins"), "12") << "values stay readable";
+            log.errors.clear();
+            if (other) sqlite3_close(other);
+        }
+        EXPECT_TRUE(log.errors.empty()) << "the destructor found nothing to write";
+        if (c.written) {
+            EXPECT_EQ(PreferenceStore(c.where).GetString("PlayerData_Coins"), "12");
+        }
+    }
 }
 
 // A process killed in the middle of flushing leaves one whole generation.

@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+
+#include "../../engine/TempFolder.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
 
 namespace framework {
 namespace {
@@ -96,6 +104,30 @@ TEST(Log, AFailingSinkNeverReachesTheCaller) {
     auto previous = Log::SetConsoleSink([](engine::LogSeverity, std::string_view) { throw std::runtime_error("x"); });
     EXPECT_NO_THROW(Log::Error("still fine", "", 1));
     Log::SetConsoleSink(std::move(previous));
+}
+
+// The process's statics go in the reverse order of their making, so a store
+// made before the crash log outlives it; what that store logs while it goes
+// (a flush it cannot make) must reach stderr, not the crash log that is gone.
+// It used to hang there, or crash.
+TEST(LogDeathTest, LineAfterTheCrashLogIsGoneReachesStderr) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: statics made in this test's order
+    EXPECT_EXIT(
+        {
+            ::alarm(30);  // a hang fails the test rather than holding it
+            testing_support::TempFolder* folder = new testing_support::TempFolder("late-log");
+            engine::Paths::SetDataFolder(folder->path());
+            engine::PreferenceStore& store = engine::PreferenceStore::Instance();
+            // A folder that cannot be made: the store keeps its values in
+            // memory, and logging that makes the crash log, after the store.
+            std::ofstream(folder->path() / "file") << "not a folder";
+            store.Reopen(folder->path() / "file" / "data");
+            platform::CrashLog::Instance().Log("made after the store");
+            store.SetString("PlayerData_Coins", "12");
+            delete folder;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "crash log\\] Preference store: no database");
 }
 
 }  // namespace

@@ -106,6 +106,31 @@ TEST_F(MigrationTest, EveryOlderLayoutImportsAndIsSavedBeforeReady) {
     }
 }
 
+// A variable the older save does not hold keeps the value its asset gives it,
+// and the import writes that value, so the next process reads it too and not
+// the zero of an empty text.
+TEST_F(MigrationTest, KeyMissingFromTheOlderSaveKeepsItsDefaultInTheNextProcess) {
+    const auto addLives = [this] {
+        auto* lives = Variable<IntVariable>("PlayerData_Lives");
+        lives->SetDefault(5);
+        lives->SetValue(5);  // the starting value, as the asset data sets it: no text yet, not dirty
+        lives->SetIsDirty(false);
+        return lives;
+    };
+    IntVariable* lives = addLives();
+    Write(Cache("main.zr"), encryption->Encrypt(kOldSave));
+    Start();
+    ASSERT_EQ(coins->Value(), 340);
+    EXPECT_EQ(lives->Value(), 5);
+
+    Restart();
+    lives = addLives();
+    Start();
+    EXPECT_EQ(coins->Value(), 340);
+    EXPECT_EQ(lives->Value(), 5);
+    EXPECT_EQ(OnDisk({"PlayerData_Lives"}), (std::map<std::string, std::string>{{"PlayerData_Lives", "5"}}));
+}
+
 TEST_F(MigrationTest, RootFileThatDoesNotImportIsKeptAndFirstStartStands) {
     struct Case {
         const char* name;

@@ -81,6 +81,41 @@ TEST_F(StorageSystemTest, SaveBeforeTheServiceIsReadyIsCarriedOutAfterwards) {
     EXPECT_EQ(OnDisk({"PlayerData_Coins"}), (std::map<std::string, std::string>{{"PlayerData_Coins", "7"}}));
 }
 
+// "usePlayerPrefs" marks a store that holds the save; a store without it is
+// a first start only when it holds none of the game's keys either. One that
+// lost just the marker keeps every value (warned of), and is no first start.
+TEST_F(StorageSystemTest, StoreThatLostItsMarkerKeepsItsValues) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;
+        bool loaded, warned;
+        int coins;
+        const char* nick;
+    };
+    const std::vector<Case> cases = {
+        {"marker and values", {{"usePlayerPrefs", "true"}, {"PlayerData_Coins", "55"}, {"PlayerData_Nick", "Ana"}},
+         true, false, 55, "Ana"},
+        {"values without the marker", {{"PlayerData_Coins", "55"}, {"PlayerData_Nick", "Ana"}}, true, true, 55, "Ana"},
+        {"one value without the marker", {{"PlayerData_Nick", "Ana"}}, true, true, 0, "Ana"},
+        {"only keys of others", {{"SomeOtherGame_Coins", "55"}}, false, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().DeleteAll();
+        for (const auto& [key, text] : c.stored) Store().SetString(key, text);
+        ASSERT_TRUE(Store().Flush());
+        Restart();
+        testing::LogCapture log;
+        Start();
+        EXPECT_EQ(storage->loaded(), c.loaded);
+        EXPECT_EQ(coins->Value(), c.coins);
+        EXPECT_EQ(nick->Value(), c.nick);
+        EXPECT_EQ(HasLine(log.crash, "NOT loaded data [GameData_main]"), !c.loaded);
+        EXPECT_EQ(HasLine(log.console, "W|: The preference store lacks \"usePlayerPrefs\""), c.warned);
+        EXPECT_EQ(OnDisk({"usePlayerPrefs"}), (std::map<std::string, std::string>{{"usePlayerPrefs", "true"}}));
+    }
+}
+
 TEST_F(StorageSystemTest, UnreadableStoredValueFallsBackToDefaultAndStartUpCompletes) {
     auto* date = Variable<DateTimeVariable>("PlayerData_LastPlayed");
     Store().SetString("usePlayerPrefs", "true");

@@ -1,5 +1,6 @@
 #include "gameplay/bottle/BoardFixture.h"
 
+#include <functional>
 #include <string>
 
 #include "framework/runtime/LogCapture.h"
@@ -205,6 +206,12 @@ TEST_F(BottleControllerTest, HiddenLayersAreRevealedWhenTheyComeToTheTop) {
     EXPECT_EQ(Shown(*h), (Layers{-1, 7, 7, 0}));
     EXPECT_EQ(h->GetBottle()->BottleColors()[2], C(7));
     EXPECT_EQ(h->GetBottle()->BottleColors()[0], hide);
+    // The run of 7 out: the last hidden layer is alone and comes to the top.
+    StartPour(0, 3)(controllers[3]);
+    EXPECT_EQ(Shown(*h), (Layers{2, 0, 0, 0}));
+    EXPECT_EQ(h->GetBottle()->BottleColors()[0], C(2));
+    EXPECT_EQ(h->GetBottle()->Graphics().colorSlots[0], C(2));
+    EXPECT_TRUE(h->GetComponent<ColorHide>()->RealColors().empty());
 }
 
 TEST_F(BottleControllerTest, HiddenRunPouredElsewhereKeepsItsRealColours) {
@@ -220,21 +227,47 @@ TEST_F(BottleControllerTest, HiddenRunPouredElsewhereKeepsItsRealColours) {
     EXPECT_EQ(controllers[0]->NumberOfColorsInBottle(), 0);
 }
 
-TEST_F(BottleControllerTest, UndoPrimitivesRefuseBeyondTheLimits) {
-    SetUpBottles({{1, 2, 2}});
-    framework::testing::LogCapture log;
-    controllers[0]->Add(2, C(2));
-    EXPECT_EQ(Shown(*controllers[0]), (Layers{1, 2, 2, 0}));
-    controllers[0]->Clear(4);
-    EXPECT_EQ(Shown(*controllers[0]), (Layers{1, 2, 2, 0}));
-    EXPECT_EQ(log.crash, (std::vector<std::string>{": You can't add more colors than the maximum number.",
-                                                   ": You are trying to remove more colors than the bottle already has."}));
-    controllers[0]->Add(1, C(2));
-    EXPECT_EQ(controllers[0]->NumberOfTopColorLayers(), 3);
-    EXPECT_EQ(controllers[0]->CurrentColorsInBottle(), 4);
-    controllers[0]->Clear(3);
-    EXPECT_EQ(Shown(*controllers[0]), (Layers{1, 0, 0, 0}));
-    EXPECT_EQ(controllers[0]->GetBottle()->Graphics().colorSlots[1], Bottle::kClearColor);
+// The undo primitives on a bottle; each row starts from its own layers.
+// Refused calls leave the bottle and its drawing as they were and log why.
+TEST_F(BottleControllerTest, UndoPrimitivesKeepToTheLimits) {
+    const LayerRun twoOfColour2{2, {2, 2, 0, 0}, {2, 2, 0, 0}};
+    const LayerRun withAHole{2, {0, 2, 0, 0}, {2, 2, 0, 0}};
+    const std::string tooMany = ": You can't add more colors than the maximum number.";
+    const std::string tooFew = ": You are trying to remove more colors than the bottle already has.";
+    struct Case {
+        const char* name;
+        std::vector<int> start;  // bottom first
+        std::function<void(BottleController&)> change;
+        Layers after;
+        int topRun;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"two layers of a colour onto three", {1, 2, 2}, [&](BottleController& b) { b.Add(2, C(2)); },
+         {1, 2, 2, 0}, 2, {tooMany}},
+        {"two layers with their real colours onto three", {1, 2, 2}, [&](BottleController& b) { b.Add(twoOfColour2); },
+         {1, 2, 2, 0}, 2, {tooMany}},
+        {"four layers off three", {1, 2, 2}, [](BottleController& b) { b.Clear(4); }, {1, 2, 2, 0}, 2, {tooFew}},
+        {"a run with an empty slot in it", {1}, [&](BottleController& b) { b.Add(withAHole); }, {1, 0, 0, 0}, 1,
+         {": Cannot add 2 layers."}},
+        {"one layer onto three", {1, 2, 2}, [&](BottleController& b) { b.Add(1, C(2)); }, {1, 2, 2, 2}, 3, {}},
+        {"three layers off four", {1, 2, 2, 2}, [](BottleController& b) { b.Clear(3); }, {1, 0, 0, 0}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpBottles({c.start});
+        BottleController& b = *controllers[0];
+        framework::testing::LogCapture log;
+        c.change(b);
+        EXPECT_EQ(Shown(b), c.after);
+        EXPECT_EQ(log.crash, c.log);
+        EXPECT_EQ(b.NumberOfTopColorLayers(), c.topRun);
+        const int count = LayerCount(b.Layers());
+        EXPECT_EQ(b.CurrentColorsInBottle(), count);
+        for (int i = 0; i < kMaxColorsInBottle; ++i)
+            EXPECT_EQ(b.GetBottle()->Graphics().colorSlots[i], i < count ? C(c.after[i]) : Bottle::kClearColor)
+                << "slot " << i;
+    }
 }
 
 // Undo of a pour the way the undo stack makes it: the target loses the moved
@@ -246,14 +279,21 @@ TEST_F(BottleControllerTest, UndoOfAPourRestoresTheLayersWithTheirRealColours) {
         const char* name;
         std::vector<int> sourceEntries;  // level data, top first; hidden with real colours
         bool fromTarget;                 // layers read off the target instead of the command
+        LayerRun moved;                  // as they lay in the source, bottom first
+        BottleLayers targetAfterPour;
         BottleLayers afterUndo;
+        int topRunAfterUndo;
     };
+    const LayerRun hiddenRun{4, {-1, -1, -1, -1}, {7, 6, 5, 4}};
+    const BottleLayers hiddenRunPoured{{-1, -1, -1, -1}, {4, 5, 6, 7}};
     const BottleLayers allHidden{{-1, -1, -1, -1}, {7, 6, 5, 4}};
     const std::vector<Case> cases = {
-        {"a hidden run of four distinct real colours", {-1, -1, -1, -1, 4, 5, 6, 7}, false, allHidden},
-        {"the same, layers read off the target", {-1, -1, -1, -1, 4, 5, 6, 7}, true, allHidden},
+        {"a hidden run of four distinct real colours", {-1, -1, -1, -1, 4, 5, 6, 7}, false, hiddenRun,
+         hiddenRunPoured, allHidden, 4},
+        {"the same, layers read off the target", {-1, -1, -1, -1, 4, 5, 6, 7}, true, hiddenRun, hiddenRunPoured,
+         allHidden, 4},
         {"a shown layer over hidden ones: the revealed layer stays revealed", {3, -1, -1, -1, 3, 5, 7, 2}, false,
-         {{-1, -1, 5, 3}, {2, 7, 5, 3}}},
+         {1, {3, 0, 0, 0}, {3, 0, 0, 0}}, {{3, 0, 0, 0}, {3, 0, 0, 0}}, {{-1, -1, 5, 3}, {2, 7, 5, 3}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,7 +303,6 @@ TEST_F(BottleControllerTest, UndoOfAPourRestoresTheLayersWithTheirRealColours) {
         SetUpLevel(l);
         BottleController* source = controllers[0];
         BottleController* target = controllers[1];
-        const BottleLayers before = source->Layers();
 
         std::vector<Command> recorded;
         auto record = framework::Listener<const Command&>([&](const Command& cmd) { recorded.push_back(cmd); });
@@ -272,8 +311,10 @@ TEST_F(BottleControllerTest, UndoOfAPourRestoresTheLayersWithTheirRealColours) {
         source->OnCommandCompleted -= record;
         ASSERT_EQ(recorded.size(), 1u);
         const Command& cmd = recorded[0];
-        EXPECT_EQ(cmd.LayersTransferred, TopLayers(before, cmd.ColorsAmountTransferred));
-        EXPECT_EQ(cmd.LayersTransferred, LayersPouredInto(target->Layers(), cmd.ColorsAmountTransferred));
+        EXPECT_EQ(cmd.ColorsAmountTransferred, c.moved.count);
+        EXPECT_EQ(cmd.LayersTransferred, c.moved);
+        EXPECT_EQ(target->Layers(), c.targetAfterPour);
+        EXPECT_EQ(LayersPouredInto(target->Layers(), c.moved.count), c.moved);
 
         const LayerRun moved = c.fromTarget ? LayersPouredInto(target->Layers(), cmd.ColorsAmountTransferred)
                                             : cmd.LayersTransferred;
@@ -281,30 +322,13 @@ TEST_F(BottleControllerTest, UndoOfAPourRestoresTheLayersWithTheirRealColours) {
         source->Add(moved);
         EXPECT_EQ(source->Layers(), c.afterUndo);
         EXPECT_EQ(target->NumberOfColorsInBottle(), 0);
-        EXPECT_EQ(source->CurrentColorsInBottle(), source->NumberOfColorsInBottle());
-        EXPECT_EQ(source->NumberOfTopColorLayers(), TopRun(c.afterUndo));
+        EXPECT_EQ(source->CurrentColorsInBottle(), LayerCount(c.afterUndo));
+        EXPECT_EQ(source->NumberOfTopColorLayers(), c.topRunAfterUndo);
 
         // Poured again, the run lands as it did the first time.
         StartPour(0, 1)(target);
-        EXPECT_EQ(LayersPouredInto(target->Layers(), cmd.ColorsAmountTransferred), cmd.LayersTransferred);
+        EXPECT_EQ(target->Layers(), c.targetAfterPour);
     }
-}
-
-TEST_F(BottleControllerTest, UndoWithLayersRefusesBeyondFour) {
-    SetUpBottles({{1, 2, 2}});
-    LayerRun two;
-    two.count = 2;
-    two.shown = {2, 2, 0, 0};
-    two.real = {2, 2, 0, 0};
-    framework::testing::LogCapture log;
-    controllers[0]->Add(two);
-    EXPECT_EQ(Shown(*controllers[0]), (Layers{1, 2, 2, 0}));
-    EXPECT_EQ(log.crash, (std::vector<std::string>{": You can't add more colors than the maximum number."}));
-    LayerRun hole = two;
-    hole.shown[0] = 0;
-    controllers[0]->Clear(2);
-    controllers[0]->Add(hole);
-    EXPECT_EQ(Shown(*controllers[0]), (Layers{1, 0, 0, 0})) << "a run with an empty slot is refused";
 }
 
 TEST_F(BottleControllerTest, GraphicsReachTheWiredSpriteRenderers) {
@@ -336,7 +360,8 @@ TEST_F(BottleControllerTest, UnreadableLevelBottleIsSetUpEmpty) {
     l.Bottles.push_back({{1, 0, 2, 2}});  // a layer floating above an empty slot
     SetUpLevel(l);
     EXPECT_EQ(controllers[0]->NumberOfColorsInBottle(), 0);
-    EXPECT_EQ(log.crash.size(), 1u);
+    EXPECT_EQ(log.crash, (std::vector<std::string>{
+                             ": Bottle 0 of the level is unreadable (a layer above an empty slot); it is set up empty."}));
 }
 
 }  // namespace

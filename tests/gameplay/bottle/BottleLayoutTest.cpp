@@ -1,9 +1,14 @@
 // The layout arithmetic: the two worked examples, the rows for every count,
-// the banner ratio and the odd lower row.
+// the banner ratio and the odd lower row; with the bars as shares of the
+// screen, the rows and the room above them for a pour fit between the bars at
+// the camera chosen.
 
 #include "gameplay/bottle/BottleLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace gameplay {
 namespace {
@@ -104,6 +109,63 @@ TEST(BottleLayout, CustomGridHasNoPaddingOrFactor) {
     EXPECT_NEAR(r.positions[0].y, 0.5f * 2.f + 0.2f / 2.f, 1e-4f);
     EXPECT_NEAR(r.positions[3].y, 1.1f - 2.f - 0.2f, 1e-4f);
     EXPECT_NEAR(r.positions[0].x, -1.1f, 1e-4f);
+}
+
+TEST(BottleLayout, WithBarSharesRowsAndPourRoomFitBetweenTheBarsAtTheChosenCamera) {
+    struct Case {
+        const char* name;
+        int bottles;
+        float screenWidth, screenHeight, topShare, bottomShare, headroom;
+    };
+    const std::vector<Case> cases = {
+        {"portrait, one row", 4, 1080, 1920, 0.135f, 0.135f, 1.75f},
+        {"portrait, two rows", 6, 1080, 1920, 0.135f, 0.135f, 1.75f},
+        {"portrait, two full rows", 14, 1080, 1920, 0.135f, 0.135f, 1.75f},
+        {"landscape, one row", 4, 1920, 1080, 0.135f, 0.135f, 1.75f},
+        {"landscape, two rows", 12, 1920, 1080, 0.135f, 0.135f, 1.75f},
+        {"landscape, tall bars", 8, 1920, 1080, 0.2f, 0.3f, 1.75f},
+        {"no room to pour", 8, 1920, 1080, 0.2f, 0.3f, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BottleLayoutInput in = Example(c.bottles);
+        in.bottleSize = {1.28f, 3.36f};
+        in.verticalUISpace = 0.f;
+        in.screenWidth = c.screenWidth;
+        in.screenHeight = c.screenHeight;
+        in.topBarShare = c.topShare;
+        in.bottomBarShare = c.bottomShare;
+        in.headroom = c.headroom;
+        const auto r = BottleLayout::Automatic(in, {});
+        const float size = r.orthographicSize, h = in.bottleSize.y;
+        const float barBottom = size - 2.f * size * c.topShare, barTop = -size + 2.f * size * c.bottomShare;
+        float highest = -1e9f, lowest = 1e9f;
+        for (const auto& p : r.positions) highest = std::max(highest, p.y + h / 2), lowest = std::min(lowest, p.y - h / 2);
+        EXPECT_LE(highest + c.headroom, barBottom + 1e-4f);
+        EXPECT_GE(lowest, barTop - 1e-4f);
+        // The bars' height in world units at this camera, in the layout's
+        // own formula, leaves the rows their room.
+        const BottleLayoutSettings s;
+        const float t = r.rowsNumber == 1 ? s.singleRowExtraTopPadding : s.extraTopPadding;
+        const float bars = (c.topShare + c.bottomShare) * 2.f * size;
+        EXPECT_GE(size + 1e-4f, (bars + t * h + r.rowsNumber * h + s.spacePercentY * h) / 2.f);
+    }
+}
+
+TEST(BottleLayout, PourReachIsTheHighestPointOfTheTiltedSourceAboveTheTargetsTop) {
+    const engine::Vec2 size{1.28f, 3.36f}, lip{-0.54f, 1.48f};
+    const float hw = size.x / 2, hh = size.y / 2, d = 0.75f;
+    // Upright, the source's top is its lip's height over the lip, and the lip is held d over the target's.
+    EXPECT_NEAR(BottleLayout::PourReach(size, lip, 0.f, d), d, 1e-4f);
+    // Laid over, the far top corner (hw - lip.x across, hh - lip.y up from the lip) is highest when the
+    // line from the lip to it stands upright, some degrees short of 90.
+    const float corner = std::hypot(hw - lip.x, hh - lip.y);
+    EXPECT_NEAR(BottleLayout::PourReach(size, lip, 86.f, d), lip.y + d + corner - hh, 1e-3f);
+    // Short of that angle the corner has not risen as far.
+    const float at30 = (hw - lip.x) * std::sin(0.5236f) + (hh - lip.y) * std::cos(0.5236f);
+    EXPECT_NEAR(BottleLayout::PourReach(size, lip, 30.f, d), lip.y + d + at30 - hh, 1e-3f);
+    // Either lip gives the same reach for a symmetric bottle.
+    EXPECT_NEAR(BottleLayout::PourReach(size, {-lip.x, lip.y}, 86.f, d), BottleLayout::PourReach(size, lip, 86.f, d), 1e-5f);
 }
 
 }  // namespace

@@ -36,16 +36,20 @@ TEST(BottleRules, PourTable) {
 
 TEST(BottleRules, TopRunRoomAndFilled) {
     struct Case {
+        const char* name;
         LayerArray layers;
         int top, run, room;
         bool filled, full;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 0, 0}, 0, 0, 4, true, false},  {{3, 3, 3, 3}, 3, 4, 0, true, true},
-        {{3, 3, 3, 0}, 3, 3, 1, false, false}, {{1, 2, 2, 2}, 2, 3, 0, false, false},
-        {{2, 1, 2, 0}, 2, 1, 1, false, false},
+        {"empty", {0, 0, 0, 0}, 0, 0, 4, true, false},
+        {"one colour, full", {3, 3, 3, 3}, 3, 4, 0, true, true},
+        {"one colour, three layers", {3, 3, 3, 0}, 3, 3, 1, false, false},
+        {"full, run of three over another colour", {1, 2, 2, 2}, 2, 3, 0, false, false},
+        {"run of one over another colour", {2, 1, 2, 0}, 2, 1, 1, false, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const BottleLayers b = B(c.layers);
         EXPECT_EQ(TopColor(b), c.top);
         EXPECT_EQ(TopRun(b), c.run);
@@ -59,17 +63,19 @@ TEST(BottleRules, TopRunRoomAndFilled) {
 
 TEST(BottleRules, InversionRoundTrip) {
     struct Case {
+        const char* name;
         LayerArray before, after;
         int run;
     };
     const int A = 1, Bc = 2, C = 3;
     const std::vector<Case> cases = {
-        {{A, A, Bc, C}, {Bc, C, A, A}, 2},
-        {{A, Bc, C, 0}, {Bc, C, A, 0}, 1},
-        {{A, A, A, Bc}, {Bc, A, A, A}, 3},
-        {{A, Bc, 0, 0}, {Bc, A, 0, 0}, 1},
+        {"bottom run of two, full", {A, A, Bc, C}, {Bc, C, A, A}, 2},
+        {"bottom run of one, three layers", {A, Bc, C, 0}, {Bc, C, A, 0}, 1},
+        {"bottom run of three", {A, A, A, Bc}, {Bc, A, A, A}, 3},
+        {"two layers", {A, Bc, 0, 0}, {Bc, A, 0, 0}, 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         BottleLayers b = B(c.before);
         ASSERT_TRUE(CanInvert(b));
         EXPECT_EQ(InvertColors(b), c.run);
@@ -103,6 +109,12 @@ TEST(BottleRules, HiddenLayersRevealAndKeepRealColours) {
     EXPECT_EQ(b.shown, (LayerArray{-1, -1, 5, 0}));  // revealed on coming to the top
     ASSERT_EQ(Pour(b, empty2), 1);
     EXPECT_EQ(b.shown, (LayerArray{-1, 7, 0, 0}));
+    // Down to the last layer: the one hidden layer left is revealed too, or
+    // the bottle could never be sorted.
+    BottleLayers empty3;
+    ASSERT_EQ(Pour(b, empty3), 1);
+    EXPECT_EQ(b.shown, (LayerArray{2, 0, 0, 0}));
+    EXPECT_EQ(b.real, (LayerArray{2, 0, 0, 0}));
 
     // Four hidden layers of one real colour are not complete, and a hidden run
     // poured elsewhere carries its real colours along.
@@ -141,17 +153,25 @@ TEST(BottleRules, UndoPrimitivesRefuseOverflow) {
 }
 
 TEST(BottleRules, LevelEntriesRejectBadInput) {
-    const std::vector<std::vector<int>> bad = {
-        {1, 2, 3},                     // wrong size
-        {0, 13, 1, 1},                 // colour out of range
-        {-1, 1, 1, 1},                 // hidden without real colours
-        {1, 0, 1, 1},                  // layer above an empty slot
-        {-1, 1, 1, 1, 0, 1, 1, 1},     // hidden layer without a real colour
+    struct Case {
+        const char* name;
+        std::vector<int> entries;  // top first
+        const char* error;
     };
-    for (const auto& e : bad) {
+    const std::vector<Case> bad = {
+        {"wrong size", {1, 2, 3}, "a bottle must have 4 or 8 entries, got 3"},
+        {"colour out of range", {0, 13, 1, 1}, "colour 13 out of range"},
+        {"hidden without real colours", {-1, 1, 1, 1}, "a hidden layer needs the 8-entry form with its real colour"},
+        {"layer above an empty slot at the top", {1, 0, 1, 1}, "a layer above an empty slot"},
+        {"layer above two empty slots", {0, 1, 0, 0}, "a layer above an empty slot"},  // bottom first {0, 0, 1, 0}
+        {"hidden layer without a real colour", {-1, 1, 1, 1, 0, 1, 1, 1},
+         "real colour 0 does not match shown colour -1"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_FALSE(BottleFromLevelEntries(e, &error));
-        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(BottleFromLevelEntries(c.entries, &error));
+        EXPECT_EQ(error, c.error);
     }
     auto ok = BottleFromLevelEntries(std::vector<int>{0, 0, 2, 1});
     ASSERT_TRUE(ok);

@@ -1,5 +1,11 @@
 #include "gameplay/level/LevelCourseFixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
 #include "framework/runtime/LogCapture.h"
 #include "platform/RemoteConfigClient.h"
 
@@ -8,7 +14,22 @@ namespace {
 
 const std::vector<LayerArray> kStart = {{2, 2, 1, 1}, {1, 1, 2, 2}, {0, 0, 0, 0}};
 
-class LevelCourseTest : public LevelCourseFixture {};
+class LevelCourseTest : public LevelCourseFixture {
+protected:
+    // A store that holds a saved level 1 in the current slot, read by a new process.
+    void RestartWithSave(const std::string& slot, const std::string& commands) {
+        Store().SetString("PlayerData_CurrentLevelState", slot);
+        Store().SetString("PlayerData_CurrentCommands", commands);
+        Store().SetString("PlayerData_PlayingLevel", "1");
+        Store().SetString("PlayerData_CurrentLevel", "1");
+        Store().SetString("usePlayerPrefs", "true");
+        Store().Flush();
+        Restart();
+    }
+    static bool Logged(const framework::testing::LogCapture& log, const std::string& line) {
+        return std::find(log.crash.begin(), log.crash.end(), line) != log.crash.end();
+    }
+};
 
 TEST_F(LevelCourseTest, FreshStartClaimsTheSlotAndSavesTheBoard) {
     FirstStart();
@@ -23,6 +44,39 @@ TEST_F(LevelCourseTest, FreshStartClaimsTheSlotAndSavesTheBoard) {
     EXPECT_EQ(currentSlot->GetSerializer().Serialize(currentSlot->Value()),
               R"({"CurrentLevel":1,"BottleColors":[[1,1,2,2],[2,2,1,1],[0,0,0,0]],"LevelAnalyticsData":null,)"
               R"("UndosUsed":0,"ExtraBottlesUsed":0})");
+}
+
+// Every change the save system makes to the slot in use is marked for the
+// next save, so the store writes it; an unmarked change never reaches disk.
+TEST_F(LevelCourseTest, SlotChangesAreMarkedForTheNextSave) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* stored;  // part of the slot's text on disk afterwards
+    };
+    const std::vector<Case> cases = {
+        {"the board", [this] {
+             pool[2]->Add(1, CoursePalette()[0]);
+             saves->SaveBottles(pool, bottles->ActiveBottles());
+         }, R"("BottleColors":[[1,1,2,2],[2,2,1,1],[0,0,0,1]])"},
+        {"the extra bottles given", [this] { saves->SaveExtraBottlesUsed(2); }, R"("ExtraBottlesUsed":2)"},
+        {"the extra bottles taken back", [this] { saves->ResetExtraTubes(); }, R"("ExtraBottlesUsed":0)"},
+        {"the undos used", [this] { saves->SaveUndosRemaining(3); }, R"("UndosUsed":3)"},
+        {"a fresh start", [this] { saves->HandleLevelDataReset(1); }, R"("BottleColors":[],"LevelAnalyticsData":null,"UndosUsed":0)"},
+    };
+    FirstStart();
+    onStartLevelPress->Invoke();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveGame();
+        ASSERT_FALSE(currentSlot->IsDirty());
+        c.change();
+        EXPECT_TRUE(currentSlot->IsDirty());
+        SaveGame();
+        const auto stored = OnDisk({"PlayerData_CurrentLevelState"});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_NE(stored.begin()->second.find(c.stored), std::string::npos) << stored.begin()->second;
+    }
 }
 
 TEST_F(LevelCourseTest, WinAdvancesCountersBySlot) {
@@ -137,6 +191,30 @@ TEST_F(LevelCourseTest, UndoLimitAndLabel) {
     EXPECT_EQ(commands->MaxCommandsRegistered(), 10);
 }
 
+// A restart starts the level's undo count afresh: the label and the limit
+// count from zero again.
+TEST_F(LevelCourseTest, RestartAfterAnUndoStartsTheUndoCountAfresh) {
+    FirstStart(10);
+    onStartLevelPress->Invoke();
+    Pour(0, 2);
+    commands->UndoLastCommand();
+    ASSERT_EQ(currentSlot->Peek()->UndosUsed, 1);
+    ASSERT_EQ(commands->GetRemainingUndos(), 4) << "stock 9, used 1 of 5";
+    Pour(0, 2);
+    onLevelRestart->Invoke(pool);
+    ASSERT_EQ(Board(), kStart);
+    EXPECT_EQ(currentSlot->Peek()->UndosUsed, 0);
+    EXPECT_EQ(commands->UndoRemainedText(), "5") << "stock 9, used 0 of 5";
+    for (int i = 0; i < 5; ++i) {
+        Pour(0, 2);
+        commands->UndoLastCommand();
+    }
+    EXPECT_EQ(undosOwned->Value(), 4) << "five more undos after the restart";
+    Pour(0, 2);
+    commands->UndoLastCommand();
+    EXPECT_EQ(undosOwned->Value(), 4) << "the sixth is past the limit";
+}
+
 TEST_F(LevelCourseTest, RestartRules) {
     FirstStart(3, 2);
     monetiseRestarts->SetValue(true);
@@ -204,6 +282,8 @@ TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
         const char* name;
         std::string slot;
         std::string commands;
+        // Why the save is discarded, as the warning gives it; not checked when null.
+        const char* reason = nullptr;
     };
     const std::string good = R"({"CurrentLevel":1,"BottleColors":[[0,0,1,1],[2,2,1,1],[0,0,2,2]],"UndosUsed":0})";
     std::string tooMany = R"({"CurrentLevel":1,"BottleColors":[[0,0,0,0])";
@@ -216,27 +296,148 @@ TEST_F(LevelCourseTest, InvalidSaveStartsFresh) {
         {"hidden colour in a plain bottle", R"({"CurrentLevel":1,"BottleColors":[[0,0,1,-1],[2,2,1,1],[0,0,2,2]]})", "null"},
         {"more bottles than the pool", tooMany, "null"},
         {"no bottles", R"({"CurrentLevel":1,"BottleColors":[]})", "null"},
+        {"a layer above two empty slots", R"({"CurrentLevel":1,"BottleColors":[[0,1,0,0],[2,2,1,1],[0,2,2,1]]})", "null",
+         "a saved bottle is malformed: a layer above an empty slot"},
         {"move outside the board", good,
          R"([{"StartBottleControllerIndex":5,"EndBottleControllerIndex":0,"ColorsAmountTransferred":1,"ColorTransferred":0}])"},
         {"move without a colour", good,
          R"([{"StartBottleControllerIndex":0,"EndBottleControllerIndex":2,"ColorsAmountTransferred":1,"ColorTransferred":-2147483648}])"},
+        {"a colour three times", R"({"CurrentLevel":1,"BottleColors":[[0,0,0,1],[2,2,1,1],[0,0,2,2]]})", "null",
+         "colour 1 has 3 layers, not 4"},
+        {"a colour five times", R"({"CurrentLevel":1,"BottleColors":[[0,1,1,1],[2,2,1,1],[0,0,2,2]]})", "null",
+         "colour 1 has 5 layers, not 4"},
+        {"a hidden colour five times",
+         R"({"CurrentLevel":1,"BottleColors":[[0,1,-1,-1,0,1,1,1],[2,2,1,1],[0,0,2,2]]})", "null",
+         "colour 1 has 5 layers, not 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Store().SetString("PlayerData_CurrentLevelState", c.slot);
-        Store().SetString("PlayerData_CurrentCommands", c.commands);
-        Store().SetString("PlayerData_PlayingLevel", "1");
-        Store().SetString("PlayerData_CurrentLevel", "1");
-        Store().SetString("usePlayerPrefs", "true");
-        Store().Flush();
-        Restart();
+        RestartWithSave(c.slot, c.commands);
         framework::testing::LogCapture logs;
         StartServices();
         onStartLevelPress->Invoke();
         EXPECT_EQ(lastStart.LevelModel.Seed, 1) << "started fresh from the level set";
         EXPECT_EQ(Board(), kStart);
         EXPECT_EQ(commands->CommandsCount(), 0);
+        if (c.reason) {
+            const std::string warning = std::string(": Saved level 1 is discarded and starts afresh: ") + c.reason;
+            EXPECT_TRUE(Logged(logs, warning)) << warning;
+        }
     }
+}
+
+// The extra bottles a save records, up to the most a level allows, come back
+// with it. A count past that is refused with the save, and the fresh start
+// gives no more than the most, so the slot can be resumed again later.
+TEST_F(LevelCourseTest, SavedExtraBottlesResumeUpToTheMost) {
+    struct Case {
+        const char* name;
+        int extraBottles;
+        bool resumes;
+    };
+    const std::vector<Case> cases = {
+        {"the most a level allows", BottleSettings::MAXIMUM_EXTRA_BOTTLES, true},
+        {"one more", BottleSettings::MAXIMUM_EXTRA_BOTTLES + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string board = "[[0,0,1,1],[2,2,1,1],[0,0,2,2]";
+        for (int i = 0; i < c.extraBottles; ++i) board += ",[0,0,0,0]";
+        board += "]";
+        RestartWithSave(R"({"CurrentLevel":1,"BottleColors":)" + board + R"(,"UndosUsed":0,"ExtraBottlesUsed":)" +
+                            std::to_string(c.extraBottles) + "}",
+                        "null");
+        framework::testing::LogCapture logs;
+        StartServices();
+        extraBottlesOwned->SetValue(5);
+        onStartLevelPress->Invoke();
+        if (c.resumes) {
+            EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed from the slot";
+            EXPECT_EQ(bottles->ActiveBottles(), 3 + c.extraBottles);
+            EXPECT_EQ(bottles->ExtraBottlesUsed(), c.extraBottles);
+            bottles->GiveExtraBottle();
+            EXPECT_EQ(bottles->ActiveBottles(), 3 + c.extraBottles) << "no more than the most";
+        } else {
+            EXPECT_EQ(lastStart.LevelModel.Seed, 1) << "started fresh from the level set";
+            EXPECT_TRUE(Logged(logs, ": Saved level 1 is discarded and starts afresh: too many extra bottles"));
+            EXPECT_EQ(bottles->ActiveBottles(), 3 + BottleSettings::MAXIMUM_EXTRA_BOTTLES);
+            EXPECT_EQ(bottles->ExtraBottlesUsed(), BottleSettings::MAXIMUM_EXTRA_BOTTLES);
+            EXPECT_EQ(currentSlot->Peek()->ExtraBottlesUsed, BottleSettings::MAXIMUM_EXTRA_BOTTLES);
+        }
+    }
+}
+
+// A sorted board saved for the level to play is no fault: it resumes and is
+// won at once (a kill after the last pour keeps that win).
+TEST_F(LevelCourseTest, SortedSavedBoardIsWonAtOnce) {
+    RestartWithSave(R"({"CurrentLevel":1,"BottleColors":[[1,1,1,1],[2,2,2,2],[0,0,0,0]],"UndosUsed":0})", "null");
+    StartServices();
+    onStartLevelPress->Invoke();
+    EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed";
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(playingLevel->Value(), 2);
+    EXPECT_EQ(currentLevel->Value(), 2);
+}
+
+// The win empties its slot and moves the counters in one go; the won board,
+// reported after the win, must not land in the emptied slot, or the store
+// would hold a sorted board for a slot the next start labels another level.
+TEST_F(LevelCourseTest, WonBoardNeverLandsInTheEmptiedSlot) {
+    FirstStart();
+    onStartLevelPress->Invoke();
+    Pour(0, 2);
+    Pour(1, 0);
+    Pour(2, 1);
+    ASSERT_EQ(wins, 1);
+    SaveGame();
+    const auto disk = OnDisk({"PlayerData_CurrentLevel", "PlayerData_PlayingLevel", "PlayerData_CurrentLevelState",
+                              "PlayerData_CurrentCommands"});
+    EXPECT_EQ(disk.at("PlayerData_CurrentLevel"), "2");
+    EXPECT_EQ(disk.at("PlayerData_PlayingLevel"), "2");
+    const auto slot = nlohmann::json::parse(disk.at("PlayerData_CurrentLevelState"));
+    EXPECT_EQ(slot["CurrentLevel"], 0);
+    EXPECT_EQ(slot["BottleColors"], nlohmann::json::array());
+    EXPECT_EQ(disk.at("PlayerData_CurrentCommands"), "[]");
+}
+
+// A level counter at the largest int stays there when the level is won.
+TEST_F(LevelCourseTest, WinAtTheLargestLevelNumberKeepsTheCounter) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    FirstStart();
+    playingLevel->SetValue(kLargest);
+    currentLevel->SetValue(kLargest);
+    framework::testing::LogCapture logs;
+    manager->EndLevel();
+    EXPECT_EQ(playingLevel->Value(), kLargest);
+    EXPECT_EQ(currentLevel->Value(), kLargest);
+    EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& l) {
+        return l.find("W|") == 0 && l.find("2147483647") != std::string::npos;
+    }));
+}
+
+// However long the saved undo list, a resume keeps the board and the newest
+// moves up to the cap, and says so.
+TEST_F(LevelCourseTest, OverlongSavedUndoListKeepsItsNewestMoves) {
+    constexpr std::size_t kSaved = 200000;
+    std::string list = "[";
+    for (std::size_t i = 0; i < kSaved; ++i) list += i == 0 ? "[1,2,1,0]" : ",[0,2,1,1]";
+    list += "]";
+    const std::string board = R"({"CurrentLevel":1,"BottleColors":[[0,0,1,1],[2,2,1,1],[0,0,2,2]],"UndosUsed":0})";
+    RestartWithSave(board, list);
+    framework::testing::LogCapture logs;
+    StartServices();
+    onStartLevelPress->Invoke();
+    EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed with its board";
+    EXPECT_EQ(Board(), (std::vector<LayerArray>{{1, 1, 0, 0}, {1, 1, 2, 2}, {2, 2, 0, 0}}));
+    EXPECT_EQ(commands->CommandsCount(), static_cast<int>(CommandsRegisteredVariable::MAX_SAVED_COMMANDS));
+    ASSERT_TRUE(currentCommands->Peek());
+    EXPECT_EQ(currentCommands->Peek()->front(), (SaveCommand{1, 2, 1, 0})) << "the newest move first";
+    EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& l) {
+        return l.find("W|") == 0 && l.find("PlayerData_CurrentCommands") != std::string::npos;
+    }));
+    SaveGame();
+    const std::string written = OnDisk({"PlayerData_CurrentCommands"}).at("PlayerData_CurrentCommands");
+    EXPECT_EQ(nlohmann::json::parse(written).size(), CommandsRegisteredVariable::MAX_SAVED_COMMANDS);
 }
 
 TEST_F(LevelCourseTest, UnreadableLevelNeverStartsAnotherBoard) {
@@ -256,30 +457,48 @@ TEST_F(LevelCourseTest, UnreadableLevelNeverStartsAnotherBoard) {
 }
 
 TEST_F(LevelCourseTest, HiddenLayersResumeHidden) {
-    FirstStart(3);
-    // The override arrives with a remote-configuration fetch.
-    platform::RemoteConfigClient::Instance().SetValuesForTest(
-        {{"overwrote_levels",
-          R"({"overwroteLevels":[{"Level":7,"Seed":5,"Bottles":[[1,-1,-1,-1,1,2,1,2],[2,-1,-1,-1,2,1,2,1],[0,0,0,0]]}]})"}});
-    onFetch->Invoke(true);
-    platform::RemoteConfigClient::Instance().ResetForTest();
-    onFetch->Invoke(true);  // an empty remote text keeps the overrides
-    onLoadLevel->Invoke(7);
-    EXPECT_EQ(lastStart.LevelModel.Seed, 5);
-    EXPECT_TRUE(lastStart.IsHiddenColorsLevel);
-    Pour(0, 2);  // reveals bottle 0's new top (2)
-    const auto board = Board();
-    EXPECT_EQ((*currentSlot->Peek()->BottleColors)[0], (std::vector<int>{0, 2, -1, -1, 0, 2, 1, 2}));
-    SaveGame();
+    struct Case {
+        const char* name;
+        int level;
+        int a, b;  // the two colours of the level
+    };
+    // Each row plays its own level, so the previous row's slot is not resumed.
+    const std::vector<Case> cases = {
+        {"colours 1 and 2", 7, 1, 2},
+        {"the last palette colour", 9, kMaxPaletteColor, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int a = c.a, b = c.b;
+        const auto n = [](int v) { return std::to_string(v); };
+        FirstStart(3);
+        // The override arrives with a remote-configuration fetch.
+        platform::RemoteConfigClient::Instance().SetValuesForTest(
+            {{"overwrote_levels", R"({"overwroteLevels":[{"Level":)" + n(c.level) + R"(,"Seed":5,"Bottles":[[)" + n(a) + ",-1,-1,-1," +
+                                      n(a) + "," + n(b) + "," + n(a) + "," + n(b) + "],[" + n(b) + ",-1,-1,-1," + n(b) +
+                                      "," + n(a) + "," + n(b) + "," + n(a) + "],[0,0,0,0]]}]}"}});
+        onFetch->Invoke(true);
+        platform::RemoteConfigClient::Instance().ResetForTest();
+        onFetch->Invoke(true);  // an empty remote text keeps the overrides
+        onLoadLevel->Invoke(c.level);
+        EXPECT_EQ(lastStart.LevelModel.Seed, 5);
+        EXPECT_TRUE(lastStart.IsHiddenColorsLevel);
+        Pour(0, 2);  // reveals bottle 0's new top (b)
+        const auto board = Board();
+        EXPECT_EQ((*currentSlot->Peek()->BottleColors)[0], (std::vector<int>{0, b, -1, -1, 0, b, a, b}));
+        SaveGame();
 
-    Restart();
-    StartServices();
-    onStartLevelPress->Invoke();
-    EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed";
-    EXPECT_EQ(Board(), board);
-    EXPECT_EQ(pool[1]->Layers().real, (LayerArray{1, 2, 1, 2}));
-    commands->UndoLastCommand();
-    EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{-1, -1, 2, 1})) << "the undone pour is restored";
+        Restart();
+        StartServices();
+        onStartLevelPress->Invoke();
+        EXPECT_EQ(lastStart.LevelModel.Seed, 0) << "resumed";
+        EXPECT_EQ(Board(), board);
+        EXPECT_EQ(pool[0]->Layers().real, (LayerArray{b, a, b, 0}));
+        EXPECT_EQ(pool[1]->Layers().real, (LayerArray{a, b, a, b}));
+        commands->UndoLastCommand();
+        EXPECT_EQ(pool[0]->Layers().shown, (LayerArray{-1, -1, b, a})) << "the undone pour is restored";
+        Restart();
+    }
 }
 
 // An inversion lifts a hidden run to the top and a pour moves it on; after a

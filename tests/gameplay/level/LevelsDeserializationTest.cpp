@@ -59,42 +59,55 @@ TEST(LevelsDeserializationTest, ReadsRecordsByNumber) {
 
 TEST(LevelsDeserializationTest, MalformedAndInvalidRecords) {
     const std::string good = R"("l":"3","s":"0","d":[["1","1","2","2"],["2","2","1","1"],["0","0","0","0"]])";
+    const std::string malformed = "Level 3 of the level set is malformed: ";
+    const std::string invalid = "Level 3 of the level set is invalid: ";
     struct Case {
         const char* name;
         std::string text;
         LevelReadStatus expected;
+        std::string log;  // the one line logged, empty for none
     };
     const std::vector<Case> cases = {
-        {"well formed", good, LevelReadStatus::Ok},
-        {"no seed", R"("l":"3","d":[["1","1","2","2"],["2","2","1","1"],["0","0","0","0"]])", LevelReadStatus::Ok},
+        {"well formed", good, LevelReadStatus::Ok, ""},
+        {"no seed", R"("l":"3","d":[["1","1","2","2"],["2","2","1","1"],["0","0","0","0"]])", LevelReadStatus::Ok, ""},
         {"seed not a number", R"("l":"3","s":"x1","d":[["1","1","2","2"],["2","2","1","1"],["0","0","0","0"]])",
-         LevelReadStatus::Malformed},
+         LevelReadStatus::Malformed, malformed + "seed is not an integer"},
         {"colour not a number", R"("l":"3","s":"0","d":[["1","1","2","z"],["2","2","1","1"],["0","0","0","0"]])",
-         LevelReadStatus::Malformed},
+         LevelReadStatus::Malformed, malformed + "entry 'z' is not an integer"},
         {"five entries", R"("l":"3","s":"0","d":[["1","1","2","2","2"],["2","2","1","1"],["0","0","0","0"]])",
-         LevelReadStatus::Malformed},
+         LevelReadStatus::Malformed, malformed + "a bottle with more than four entries"},
+        {"an empty bottle in the list",
+         R"("l":"3","s":"0","d":[["1","1","2","2"],["2","2","1","1"],[],["0","0","0","0"]])",
+         LevelReadStatus::Malformed, malformed + "bottle list does not match its bottle marks"},
+        {"a bottle without its opening bracket",
+         R"("l":"3","s":"0","d":[["1","1","2","2"],"2","2","1","1"],["0","0","0","0"]])", LevelReadStatus::Malformed,
+         malformed + "bottle list does not match its bottle marks"},
         {"no end", R"("l":"3","s":"0","d":[["1","1","2","2"],["2","2","1","1"],["0","0","0","0"])",
-         LevelReadStatus::Malformed},
+         LevelReadStatus::Malformed, malformed + "no end of the bottle list"},
         {"end only in the next record",
          R"({"l":"3","s":"0","d":[["1","1","2","2"],["2","2","1","1"]},{"l":"4","s":"0","d":[["0","0","0","0"]]})",
-         LevelReadStatus::Malformed},
-        {"no bottle list", R"("l":"3","s":"0"]])", LevelReadStatus::Malformed},
+         LevelReadStatus::Malformed, malformed + "entry '},{' is not an integer"},
+        {"no bottle list", R"("l":"3","s":"0"]])", LevelReadStatus::Malformed, malformed + "no bottle list"},
         {"colour three times", R"("l":"3","s":"0","d":[["1","1","2","2"],["2","2","1","3"],["0","0","0","0"]])",
-         LevelReadStatus::Invalid},
+         LevelReadStatus::Invalid, invalid + "a colour does not occur exactly four times"},
+        {"a layer above two empty slots",
+         R"("l":"3","s":"0","d":[["0","1","0","0"],["2","2","1","1"],["0","2","2","1"],["0","0","0","0"]])",
+         LevelReadStatus::Invalid, invalid + "malformed bottle"},
         {"already solved", R"("l":"3","s":"0","d":[["1","1","1","1"],["2","2","2","2"],["0","0","0","0"]])",
-         LevelReadStatus::Invalid},
-        {"record of another level", R"("l":"13","s":"0","d":[["0","0","0","0"]])", LevelReadStatus::NotFound},
+         LevelReadStatus::Invalid, invalid + "already solved"},
+        {"record of another level", R"("l":"13","s":"0","d":[["0","0","0","0"]])", LevelReadStatus::NotFound, ""},
     };
-    LogCapture log;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
         const LevelsDeserialization reader(c.text);
         LevelModel model{99, kEleven};
-        EXPECT_EQ(reader.ReadLevel(3, model), c.expected) << c.name;
+        EXPECT_EQ(reader.ReadLevel(3, model), c.expected);
         if (c.expected != LevelReadStatus::Ok) {
-            EXPECT_EQ(model, LevelModel{}) << c.name;
+            EXPECT_EQ(model, LevelModel{});
         }
+        EXPECT_EQ(log.lines, c.log.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.log});
     }
-    EXPECT_FALSE(log.lines.empty());
 
     // A set that could not be deciphered answers without crashing.
     const LevelsDeserialization empty("");

@@ -12,12 +12,15 @@
 namespace gameplay {
 namespace {
 
-// The saved texts read back to the same text, member order included.
+// The saved texts read back to the same text, member order included; an
+// undo list saved by an older version (moves as objects) reads the same and
+// is written in the compact form.
 TEST(SavedLevelTextTest, SlotAndUndoListRoundTrip) {
     struct Case {
         const char* name;
         std::string text;
         bool list;
+        std::string written = {};  // when not the text itself
     };
     const std::vector<Case> cases = {
         {"slot",
@@ -25,15 +28,18 @@ TEST(SavedLevelTextTest, SlotAndUndoListRoundTrip) {
          false},
         {"unclaimed slot", R"({"CurrentLevel":0,"BottleColors":null,"LevelAnalyticsData":null,"UndosUsed":0,"ExtraBottlesUsed":0})",
          false},
-        {"undo list",
+        {"undo list", "[[2,2,1,4],[0,2,2,0]]", true},
+        {"undo list of an older version",
          R"([{"StartBottleControllerIndex":2,"EndBottleControllerIndex":2,"ColorsAmountTransferred":1,"ColorTransferred":4},{"StartBottleControllerIndex":0,"EndBottleControllerIndex":2,"ColorsAmountTransferred":2,"ColorTransferred":0}])",
-         true},
+         true, "[[2,2,1,4],[0,2,2,0]]"},
+        {"undo list mixing both forms", R"([[2,2,1,4],{"StartBottleControllerIndex":0,"EndBottleControllerIndex":2,"ColorsAmountTransferred":2,"ColorTransferred":0}])",
+         true, "[[2,2,1,4],[0,2,2,0]]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.list) {
             const OrderedRecordSerializer<SaveCommandList> s;
-            EXPECT_EQ(s.Serialize(s.Deserialize(c.text)), c.text);
+            EXPECT_EQ(s.Serialize(s.Deserialize(c.text)), c.written.empty() ? c.text : c.written);
         } else {
             const OrderedRecordSerializer<GameStateData> s;
             auto record = s.Deserialize(c.text);
@@ -46,6 +52,11 @@ TEST(SavedLevelTextTest, SlotAndUndoListRoundTrip) {
     EXPECT_EQ(s.Deserialize(std::string(R"({"CurrentLevel":3})"))->CurrentLevel, 3) << "absent members keep defaults";
     EXPECT_THROW(s.Deserialize(std::string(R"({"ExtraBottlesUsed":300})")), std::exception);
     EXPECT_THROW(s.Deserialize(std::string(R"({"CurrentLevel":4294967296})")), std::exception);
+    const OrderedRecordSerializer<SaveCommandList> list;
+    for (const char* bad : {"[[1,2,3]]", "[[1,2,3,4,5]]", "[[1,2,\"3\",4]]", "[7]", "[[1,2,3,4294967296]]"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(list.Deserialize(std::string(bad)), std::exception);
+    }
 }
 
 // Every level of the built set, read the way the game reads it: the loader

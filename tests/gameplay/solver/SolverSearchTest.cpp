@@ -81,15 +81,28 @@ TEST(Heuristic, ScoresAndPriorities) {
     EXPECT_EQ(s2.Get(1), 7);
     EXPECT_EQ(h.GetMovePriority(0, 1, g2, s2), 7);
 
-    // A run of 3 from slot 3 into 2 empty slots adds splitColor; the same
-    // pour with the weight zeroed differs by exactly that weight.
-    const Grid g3 = {{2, 1, 1, 1}, {1, 1, 0, 0}};
-    const ColorScores s3 = h.CalculateColorHeuristic(g3);
+    // splitColor is added when the source's run (counted from slot 3) is
+    // longer than the target's room; a run that exactly fits adds nothing.
+    // The same pour with the weight zeroed shows exactly that weight.
+    struct SplitCase {
+        const char* name;
+        Grid grid;
+        int priority, splitAdded;
+    };
+    const std::vector<SplitCase> splits = {
+        {"run of 3 into room 2", {{2, 1, 1, 1}, {1, 1, 0, 0}}, 60, 30},
+        {"run of 3 into room 3: fits exactly", {{2, 1, 1, 1}, {1, 0, 0, 0}}, 33, 0},
+    };
     HeuristicAdjustment noSplit = Heuristic::DEFAULT_ADJUSTMENT;
     noSplit.splitColor = 0;
     Heuristic h2;
     h2.SetValues(noSplit);
-    EXPECT_EQ(h.GetMovePriority(0, 1, g3, s3) - h2.GetMovePriority(0, 1, g3, s3), 30);
+    for (const SplitCase& c : splits) {
+        SCOPED_TRACE(c.name);
+        const ColorScores s = h.CalculateColorHeuristic(c.grid);
+        EXPECT_EQ(h.GetMovePriority(0, 1, c.grid, s), c.priority);
+        EXPECT_EQ(h.GetMovePriority(0, 1, c.grid, s) - h2.GetMovePriority(0, 1, c.grid, s), c.splitAdded);
+    }
 }
 
 TEST(SolverSearch, GridRulesTable) {
@@ -104,6 +117,8 @@ TEST(SolverSearch, GridRulesTable) {
         {"a completed grid has no move", {{1, 1, 1, 1}, {0, 0, 0, 0}}, SearchOutcome::Unsolvable, 0},
         {"one pour from completion", {{1, 1, 1, 0}, {2, 2, 2, 2}, {1, 0, 0, 0}}, SearchOutcome::Solved, 1},
         {"no legal pour", {{1, 2, 1, 2}, {2, 1, 2, 1}}, SearchOutcome::Unsolvable, 0},
+        // The only pour gathers four hidden layers, which is not a finished bottle.
+        {"four hidden layers are never finished", {{-1, -1, -1, 0}, {-1, 0, 0, 0}}, SearchOutcome::Unsolvable, 0},
     };
     Heuristic h;
     for (const auto& c : cases) {
@@ -113,6 +128,9 @@ TEST(SolverSearch, GridRulesTable) {
         EXPECT_EQ(RunSearch(c.grid, h, visited, solution), c.outcome);
         EXPECT_EQ(solution.size(), c.length);
     }
+
+    EXPECT_FALSE(SolverHelper::IsCompleted({{-1, -1, -1, -1}, {0, 0, 0, 0}}));
+    EXPECT_TRUE(SolverHelper::IsCompleted({{3, 3, 3, 3}, {0, 0, 0, 0}}));
 
     Grid g = {{1, 1, 0, 0}, {2, 1, 0, 0}};
     VisitedPositions none;
@@ -149,6 +167,7 @@ TEST(SolverSearch, TrimsTable) {
         return out;
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.play));
         std::vector<Move> r = toReverse(c.play);
         TrimReversedMoves(r);
         EXPECT_EQ(PlayOrder(r), c.reversedTrim);
@@ -163,6 +182,32 @@ TEST(SolverSearch, TrimsTable) {
     ASSERT_TRUE(SolverHelper::ReplaysToSolved(start, sol));
     EXPECT_FALSE(TrimMoves(start, sol));
     EXPECT_EQ(sol.size(), 3u);
+}
+
+// The solution check replays a solution by the pour rule. A pour from a
+// bottle into itself is never a pour, whatever it would leave behind (the
+// merge trim can make one out of A->B, B->C, C->A).
+TEST(SolverSearch, SolutionCheckTable) {
+    const Grid start = {{1, 1, 1, 0}, {2, 2, 2, 2}, {1, 0, 0, 0}};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> play;
+        bool solves;
+    };
+    const std::vector<Case> cases = {
+        {"the one pour that finishes", {{2, 0}}, true},
+        {"a pour into itself first", {{2, 2}, {2, 0}}, false},
+        {"a pour into a full bottle", {{2, 1}, {2, 0}}, false},
+        {"a pour from an empty bottle", {{2, 0}, {2, 0}}, false},
+        {"a bottle outside the board", {{3, 0}}, false},
+        {"stops short of finished", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Move> reversePlayOrder;
+        for (auto it = c.play.rbegin(); it != c.play.rend(); ++it) reversePlayOrder.emplace_back(it->first, it->second);
+        EXPECT_EQ(SolverHelper::ReplaysToSolved(start, reversePlayOrder), c.solves);
+    }
 }
 
 TEST(PriorityQueue, SiftRulesKeepInsertionOrderOfTies) {

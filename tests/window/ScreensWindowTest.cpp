@@ -1,0 +1,258 @@
+// The game's screens in a real (virtual) window, portrait and landscape: a
+// screenshot of each (loading, main menu, settings popup, board) in the build
+// folder, and every text a player reads measured against what is drawn
+// behind it. The frame is drawn again without its texts; the pixels under
+// each line of text are its background, and the text's colour (with its
+// alpha, blended over them) must reach 4.5:1 against them, the contrast the
+// WCAG asks of normal text, on all but the odd anti-aliased pixel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AutoPlayer.h"
+#include "app/Game.h"
+#include "engine/TempFolder.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/render/DrawListPainter.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/stage/SceneRenderer.h"
+#include "framework/runtime/Dispatcher.h"
+#include "framework/variables/IntVariable.h"
+#include "ui/states/UIStateBase.h"
+#include "ui/states/UISystem.h"
+
+namespace app {
+namespace {
+
+constexpr float kMinimumContrast = 4.5f;
+constexpr int kAllPowerUpsLevel = 6;
+// Share of a text's background pixels allowed below the minimum: the soft
+// edge of a sprite passing under a glyph box, not a background.
+constexpr float kOutlierShare = 0.03f;
+
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(float r, float g, float b) { return 0.2126f * Linear(r) + 0.7152f * Linear(g) + 0.0722f * Linear(b); }
+float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
+struct TextReading {
+    std::string text;
+    float contrast = 0.f;  // what all but the outliers of its background reach
+};
+
+class ScreensWindowTest : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        engine::Paths::SetDataFolder(folder_.path());
+        framework::Dispatcher::ResetForTests();
+        engine::RoutineScheduler::Main().Clear();
+        engine::PreferenceStore::Instance().Reopen(folder_.path());
+        engine::SdlSettings s;
+        s.title = "Vialmix screens";
+        s.width = GetParam().width;
+        s.height = GetParam().height;
+        s.highDpi = false;
+        s.resizable = false;
+        s.softwareRenderer = true;
+        s.spritesFolder = (BuiltAssetsFolder() / "sprites").string();
+        s.soundsFolder = (BuiltAssetsFolder() / "sounds").string();
+        clearColor_ = s.clearColor;
+        std::string error;
+        auto created = engine::SdlBackend::Create(s, error);
+        ASSERT_TRUE(created) << error;
+        backend_ = created.get();
+        engine::Engine& e = engine::Engine::Reset(std::move(created));
+        e.Loop().AddPhaseHandler(engine::Phase::Draw, [this](const engine::Time& t) {
+            painter_.Paint(engine::SceneRenderer::Main().LastDrawList(), backend_->Device(), t.realtimeSinceStartup);
+        });
+        StartGame(e, std::filesystem::path(VIALMIX_SOURCE_DIR) / "assets");
+        player_ = std::make_unique<AutoPlayer>(e.Loop());
+        player_->pourBudget = 0;
+    }
+    void TearDown() override {
+        player_.reset();
+        engine::PreferenceStore::Instance().Flush();
+        engine::RoutineScheduler::Main().Clear();
+        engine::TweenManager::Main().KillAll(false);
+        engine::Engine::Reset();
+        framework::Dispatcher::ResetForTests();
+        engine::Paths::SetDataFolder({});
+    }
+
+    static engine::Engine& E() { return engine::Engine::Current(); }
+    static ui::UISystem* System() { return E().Assets().Find<ui::UISystem>("UISystem"); }
+    static std::string Screen() {
+        auto* s = System();
+        return s && s->CurrentState() ? s->CurrentState()->Name() : std::string();
+    }
+    // The window's clock is real time: wait by frames until `done`, then
+    // `settle` seconds more for transitions and fades.
+    bool RunUntil(const std::function<bool()>& done, double settle = 1.2) {
+        for (int i = 0; i < 60 * 30 && !done(); ++i) E().Loop().RunFrame();
+        if (!done()) return false;
+        const double until = E().GetTime().realtimeSinceStartup + settle;
+        while (E().GetTime().realtimeSinceStartup < until) E().Loop().RunFrame();
+        return done();
+    }
+
+    void Screenshot(const std::string& screen) {
+        std::string error;
+        const auto folder = std::filesystem::path(VIALMIX_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(folder);
+        std::string shape = GetParam().width > GetParam().height ? "landscape" : "portrait";
+        EXPECT_TRUE(backend_->SaveScreenshot((folder / (screen + "_" + shape + ".png")).string(), error)) << error;
+    }
+
+    // The last frame drawn again without its texts, read back as RGBA rows (top row first).
+    std::vector<unsigned char> DrawBehindTexts(const engine::DrawList& frame, int& w, int& h) {
+        engine::DrawList behind;
+        for (const engine::DrawCommand& c : frame)
+            if (c.kind != engine::DrawKind::Text) behind.Add(c.kind) = c;
+        backend_->Device().Clear(clearColor_);
+        engine::DrawListPainter().Paint(behind, backend_->Device(), E().GetTime().realtimeSinceStartup);
+        return backend_->ReadPixels(w, h);
+    }
+
+    // Every text of the last frame that nothing drawn above covers.
+    std::vector<TextReading> ReadTexts() {
+        const engine::DrawList& frame = engine::SceneRenderer::Main().LastDrawList();
+        int w = 0, h = 0;
+        const std::vector<unsigned char> px = DrawBehindTexts(frame, w, h);
+        std::vector<TextReading> out;
+        for (std::size_t i = 0; i < frame.Size(); ++i) {
+            const engine::DrawCommand& c = frame[i];
+            if (c.kind != engine::DrawKind::Text || c.color.a < 0.02f || UnderALayer(frame, i)) continue;
+            TextReading reading;
+            std::vector<float> ratios;
+            for (const engine::DrawTextLine& line : c.lines) {
+                if (line.length <= 0) continue;
+                const std::string_view text = std::string_view(c.text).substr(line.start, line.length);
+                if (text.find_first_not_of(" \t") == std::string_view::npos) continue;
+                reading.text += (reading.text.empty() ? "" : " ") + std::string(text);
+                // The glyphs' box as the painter places it (y down here).
+                const engine::Vec2 size = backend_->Device().MeasureText(text, StyleOf(c));
+                const int x0 = std::max(0, static_cast<int>(line.origin.x));
+                const int x1 = std::min(w, static_cast<int>(line.origin.x + size.x));
+                const int y0 = std::max(0, static_cast<int>(h - line.origin.y - size.y));
+                const int y1 = std::min(h, static_cast<int>(h - line.origin.y));
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+                        const float r = p[0] / 255.f, g = p[1] / 255.f, b = p[2] / 255.f, a = c.color.a;
+                        const float ink = Luminance(a * c.color.r + (1 - a) * r, a * c.color.g + (1 - a) * g,
+                                                    a * c.color.b + (1 - a) * b);
+                        ratios.push_back(Contrast(ink, Luminance(r, g, b)));
+                    }
+            }
+            if (ratios.empty()) continue;  // blank, or wholly off the screen
+            std::sort(ratios.begin(), ratios.end());
+            reading.contrast = ratios[static_cast<std::size_t>(kOutlierShare * (ratios.size() - 1))];
+            out.push_back(reading);
+        }
+        return out;
+    }
+
+    // The style the painter draws a text command with.
+    static engine::TextStyle StyleOf(const engine::DrawCommand& c) {
+        engine::TextStyle style;
+        style.fontFile = c.font.ends_with(".ttf") ? c.font : std::string();
+        style.language = style.fontFile.empty() && !c.font.empty() ? c.font : "en";
+        switch (c.fontStyle) {
+            case engine::FontStyle::Bold: style.face = engine::FontFace::Bold; break;
+            case engine::FontStyle::Italic: style.face = engine::FontFace::Italic; break;
+            case engine::FontStyle::BoldItalic: style.face = engine::FontFace::BoldItalic; break;
+            default: style.face = engine::FontFace::Regular;
+        }
+        style.sizePixels = c.fontSize;
+        return style;
+    }
+
+    // A text that a canvas drawn above its own covers (a popup's dimmed
+    // backdrop over the screen beneath) is not read through it.
+    static bool UnderALayer(const engine::DrawList& frame, std::size_t text) {
+        const engine::DrawCommand& t = frame[text];
+        const auto bounds = [](const engine::DrawCommand& c) {
+            float x0 = c.quad[0].x, y0 = c.quad[0].y, x1 = x0, y1 = y0;
+            for (const engine::Vec2& p : c.quad)
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            return std::array<float, 4>{x0, y0, x1, y1};
+        };
+        const auto a = bounds(t);
+        for (std::size_t j = text + 1; j < frame.Size(); ++j) {
+            const engine::DrawCommand& c = frame[j];
+            if (c.world || c.order <= t.order || c.color.a < 0.01f) continue;
+            const auto b = bounds(c);
+            if (a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]) return true;
+        }
+        return false;
+    }
+
+    void ExpectReadable(const char* screen) {
+        SCOPED_TRACE(screen);
+        const auto texts = ReadTexts();
+        EXPECT_FALSE(texts.empty()) << "no text read";
+        for (const TextReading& t : texts) {
+            EXPECT_GE(t.contrast, kMinimumContrast) << "\"" << t.text << "\" against its background";
+            std::printf("contrast on %s, %s: \"%s\" %.2f:1\n", screen, GetParam().name, t.text.c_str(), t.contrast);
+        }
+    }
+
+    engine::SdlBackend* backend_ = nullptr;
+    std::unique_ptr<AutoPlayer> player_;
+
+private:
+    testing_support::TempFolder folder_{"screens"};
+    engine::DrawListPainter painter_;  // the window's own drawing, as the game does it
+    engine::Color clearColor_;
+};
+
+TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.3));
+    Screenshot("loading");
+    ExpectReadable("loading");
+
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    Screenshot("main_menu");
+    ExpectReadable("main menu");
+
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(RunUntil([] { return System()->IsFocusedStatePopup(); }));
+    Screenshot("settings");
+    ExpectReadable("settings");
+
+    ASSERT_TRUE(player_->TapButton("UI/SettingsCanvas/Panel/CloseButton"));
+    ASSERT_TRUE(RunUntil([] { return !System()->IsFocusedStatePopup(); }, 0.5));
+    // A level with every power-up button and its stock badge.
+    for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
+        E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
+    Screenshot("gameplay");
+    ExpectReadable("gameplay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,
+                         ::testing::Values(Shape{"portrait", 540, 960}, Shape{"landscape", 960, 540}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace app
