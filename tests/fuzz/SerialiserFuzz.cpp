@@ -96,7 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput in(data, size);
     const Kind& kind = Kinds()[in.Pick(Kinds().size())];
     const std::uint8_t flags = in.Byte();
-    engine::Culture::SetCurrent((flags & 4) ? "de-DE" : "en-US");
+    // Making a culture is costly; switch only when the input asks for the other one.
+    static int current = -1;
+    if (current != (flags & 4)) {
+        current = flags & 4;
+        engine::Culture::SetCurrent(current ? "de-DE" : "en-US");
+    }
     StoredText text;
     if (!(flags & 1)) text = in.Rest();
     kind(text, (flags & 2) != 0);
