@@ -12,6 +12,7 @@
 #include "app/AutoPlayer.h"
 #include "app/Shutdown.h"
 #include "app/scenes/GameScenes.h"
+#include "app/scenes/SceneAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/DrawListPainter.h"
 #include "engine/sdl/SdlAudioDevice.h"

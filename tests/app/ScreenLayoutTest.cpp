@@ -192,7 +192,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsWholeAndNothingCoversATextOrAButton) {
 // Level 1 lays out one row, level 20 two; the solver's pours tilt every
 // source to its last layer, into the top row too.
 TEST_P(ScreenLayoutTest, LiftedAndPouringBottlesStayBetweenTheBars) {
-    for (const auto [level, rows] : {std::pair{1, 1}, std::pair{20, 2}}) {
+    for (const auto& [level, rows] : {std::pair{1, 1}, std::pair{20, 2}}) {
         PlayTracked(level, rows);
         NewProcess();
         E().Headless()->SetScreenSize(GetParam().width, GetParam().height);

@@ -30,11 +30,12 @@
 #include "gameplay/bottle/BottleRenderers.h"
 #include "gameplay/bottle/BottleTemplate.h"
 #include "gameplay/bottle/IBottleManager.h"
+#include "window/WindowTestSupport.h"
 
 namespace gameplay {
 namespace {
 
-const std::string kBuilt = VIALMIX_BINARY_DIR;
+using window_testing::kBuilt;
 
 class Board : public IBottleManager {
 public:
@@ -61,18 +62,9 @@ void RegisterArt() {
     }
 }
 
-struct Rgb { int r, g, b; };
-
 TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
-    engine::SdlSettings s;
-    s.title = "Vialmix pour";
-    s.highDpi = false;
-    s.resizable = false;
-    s.softwareRenderer = true;
-    s.spritesFolder = kBuilt + "/assets/sprites";
-    s.soundsFolder = kBuilt + "/assets/sounds";
     std::string error;
-    auto created = engine::SdlBackend::Create(s, error);
+    auto created = window_testing::OpenTestWindow(window_testing::TestWindowSettings("Vialmix pour"), error);
     ASSERT_TRUE(created) << error;
     engine::SdlBackend* backend = created.get();
     engine::Engine& e = engine::Engine::Reset(std::move(created));
@@ -151,20 +143,11 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     for (int i = 0; i < 600 && !midPour(); ++i) e.Loop().RunFrame();
     ASSERT_TRUE(midPour()) << "the pour never showed its middle";
 
-    int w = 0, h = 0;
-    const auto px = backend->ReadPixels(w, h);
+    const window_testing::WindowPixels pixels(*backend, *camera);
     ASSERT_TRUE(backend->SaveScreenshot(kBuilt + "/bottle_pour.png", error)) << error;
-    auto at = [&](engine::Vec2 world) {
-        const engine::Vec2 p = camera->WorldToScreen(world);
-        const int x = std::clamp(static_cast<int>(p.x), 0, w - 1);
-        const int y = std::clamp(h - 1 - static_cast<int>(p.y), 0, h - 1);
-        const unsigned char* c = &px[(static_cast<std::size_t>(y) * w + x) * 4];
-        return Rgb{c[0], c[1], c[2]};
-    };
-    auto near = [](Rgb a, engine::Color b, int tolerance) {
-        return std::abs(a.r - int(b.r * 255)) + std::abs(a.g - int(b.g * 255)) + std::abs(a.b - int(b.b * 255)) <=
-               tolerance;
-    };
+    auto at = [&](engine::Vec2 world) { return pixels.At(world); };
+    const int w = pixels.Width(), h = pixels.Height();
+    using window_testing::Near;
     const engine::Color blue = palette[2];
 
     // Tilted: the source hangs under its pivot turned well past the upright.
@@ -186,8 +169,8 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     const float t = (surfaceY - bottomCentre.y) / ay;
     const float axisX = bottomCentre.x + ax * t;
     for (float dx : {-0.08f, 0.08f}) {
-        EXPECT_TRUE(near(at({axisX + dx, surfaceY - 0.1f}), blue, 90)) << "below the surface at dx " << dx;
-        EXPECT_FALSE(near(at({axisX + dx, surfaceY + 0.12f}), blue, 90)) << "above the surface at dx " << dx;
+        EXPECT_TRUE(Near(at({axisX + dx, surfaceY - 0.1f}), blue, 90)) << "below the surface at dx " << dx;
+        EXPECT_FALSE(Near(at({axisX + dx, surfaceY + 0.12f}), blue, 90)) << "above the surface at dx " << dx;
     }
 
     // The stream: in the poured colour, between the lip and the target.
@@ -197,8 +180,8 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
     const engine::Vec3 end = stream->GetPosition(stream->PositionCount() - 1);
     EXPECT_GT(lip.y - end.y, 1.f);
     const engine::Vec2 mid{lip.x, lip.y - 0.35f};
-    EXPECT_TRUE(near(at(mid), blue, 90)) << "stream pixel";
-    EXPECT_FALSE(near(at({lip.x + 0.3f, lip.y - 0.35f}), blue, 90)) << "beside the stream";
+    EXPECT_TRUE(Near(at(mid), blue, 90)) << "stream pixel";
+    EXPECT_FALSE(Near(at({lip.x + 0.3f, lip.y - 0.35f}), blue, 90)) << "beside the stream";
 
     // One body of one colour reads as one: every pixel row of a column
     // through it is the colour, never darker (a seam between two layers of
@@ -211,7 +194,7 @@ TEST(BottlePourWindow, MidPourShowsTheTiltedSourceALevelSurfaceAndTheStream) {
         ASSERT_LT(y0 + 20, y1) << what << ": too short a column to say anything";
         const int want[3] = {int(c.r * 255), int(c.g * 255), int(c.b * 255)};
         for (int y = y0; y <= y1; ++y) {
-            const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + col) * 4];
+            const unsigned char* p = pixels.Raw(col, y);
             for (int k = 0; k < 3; ++k)
                 ASSERT_GE(int(p[k]) + 12, want[k]) << what << ": a dark seam at pixel row " << y << " (" << int(p[0])
                                                    << ", " << int(p[1]) << ", " << int(p[2]) << ")";

@@ -109,6 +109,14 @@ Glyph GlyphInversion() {
     return Union(up, down);
 }
 
+Glyph GlyphHome() {
+    // A house: the roof over a body with a door (y grows downwards).
+    const Sdf roof = Inflate(Polygon({{0.f, -0.66f}, {0.66f, -0.04f}, {-0.66f, -0.04f}}), 0.06f);
+    const Sdf body = RoundBox({0.f, 0.3f}, {0.44f, 0.34f}, 0.06f);
+    const Sdf door = RoundBox({0.f, 0.44f}, {0.14f, 0.22f}, 0.05f);
+    return Subtract(Union(roof, body), door);
+}
+
 Glyph GlyphLock() {
     const Sdf shackle = Arc({0.f, -0.2f}, 0.3f, 0.09f, -kPi, 0.f);
     const Sdf legs = Union(Capsule({-0.3f, -0.2f}, {-0.3f, 0.05f}, 0.09f), Capsule({0.3f, -0.2f}, {0.3f, 0.05f}, 0.09f));
@@ -442,6 +450,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
         {"restart", "#FF9F1C", GlyphRestart()},    {"extra_bottle", "#17B2A4", GlyphExtraBottle()},
         {"inversion", "#9B59D0", GlyphInversion()}, {"hint", "#FFB81C", GlyphHint()},
         {"settings", "#5F6E91", GlyphSettings()},  {"close", "#EF4B4B", GlyphClose()},
+        {"home", "#5F6E91", GlyphHome()},
     };
     for (const ButtonKind& b : buttons) {
         w.Save(std::string("button_") + b.name, RoundButton(Hex(b.colour), b.glyph));

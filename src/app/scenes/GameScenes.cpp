@@ -1,10 +1,11 @@
 #include "app/scenes/GameScenes.h"
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "app/scenes/GameplayBoard.h"
+#include "app/scenes/GenericPopupBuilder.h"
+#include "app/scenes/MenuChrome.h"
+#include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
@@ -40,6 +41,7 @@
 #include "gameplay/bottle/Lifter.h"
 #include "gameplay/bottle/NormalBottleSelector.h"
 #include "gameplay/level/CommandManager.h"
+#include "gameplay/level/GameStateSetter.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelsLoader.h"
 #include "gameplay/level/SaveSystem.h"
@@ -52,11 +54,14 @@
 #include "ui/shell/PauseHandler.h"
 #include "ui/shell/UiManager.h"
 #include "ui/states/UISystem.h"
+#include "ui/views/BackButtonObject.h"
+#include "ui/views/BackButtonSystem.h"
 #include "ui/views/LocalizationControl.h"
 #include "ui/views/UIBehaviour.h"
 #include "ui/views/UIBehaviour_Loading.h"
 #include "ui/views/UIBehaviour_Settings.h"
 #include "ui/views/UIText_VariableDisplay.h"
+#include "ui/views/UITouchGate.h"
 #include "ui/views/UI_VersionText.h"
 
 namespace app {
@@ -67,22 +72,10 @@ using kit::Place;
 using engine::Vec2;
 constexpr char kBottleStatesTag = 0;
 
-std::vector<std::string>& MissingAssets() {
-    static std::vector<std::string> missing;
-    return missing;
-}
-
-// Asset lookup by name; a missing asset is logged once per lookup and kept
-// for TakeMissingSceneAssets.
+// Asset lookup by name; a missing asset is logged once per lookup.
 template <class T>
 T* Get(const std::string& name) {
-    T* asset = engine::Engine::Current().Assets().Find<T>(name);
-    if (!asset) {
-        MissingAssets().push_back("Scene asset missing: '" + name + "' (" + std::string(T::StaticType().name) +
-                                  "): no data asset of that name and type");
-        engine::LogError(MissingAssets().back());
-    }
-    return asset;
+    return SceneAsset<T>(name);
 }
 framework::SimpleEvent* Event(const std::string& name) { return Get<framework::SimpleEvent>(name); }
 
@@ -237,7 +230,17 @@ struct Shared {
     gameplay::LevelManager* levelManager = Get<gameplay::LevelManager>("LevelManager");
     framework::IntVariable* playingLevel = Get<framework::IntVariable>("PlayerData_PlayingLevel");
     framework::BoolVariable* isGameOn = Get<framework::BoolVariable>("IsGameOn");
+    framework::BoolVariable* canPause = Get<framework::BoolVariable>("CanPause");
+    ui::BackButtonSystem* backButtons = Get<ui::BackButtonSystem>("BackButtonSystem");
+    gameplay::ITouchGate* touchGate = nullptr;  // the screens over the board
 };
+
+// Lets the back key press `button` while its view is open.
+void AddBackKey(engine::Button* button, const Shared& s) {
+    auto* part = button->Owner()->AddComponent<ui::BackButtonObject>();
+    part->controller = s.backButtons;
+    part->SetButton(button);
+}
 
 struct Board {
     gameplay::BottleManager* manager = nullptr;
@@ -260,6 +263,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     b.glue = root->AddComponent<GameplayBoard>();
     auto* input = root->AddComponent<gameplay::InputManager>();
     input->raycaster = b.glue->Raycaster();
+    input->touchGate = s.touchGate;
     input->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
     input->gdprEnabled = Get<framework::BoolVariable_Configurable>("GdprEnabled");
     input->gdprVerified = Get<framework::BoolVariable>("GdprVerified");
@@ -283,6 +287,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     parts.onLastCommandUndo = Event("OnLastCommandUndo");
     parts.onBottleFilled = onBottleFilled;
     parts.onUndoLastCommandEvent = Get<framework::UndoLastCommandEvent>("OnUndoLastCommand");
+    parts.screenStates = s.uiSystem;
     if (auto* models = Get<gameplay::BottleConfigurationTable>("BottleConfigurations"))
         parts.model = models->Find(kDefaultBottleModel);
     std::vector<gameplay::BottleController*> controllers;
@@ -308,6 +313,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     {
         auto& dw = display->wiring;
         dw.onHideBottles = Event("OnHideBottles");
+        dw.onShowBottles = Event("OnShowBottles");
         dw.topBarSpace = topBar;
         dw.bottomBarSpace = bottomBar;
         dw.gameplayCanvas = gameplayCanvas->GetRectTransform();
@@ -354,6 +360,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
         a->base = {w.canPause, w.canSelect, w.isTransferring, w.transferringBottles, w.selectedBottleController,
                    Event("OnBottleDeselected"), Get<framework::BottleSelectedEvent>("OnBottleSelected"), lifter, b.manager};
     normal->onMakingMove = Get<framework::IntIntEvent>("OnMakingMove");
+    normal->bottleDisplay = display;
     inversionSelection->isInversionSelected = Get<framework::BoolVariable>("IsInversionSelected");
     inversionSelection->onColorsInverted = Event("OnColorsInverted");
     inversionSelection->onBottleModified = w.onBottleModified;
@@ -432,6 +439,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     engine::SceneObject* ui = scene.CreateObject("UI");
     ui->SetActive(false);
+    s.touchGate = ui->AddComponent<ui::UITouchGate>();
 
     // Gameplay screen: level line on top, settings on the right, power-ups below.
     engine::Canvas* gameplayCanvas = kit::MakeCanvas(ui, "GameplayCanvas", 10);
@@ -444,6 +452,18 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Button* settingsButton = kit::MakeRoundButton(topBar->Owner(), "SettingsButton",
                                                           At({1, 0.5f}, {-120, 0}, {150, 150}), "button_settings",
                                                           "glyph_settings");
+    // Back to the screen the board was opened from (the main menu), never in
+    // the middle of a pour.
+    engine::Button* home = kit::MakeRoundButton(topBar->Owner(), "HomeButton", At({0, 0.5f}, {120, 0}, {150, 150}),
+                                                "button_home", "glyph_home");
+    {
+        ui::UISystem* system = s.uiSystem;
+        framework::BoolVariable* canPause = s.canPause;
+        home->onClick.AddPersistentListener([system, canPause] {
+            if (system && (!canPause || canPause->Value())) system->OnBack_Screen();
+        });
+        AddBackKey(home, s);
+    }
     engine::RectTransform* bottomBar = kit::Node(g, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
     engine::Button* undo = PowerUpButton(bb, "UndoButton", -345, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
@@ -522,15 +542,17 @@ void BuildMainScene(engine::Scene& scene) {
         engine::RectTransform* row = kit::Node(p, std::string(r.label) + "Row", {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-120, 130}});
         kit::MakeText(row->Owner(), "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {30, 0}, {0, 0}}, r.label, 64.f, kit::kInk,
                       engine::TextAnchor::MiddleLeft);
-        engine::Image* track = kit::MakeImage(row->Owner(), "Switch", At({1, 0.5f}, {-150, 0}, {240, 120}), "toggle_track_on");
+        // The "on" track lies over the "off" one and is the toggle's own
+        // graphic, so whatever sets the switch (a tap, or the stored value
+        // when the panel opens) shows the matching track.
+        engine::Image* track = kit::MakeImage(row->Owner(), "Switch", At({1, 0.5f}, {-150, 0}, {240, 120}), "toggle_track_off");
+        engine::Image* onTrack = kit::MakeImage(track->Owner(), "On", kit::Stretch(), "toggle_track_on");
+        onTrack->raycastTarget = false;
         engine::Image* knob = kit::MakeImage(track->Owner(), "Knob", At({0.5f, 0.5f}, {5, 0}, {110, 110}), "toggle_knob");
         knob->raycastTarget = false;
         auto* toggle = track->Owner()->AddComponent<engine::Toggle>();
         toggle->targetGraphic = track;
-        engine::Handle<engine::Image> trackHandle(track);
-        toggle->onValueChanged.AddPersistentListener([trackHandle](bool on) {
-            if (auto* t = trackHandle.Get()) t->sprite = on ? "toggle_track_on" : "toggle_track_off";
-        });
+        toggle->graphic = onTrack;
         r.sw->handle = knob->GetRectTransform();
         r.sw->toggle = toggle;
         r.sw->variable = Get<framework::BoolVariable>(r.variable);
@@ -588,6 +610,7 @@ void BuildMainScene(engine::Scene& scene) {
     support->onClick.AddPersistentListener([part] { if (part) part->SupportClick(); });
     privacy->onClick.AddPersistentListener([part] { if (part) part->PrivacyPolicyClick(); });
     MakeView(st, s.uiSystem, s.settings);
+    BuildGenericPopup(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;
@@ -595,6 +618,7 @@ void BuildMainScene(engine::Scene& scene) {
     for (engine::Button* b : {settingsButton, menuSettings})
         b->onClick.AddPersistentListener([pause, settingsState] { if (pause) pause->Pause(settingsState); });
     close->onClick.AddPersistentListener([pause] { if (pause) pause->Unpause(); });
+    AddBackKey(close, s);
     framework::SimpleEvent* press = s.onStartLevelPress;
     ui::UIStateBase* gameplayState = s.gameplay;
     play->onClick.AddPersistentListener([press, gameplayState] {
@@ -632,6 +656,7 @@ void BuildMainScene(engine::Scene& scene) {
     powerUps->levelManager = s.levelManager;
     auto* uiManager = shell->AddComponent<ui::UiManager>();
     uiManager->settingsButton = settingsButton;
+    uiManager->mainMenuButton = home;
     uiManager->restartButton = restart;
     uiManager->undoButton = undo;
     uiManager->extraBottleButton = extra;
@@ -654,6 +679,13 @@ void BuildMainScene(engine::Scene& scene) {
     startup->playingState = Get<gameplay::GameStateVariable>("PlayerData_PlayingLevelState");
     startup->storageSystem = Get<framework::StorageSystem>("StorageSystem");
     startup->uiSystem = s.uiSystem;
+    auto* gameState = shell->AddComponent<gameplay::GameStateSetter>();
+    gameState->canPause = s.canPause;
+    gameState->isGameOn = s.isGameOn;
+    gameState->onHideBottles = Event("OnHideBottles");
+    gameState->gameplayState = s.gameplay;
+    gameState->emptyPopupState = s.uiSystem ? s.uiSystem->EmptyPopup() : nullptr;
+    gameState->uiSystem = s.uiSystem;
     // The bottles follow the screen state (shown on gameplay only).
     if (s.uiSystem) {
         engine::Handle<gameplay::BottleDisplay> display(board.manager->Owner()->GetComponent<gameplay::BottleDisplay>());
@@ -662,13 +694,23 @@ void BuildMainScene(engine::Scene& scene) {
                 if (auto* d = display.Get()) d->TriggerBottleDisplay(state, popup);
             });
     }
+    MenuChromeParts chrome;
+    chrome.uiRoot = ui;
+    chrome.uiSystem = s.uiSystem;
+    chrome.gameplayState = s.gameplay;
+    chrome.settingsState = s.settings;
+    chrome.topButtons = topToggler;
+    chrome.powerUpBar = bb;
+    chrome.powerUpButtons = {undo, restart, extra, invert};
+    chrome.supportButton = support;
+    chrome.navigationBackground = nav->Owner()->FindChild("NavBack")->GetComponent<engine::RectTransform>();
+    chrome.gameplayCanvas = gameplayCanvas;
+    BuildMenuChrome(chrome);
     ui->SetActive(true);
     shell->SetActive(true);
 }
 
 }  // namespace
-
-std::vector<std::string> TakeMissingSceneAssets() { return std::exchange(MissingAssets(), {}); }
 
 void RegisterGameScenes(engine::SceneManager& scenes, const SceneSettings& settings) {
     scenes.RegisterScene(0, kLoadingSceneName, [settings](engine::Scene& scene) { BuildLoadingScene(scene, settings); });

@@ -9,11 +9,10 @@
 //
 // The data assets (services, initializers, variables, events, screen states)
 // come from assets/data; the scenes look them up by name, and a missing one
-// is logged with its name and kept for TakeMissingSceneAssets (the game stops
-// its start-up on any); the scene goes on without it.
+// is logged with its name and kept for TakeMissingSceneAssets (SceneAssets.h;
+// the game stops its start-up on any); the scene goes on without it.
 
 #include <string>
-#include <vector>
 
 #include "engine/core/SceneManager.h"
 
@@ -21,14 +20,12 @@ namespace app {
 
 inline constexpr const char* kLoadingSceneName = "Loading";
 inline constexpr const char* kMainSceneName = "Main";
-inline constexpr int kBottlePoolSize = 14;
+inline constexpr int kBottlePoolSize = 16;  // the largest level (14) and its two extra bottles
 
 struct SceneSettings {
     std::string levelSetFile;  // the enciphered level set (levels.txt of the assets folder)
 };
 
 void RegisterGameScenes(engine::SceneManager& scenes, const SceneSettings& settings);
-// The lookups of scene builds since the last call that found no asset, one text each.
-std::vector<std::string> TakeMissingSceneAssets();
 
 }  // namespace app

@@ -33,24 +33,27 @@ struct CtxDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-std::string RunCipher(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {
+// nullopt on any failure; an empty result only when decrypting a cipher text
+// of an empty plain text (encrypting always yields at least one block).
+std::optional<std::string> RunCipher(std::string_view input, std::string_view key, std::string_view iv,
+                                     bool encrypt) {
     const EVP_CIPHER* cipher = CipherForKey(key.size());
-    if (!cipher || iv.size() != 16) return {};
-    if (!encrypt && (input.empty() || input.size() % 16 != 0)) return {};
-    if (input.size() > static_cast<std::size_t>(INT32_MAX) - 32) return {};
+    if (!cipher || iv.size() != 16) return std::nullopt;
+    if (!encrypt && (input.empty() || input.size() % 16 != 0)) return std::nullopt;
+    if (input.size() > static_cast<std::size_t>(INT32_MAX) - 32) return std::nullopt;
     std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return {};
+    if (!ctx) return std::nullopt;
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
     const auto* v = reinterpret_cast<const unsigned char*>(iv.data());
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, v, encrypt ? 1 : 0) != 1) return {};
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, v, encrypt ? 1 : 0) != 1) return std::nullopt;
     std::string out(input.size() + 16, '\0');
     int written = 0;
     int finalWritten = 0;
     auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
     if (EVP_CipherUpdate(ctx.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(input.data()),
                          static_cast<int>(input.size())) != 1)
-        return {};
-    if (EVP_CipherFinal_ex(ctx.get(), outBytes + written, &finalWritten) != 1) return {};
+        return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), outBytes + written, &finalWritten) != 1) return std::nullopt;
     out.resize(static_cast<std::size_t>(written + finalWritten));
     return out;
 }
@@ -128,10 +131,14 @@ std::string Base64Decode(std::string_view text) {
 }
 
 std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
-    return RunCipher(plain, key, iv, true);
+    return RunCipher(plain, key, iv, true).value_or(std::string());
 }
 
 std::string AesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
+    return RunCipher(cipher, key, iv, false).value_or(std::string());
+}
+
+std::optional<std::string> TryAesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
     return RunCipher(cipher, key, iv, false);
 }
 

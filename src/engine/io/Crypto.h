@@ -3,6 +3,7 @@
 // strings (std::string used as a byte buffer). Nothing here throws: every
 // failure yields an empty string, which callers treat as "nothing to read".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::str
 // gives "". Note a wrong key can, rarely, still produce valid padding; callers
 // that need certainty must check what they decoded.
 std::string AesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
+// The same, telling a failure (nullopt) from an enciphered empty text ("").
+std::optional<std::string> TryAesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 
 // Lower-case hexadecimal digests.
 std::string Sha256Hex(std::string_view bytes);

@@ -1,11 +1,14 @@
 #pragma once
-// Array operations the game uses: membership, random picks, removal by index.
+// Array operations: membership, lookup, random picks, removal by index and
+// swaps. Picks use the engine's generator; warnings go through Log::Warning
+// with an empty prefix at level 0.
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "framework/extensions/ArgumentError.h"
 #include "framework/extensions/ListExtensions.h"
 
 namespace framework {
@@ -20,6 +23,19 @@ public:
         return std::find(array.begin(), array.end(), toFind) != array.end();
     }
 
+    // The first element equal to `toFind`, or nullopt.
+    template <class T, class U>
+    static std::optional<T> Find(const std::vector<T>& array, const U& toFind) {
+        auto it = std::find(array.begin(), array.end(), toFind);
+        if (it == array.end()) return std::nullopt;
+        return *it;
+    }
+
+    template <class T, class F>
+    static void ForEach(const std::vector<T>& array, F action) {
+        for (const T& element : array) action(element);
+    }
+
     // A uniformly chosen element; logs a warning and gives nullopt when empty.
     template <class T>
     static std::optional<T> Random(const std::vector<T>& array) {
@@ -30,7 +46,24 @@ public:
     // fewer, with a warning, when the array holds fewer distinct elements.
     template <class T>
     static std::vector<T> Random(const std::vector<T>& array, int objects) {
-        return ListExtensions::Random(array, objects);
+        return ListExtensions::DistinctPick(array, objects, kShortArrayWarning);
+    }
+
+    // A random row, then a random column, each drawn on its own; the element
+    // there. The rows must all be as long as the first (a rectangular array);
+    // an empty one logs the empty-pick warning and gives nullopt.
+    template <class T>
+    static std::optional<T> Random(const std::vector<std::vector<T>>& array2d) {
+        const std::size_t columns = array2d.empty() ? 0 : array2d.front().size();
+        for (const auto& row : array2d)
+            if (row.size() != columns) throw ArgumentError("The rows differ in length", "array2d");
+        if (columns == 0) {
+            Log::Warning(ListExtensions::kEmptyPickWarning);
+            return std::nullopt;
+        }
+        const int row = engine::Random::Range(0, static_cast<int>(array2d.size()));
+        const int column = engine::Random::Range(0, static_cast<int>(columns));
+        return array2d[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
 
     // A new array without the element at `index`; throws std::out_of_range
@@ -43,6 +76,12 @@ public:
         out.insert(out.end(), source.begin(), source.begin() + static_cast<std::ptrdiff_t>(index));
         out.insert(out.end(), source.begin() + static_cast<std::ptrdiff_t>(index) + 1, source.end());
         return out;
+    }
+
+    // As the list form: swaps when both indexes are inside, else warns.
+    template <class T>
+    static std::vector<T>& SwapObjectsAtIndexes(std::vector<T>& array, std::size_t x, std::size_t y) {
+        return ListExtensions::SwapObjectsAtIndexes(array, x, y);
     }
 };
 

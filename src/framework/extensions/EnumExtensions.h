@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace framework {
@@ -37,6 +38,12 @@ public:
             if (memberName == name) return member;
         }
         return std::nullopt;
+    }
+    // The integer value of a named member; nullopt for a value that is not one.
+    template <NamedEnum E>
+    static std::optional<int> EnumToInt(E value) {
+        if (!Name(value)) return std::nullopt;
+        return static_cast<int>(static_cast<std::underlying_type_t<E>>(value));
     }
 };
 

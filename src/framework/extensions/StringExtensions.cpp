@@ -194,7 +194,7 @@ bool StringExtensions::ValidateJSON(const std::optional<std::string>& text, std:
         return !parsed.is_discarded();
     } catch (const nlohmann::json::exception& e) {
         errorMessage = e.what();
-        engine::LogError("[ValidateJSON] exception: " + errorMessage);
+        Log::Error("[ValidateJSON] exception: " + errorMessage);
         return false;
     }
 }

@@ -16,7 +16,7 @@
 
 #include "engine/io/Culture.h"
 #include "engine/io/DateTime.h"
-#include "engine/core/EngineLog.h"
+#include "framework/runtime/Log.h"
 #include "framework/extensions/BigInteger.h"
 #include "framework/extensions/EnumExtensions.h"
 
@@ -72,8 +72,8 @@ public:
     template <NamedEnum E>
     static E EnumParse(std::string_view val) {
         if (auto e = EnumExtensions::FromName<E>(val)) return *e;
-        engine::LogError("The passed in string: [" + std::string(val) +
-                         "] is not an ENUM and you are trying to parse it. Use TryParse instead.");
+        Log::Error("The passed in string: [" + std::string(val) +
+                   "] is not an ENUM and you are trying to parse it. Use TryParse instead.");
         return E{};
     }
     // False and the zero value when `val` is not a member name.

@@ -166,13 +166,13 @@ void Log::Exception(const std::exception& e, std::string_view, int level) {
 }
 
 void Log::FormattedMessage(std::string_view message, std::string_view prefix, int level,
-                           const std::vector<std::string>& args) {
+                           std::vector<engine::FormatArg> args) {
     if (level < kLogLevel) return;
     std::string text;
     Guarded([&] {
         std::string pattern;
         pattern.append(prefix).append(": ").append(message);
-        text = engine::Format(pattern, std::vector<engine::FormatArg>(args.begin(), args.end()));
+        text = engine::Format(pattern, std::move(args));
     });
     Console(engine::LogSeverity::Info, text);
 }

@@ -8,6 +8,7 @@
 // safe from any thread.
 
 #include "engine/core/EngineLog.h"
+#include "engine/io/CompositeFormat.h"
 
 #include <exception>
 #include <functional>
@@ -24,16 +25,17 @@ namespace detail {
 // range is kept as written.
 std::string SimpleFormat(std::string_view pattern, const std::vector<std::string>& args);
 
+// The argument as the composite formatter takes it: numbers stay numbers so a
+// format such as "{0:D2}" or "{1:F1}" applies to them; anything else the
+// formatter cannot take is written with its stream operator.
 template <class T>
-std::string FormatArgText(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return value ? "True" : "False";
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return std::string(std::string_view(value));
+engine::FormatArg ToFormatArg(const T& value) {
+    if constexpr (std::is_constructible_v<engine::FormatArg, const T&>) {
+        return engine::FormatArg(value);
     } else {
         std::ostringstream out;
         out << value;
-        return out.str();
+        return engine::FormatArg(out.str());
     }
 }
 }  // namespace detail
@@ -52,12 +54,12 @@ public:
     static void Exception(const std::exception& e, std::string_view prefix = {}, int level = 0);
 
     // Console only (nothing reaches the crash log): prefix + ": " + message used
-    // as a composite format ("{0}", "{1}", ...) with the arguments.
+    // as a composite format ("{0}", "{1:F1}", ...) with the arguments, which
+    // keep their types so number formats apply.
     template <class A, class... More>
     static void Message(std::string_view message, std::string_view prefix, int level, const A& arg,
                         const More&... more) {
-        FormattedMessage(message, prefix, level,
-                         {detail::FormatArgText(arg), detail::FormatArgText(more)...});
+        FormattedMessage(message, prefix, level, {detail::ToFormatArg(arg), detail::ToFormatArg(more)...});
     }
 
     // Level at least the threshold: logs "This feature is still Work in Progress!".
@@ -84,7 +86,7 @@ public:
 
 private:
     static void FormattedMessage(std::string_view message, std::string_view prefix, int level,
-                                 const std::vector<std::string>& args);
+                                 std::vector<engine::FormatArg> args);
 };
 
 }  // namespace framework

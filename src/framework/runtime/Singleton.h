@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "framework/extensions/SceneObjectExtensions.h"
 #include "framework/runtime/Log.h"
 
 namespace framework {
@@ -46,7 +47,7 @@ protected:
         T* found = Instance();
         if (found != this) {
             Log::Warning(detail::SimpleFormat(kSingletonDuplicateMessage, {std::string(found->Type().name)}));
-            if (Owner()) Owner()->Destroy();
+            if (Owner()) SceneObjectExtensions::Destroy(*Owner());
         }
         if (dontDestroyOnLoad && Owner()) Owner()->KeepAcrossLoads();
     }

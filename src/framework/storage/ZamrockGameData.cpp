@@ -22,12 +22,14 @@ VIALMIX_REGISTER_TYPE(ZamrockGameData);
 namespace {
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Instance(); }
 
-// The text of one member of an older JSON save, as the variable's reader expects it.
+// The text of one member of an older JSON save, as the variable's reader
+// expects it. Stored texts are read in the invariant culture, so a fraction is
+// written in it too: under a decimal-comma culture "1,5" would read as 15.
 std::string MemberText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
     if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
-    if (value.is_number_float()) return engine::Culture::Current().FormatGeneral(value.get<double>(), 15);
+    if (value.is_number_float()) return engine::Culture::Invariant().FormatGeneral(value.get<double>(), 15);
     return value.dump();
 }
 }  // namespace

@@ -131,10 +131,10 @@ void ZamrockUtility_Encryption::Initialize() {
 std::optional<std::string> ZamrockUtility_Encryption::Decrypt(std::string_view bytes) {
     if (!data_.initialized) Initialize();
     if (data_.key.empty()) return std::nullopt;
-    std::string plain = engine::crypto::AesCbcDecrypt(bytes, data_.key, data_.iv);
-    // Empty means the cipher refused the data; text that is not UTF-8 means the
-    // padding happened to look right under a wrong key.
-    if (plain.empty() || !IsUtf8(plain)) return std::nullopt;
+    std::optional<std::string> plain = engine::crypto::TryAesCbcDecrypt(bytes, data_.key, data_.iv);
+    // Text that is not UTF-8 means the padding happened to look right under a
+    // wrong key. An enciphered empty text comes back as "", not as nothing.
+    if (!plain || !IsUtf8(*plain)) return std::nullopt;
     return plain;
 }
 

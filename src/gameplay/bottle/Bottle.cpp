@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/runtime/Log.h"
+#include "gameplay/bottle/BottleFill.h"
 #include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/bottle/ColorHide.h"
 #include "gameplay/bottle/ColorsHandler.h"
@@ -68,6 +69,7 @@ void Bottle::Initialize(const LevelModel& levelModel, const std::vector<engine::
     SetLayers(layers);
     const int count = NumberOfColorsInBottle();
     data_.currentColorsInBottle = count;
+    if (data_.bottleFill) data_.bottleFill->SetCurrentColorsInBottle(count);
     data_.isFilled = IsBottleFilled();
     data_.graphics.fillAmount = FillAmountFor(count);
 }

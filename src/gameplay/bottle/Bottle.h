@@ -18,6 +18,7 @@
 
 namespace gameplay {
 
+class BottleFill;
 class ColorHide;
 
 // What the liquid sprite's material and the two sprites (liquid and glass
@@ -46,6 +47,9 @@ public:
     // `colors` as the palette. `isFilled` false (or an index past the level's
     // bottles, or entries the rules reject, which is logged) sets up an empty
     // bottle. Hidden layers are handed to ColorHide, which keeps their colours.
+    // The layer count becomes the drawn count here and in the fill part, so a
+    // pool bottle taken again (for a level or as an extra bottle) draws exactly
+    // its new layers, whatever it drew before.
     void Initialize(const LevelModel& levelModel, const std::vector<engine::Color>& colors, int currentBottle,
                     bool isFilled);
 
@@ -104,6 +108,10 @@ public:
     // Copies the graphics values to the wired renderers now.
     void PushGraphicsToRenderers();
 
+    // The fill part beside this bottle (scene wiring); may be null.
+    BottleFill* GetBottleFill() const { return data_.bottleFill; }
+    void SetBottleFill(BottleFill* fill) { data_.bottleFill = fill; }
+
     // The hidden-layer keeper beside this bottle (scene wiring); may be null.
     ColorHide* GetColorHide() const { return data_.colorHide; }
     void SetColorHide(ColorHide* colorHide) { data_.colorHide = colorHide; }
@@ -142,6 +150,7 @@ private:
         engine::Vec3 leftRotationPoint, rightRotationPoint, topLeftPoint, topRightPoint;
         BottleGraphics graphics;
         ColorHide* colorHide = nullptr;
+        BottleFill* bottleFill = nullptr;
     } data_;
 };
 

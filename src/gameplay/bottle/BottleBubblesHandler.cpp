@@ -4,6 +4,10 @@ namespace gameplay {
 
 VIALMIX_REGISTER_TYPE(BottleBubblesHandler);
 
+namespace {
+const char kStateChangedTag = 0;
+}  // namespace
+
 void BottleBubblesHandler::OnEnable() {
     if (wiring.bottleManager)
         wiring.bottleManager->OnBottlesRepositioning() +=
@@ -12,6 +16,9 @@ void BottleBubblesHandler::OnEnable() {
     if (wiring.onUndoLastCommandEvent)
         wiring.onUndoLastCommandEvent->Subscribe(
             framework::Listener<BottleController* const&>::Bind(this, &BottleBubblesHandler::OnUndo));
+    if ((subscribedStates_ = wiring.uiSystem))
+        subscribedStates_->SubscribeStateChanged(this, &kStateChangedTag,
+                                                 [this](const engine::Asset* s, bool popup) { StopBubbles(s, popup); });
 }
 
 void BottleBubblesHandler::OnDisable() {
@@ -22,6 +29,8 @@ void BottleBubblesHandler::OnDisable() {
     if (wiring.onUndoLastCommandEvent)
         wiring.onUndoLastCommandEvent->Unsubscribe(
             framework::Listener<BottleController* const&>::Bind(this, &BottleBubblesHandler::OnUndo));
+    if (subscribedStates_) subscribedStates_->UnsubscribeStateChanged(this, &kStateChangedTag);
+    subscribedStates_ = nullptr;
 }
 
 void BottleBubblesHandler::StopBubbles() {

@@ -11,6 +11,7 @@
 #include "framework/events/UndoLastCommandEvent.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/IBottleManager.h"
+#include "gameplay/level/IScreenStates.h"
 
 namespace gameplay {
 
@@ -22,13 +23,13 @@ public:
         BottleController* bottleController = nullptr;
         IBottleManager* bottleManager = nullptr;
         framework::UndoLastCommandEvent* onUndoLastCommandEvent = nullptr;
+        IScreenStates* uiSystem = nullptr;  // every screen or popup change
     } wiring;
 
     // Also called by the selection when it lifts this bottle.
     void StopBubbles();
     void StopBubbles(const std::vector<BottleController*>& controllers, int activeBottles);
-    // Handler of the UI service's state change (the scene wires it; states are
-    // the UI's assets, seen here only by identity).
+    // Handler of the screen states' change (states are seen only by identity).
     void StopBubbles(const engine::Asset* state, bool isPopup);
     void StopBubbles(BottleController* bottle);
 
@@ -37,6 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
+    IScreenStates* subscribedStates_ = nullptr;
     void OnUndo(BottleController* const& bottle) { StopBubbles(bottle); }
     void OnRepositioning(const std::vector<BottleController*>& c, int n) { StopBubbles(c, n); }
 };

@@ -8,6 +8,7 @@
 namespace gameplay {
 
 VIALMIX_REGISTER_TYPE(BottleConfigurationManager);
+VIALMIX_REGISTER_TYPE(BottleConfigurationVariable);
 
 namespace {
 engine::Vec3 Flat(engine::Vec2 p) { return {p.x, p.y, 0.f}; }
@@ -104,7 +105,8 @@ void BottleConfigurationManager::SetBottleConfiguration(int bottleId, int bottle
 }
 
 void BottleConfigurationManager::SetDefaultData() {
-    if (!wiring.bottleManager || wiring.bottleManager->BottleControllers().empty()) return;
+    if (!wiring.defaultConfiguration || !wiring.bottleManager || wiring.bottleManager->BottleControllers().empty())
+        return;
     BottleController& c = *wiring.bottleManager->BottleControllers()[0];
     BottleConfigurationData d;
     if (auto* animator = c.GetComponent<BottleAnimator>()) {
@@ -122,13 +124,15 @@ void BottleConfigurationManager::SetDefaultData() {
     d.rightRotationPointPosition = Xy(b.RightRotationPoint());
     d.topLeftPoint = Xy(b.TopLeftPoint());
     d.topRightPoint = Xy(b.TopRightPoint());
-    data_.defaultConfiguration = std::move(d);
+    wiring.defaultConfiguration->SetValue(std::make_shared<BottleConfigurationData>(std::move(d)));
     engine::LogInfo("Data set successfully.");
 }
 
 void BottleConfigurationManager::LoadDefaultData() {
-    if (!data_.defaultConfiguration || !wiring.bottleManager) return;
-    const BottleConfigurationData& d = *data_.defaultConfiguration;
+    const std::shared_ptr<BottleConfigurationData> held =
+        wiring.defaultConfiguration ? wiring.defaultConfiguration->Value() : nullptr;
+    if (!held || !wiring.bottleManager) return;
+    const BottleConfigurationData& d = *held;
     const auto& pool = wiring.bottleManager->BottleControllers();
     for (BottleController* c : pool) {
         ApplyBubblesAndLines(*c, d);

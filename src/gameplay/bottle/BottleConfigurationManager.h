@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "framework/events/BottleModelChangedEvent.h"
 #include "gameplay/bottle/BottleConfigurationTable.h"
+#include "gameplay/bottle/BottleConfigurationVariable.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/IBottleDisplay.h"
 #include "gameplay/bottle/IBottleManager.h"
@@ -28,6 +29,8 @@ public:
         BottleConfigurationTable* bottlesConfigurations = nullptr;
         framework::BottleModelChangedEvent* onBottleModelChangedEvent = nullptr;
         IBottleManager* bottleManager = nullptr;
+        // The default model record the developer operations write and read.
+        BottleConfigurationVariable* defaultConfiguration = nullptr;
     } wiring;
 
     // Every pool bottle; false (logged) when the model is unknown.
@@ -35,11 +38,10 @@ public:
     // One pool bottle (an extra bottle); false when the model or the index is unknown.
     void SetBottleConfiguration(int bottleId, int bottleType) override;
 
-    // Developer operations: pool bottle 0's set-up into the default record,
-    // and that record back onto every pool bottle.
+    // Developer operations: pool bottle 0's set-up into the default record
+    // variable, and that record back onto every pool bottle.
     void SetDefaultData();
     void LoadDefaultData();
-    const std::optional<BottleConfigurationData>& DefaultConfiguration() const { return data_.defaultConfiguration; }
 
     // Every part of a model's set-up onto one bottle, shader values included.
     static void Apply(BottleController& bottle, const BottleConfigurationData& data);
@@ -55,10 +57,6 @@ private:
     static void ApplyBubblesAndLines(BottleController& bottle, const BottleConfigurationData& d);
     static void ApplyTiltAndCurves(BottleController& bottle, const BottleConfigurationData& d);
     static void ApplyFillAndLips(BottleController& bottle, const BottleConfigurationData& d);
-
-    struct Data {
-        std::optional<BottleConfigurationData> defaultConfiguration;
-    } data_;
 };
 
 }  // namespace gameplay

@@ -42,6 +42,7 @@ void BottleDisplay::Awake() {
             framework::Listener<const std::vector<BottleController*>&, int>::Bind(this, &BottleDisplay::SetPosition);
     }
     if (wiring.onHideBottles) wiring.onHideBottles->Subscribe(framework::Listener<>::Bind(this, &BottleDisplay::HideBottles));
+    if (wiring.onShowBottles) wiring.onShowBottles->Subscribe(framework::Listener<>::Bind(this, &BottleDisplay::ShowBottles));
     if (wiring.onBottleModelChanged)
         wiring.onBottleModelChanged->Subscribe(framework::Listener<const int&>::Bind(this, &BottleDisplay::OnModelChanged));
 }
@@ -54,6 +55,7 @@ void BottleDisplay::OnDestroy() {
             framework::Listener<const std::vector<BottleController*>&, int>::Bind(this, &BottleDisplay::SetPosition);
     }
     if (wiring.onHideBottles) wiring.onHideBottles->Unsubscribe(framework::Listener<>::Bind(this, &BottleDisplay::HideBottles));
+    if (wiring.onShowBottles) wiring.onShowBottles->Unsubscribe(framework::Listener<>::Bind(this, &BottleDisplay::ShowBottles));
     if (wiring.onBottleModelChanged)
         wiring.onBottleModelChanged->Unsubscribe(
             framework::Listener<const int&>::Bind(this, &BottleDisplay::OnModelChanged));

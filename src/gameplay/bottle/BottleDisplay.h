@@ -54,6 +54,9 @@ public:
     struct Wiring {
         framework::FloatVariable* bottlesFadeDuration = nullptr;
         framework::SimpleEvent* onHideBottles = nullptr;
+        // Raised when a level's bottles are set up: a level with more bottles
+        // than the last shows the ones it takes from the pool.
+        framework::SimpleEvent* onShowBottles = nullptr;
         framework::BottleModelChangedEvent* onBottleModelChanged = nullptr;
         engine::RectTransform* topBarSpace = nullptr;
         engine::RectTransform* bottomBarSpace = nullptr;

@@ -6,16 +6,25 @@ namespace gameplay {
 
 VIALMIX_REGISTER_TYPE(BottleFilledAnimation);
 
+namespace {
+const char kStateChangedTag = 0;
+}  // namespace
+
 void BottleFilledAnimation::OnEnable() {
     if (wiring.onBottleFilled)
         wiring.onBottleFilled->Subscribe(
             framework::Listener<BottleController* const&>::Bind(this, &BottleFilledAnimation::OnFilled));
+    if ((subscribedStates_ = wiring.uiSystem))
+        subscribedStates_->SubscribeStateChanged(this, &kStateChangedTag,
+                                                 [this](const engine::Asset* s, bool popup) { StopConfetti(s, popup); });
 }
 
 void BottleFilledAnimation::OnDisable() {
     if (wiring.onBottleFilled)
         wiring.onBottleFilled->Unsubscribe(
             framework::Listener<BottleController* const&>::Bind(this, &BottleFilledAnimation::OnFilled));
+    if (subscribedStates_) subscribedStates_->UnsubscribeStateChanged(this, &kStateChangedTag);
+    subscribedStates_ = nullptr;
 }
 
 void BottleFilledAnimation::PlayConfetti(BottleController* bottle) {

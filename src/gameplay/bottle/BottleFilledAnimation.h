@@ -9,6 +9,7 @@
 #include "framework/events/BottleFilledEvent.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/IPlayableSound.h"
+#include "gameplay/level/IScreenStates.h"
 
 namespace gameplay {
 
@@ -22,10 +23,11 @@ public:
         BottleController* currentBottle = nullptr;
         framework::BottleFilledEvent* onBottleFilled = nullptr;
         IPlayableSound* fireworks = nullptr;
+        IScreenStates* uiSystem = nullptr;  // every screen or popup change clears the confetti
     } wiring;
 
     void PlayConfetti(BottleController* bottle);
-    // Handler of the UI service's state change (wired by the scene).
+    // Handler of the screen states' change.
     void StopConfetti(const engine::Asset* state, bool isPopup);
 
 protected:
@@ -33,6 +35,7 @@ protected:
     void OnDisable() override;
 
 private:
+    IScreenStates* subscribedStates_ = nullptr;
     void OnFilled(BottleController* const& bottle) { PlayConfetti(bottle); }
 };
 

@@ -110,6 +110,7 @@ BottleObjects BottleTemplate::Build(const std::string& name, const BottleSharedP
 
     auto* fill = root->AddComponent<BottleFill>();
     fill->wiring = {shared.lineDropDuration, animator, controller, shared.bottleManager, shared.onLastCommandUndo};
+    bottle->SetBottleFill(fill);
 
     auto* received = root->AddComponent<BottleWavesReceived>();
     received->waves = {shared.lineDropDuration, animator};
@@ -121,7 +122,8 @@ BottleObjects BottleTemplate::Build(const std::string& name, const BottleSharedP
     audio->wiring = {shared.pourSound, controller, shared.onStartWaterPouringAudio, shared.onStopWaterPouringAudio};
 
     auto* bubblesHandler = root->AddComponent<BottleBubblesHandler>();
-    bubblesHandler->wiring = {bubbles, controller, shared.bottleManager, shared.onUndoLastCommandEvent};
+    bubblesHandler->wiring = {bubbles, controller, shared.bottleManager, shared.onUndoLastCommandEvent,
+                              shared.screenStates};
 
     auto* confettiObject = engine::NewObject(name + " Confetti", shared.poolParent ? shared.poolParent->Parent() : nullptr);
     auto* confetti = confettiObject->AddComponent<engine::ParticleSystem>();
@@ -141,7 +143,7 @@ BottleObjects BottleTemplate::Build(const std::string& name, const BottleSharedP
     confetti->texture = "confetti_rect";
     confetti->sortingOrder = order + 20;
     auto* celebration = root->AddComponent<BottleFilledAnimation>();
-    celebration->wiring = {confetti, controller, shared.onBottleFilled, shared.fireworks};
+    celebration->wiring = {confetti, controller, shared.onBottleFilled, shared.fireworks, shared.screenStates};
 
     if (shared.model) BottleConfigurationManager::Apply(*controller, *shared.model);
     root->SetActive(true);

@@ -19,6 +19,7 @@
 #include "gameplay/bottle/BottleConfigurationData.h"
 #include "gameplay/bottle/IBottleManager.h"
 #include "gameplay/bottle/IPlayableSound.h"
+#include "gameplay/level/IScreenStates.h"
 
 namespace gameplay {
 
@@ -44,6 +45,7 @@ struct BottleSharedParts {
     framework::UndoLastCommandEvent* onUndoLastCommandEvent = nullptr;
     IPlayableSound* pourSound = nullptr;
     IPlayableSound* fireworks = nullptr;
+    IScreenStates* screenStates = nullptr;  // a screen or popup change stops bubbles and confetti
     const BottleConfigurationData* model = nullptr;  // applied when given
     int sortingOrder = 10;                          // the liquid's drawing order at rest
 };

@@ -26,6 +26,7 @@ void InputManager::Update(const engine::Time&) {
 }
 
 void InputManager::HandleTouch(float screenX, float screenY) {
+    if (touchGate && touchGate->IsTouchTaken(screenX, screenY)) return;
     const bool consentRequired = gdprEnabled && gdprEnabled->Value();
     const bool firstLevel = currentLevel && currentLevel->Value() == 1;
     const bool consentGiven = gdprVerified && gdprVerified->Value();

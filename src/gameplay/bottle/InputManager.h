@@ -1,9 +1,11 @@
 #pragma once
 // Turns a new touch into a collider hit, once per frame. A touch counts only
-// when the primary pointer went down this frame; on the first level it is
-// ignored while consent is required and not given; a touch whose ray meets
-// any collider of the avoid list is swallowed; otherwise the first collider
-// met is announced through OnColliderHit.
+// when the primary pointer went down this frame; a touch the screens take
+// (touchGate: it pressed a button of theirs, or came while one of them opened
+// or closed) never reaches the board; on the first level it is ignored while
+// consent is required and not given; a touch whose ray meets any collider of
+// the avoid list is swallowed; otherwise the first collider met is announced
+// through OnColliderHit.
 
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "framework/variables/BoolVariable_Configurable.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/bottle/ITapRaycaster.h"
+#include "gameplay/bottle/ITouchGate.h"
 
 namespace gameplay {
 
@@ -22,6 +25,7 @@ public:
     static constexpr float CANVAS_DISTANCE = 1000.f;
 
     ITapRaycaster* raycaster = nullptr;                  // the gameplay camera's 2D ray cast
+    ITouchGate* touchGate = nullptr;                     // the screens over the board; null: none
     std::vector<engine::Collider2D*> avoidCollisions;    // colliders that swallow a touch
     framework::IntVariable* currentLevel = nullptr;      // highest level reached
     framework::BoolVariable_Configurable* gdprEnabled = nullptr;  // remote switch of the consent requirement

@@ -5,7 +5,9 @@
 // (the lifted bottle stays where it is for the animation); otherwise lowers
 // the lifted bottle. While the lifted bottle is transferring, or the tapped
 // one is pouring out, the second tap is ignored. Taps count only while
-// selection is allowed (set at every level set-up).
+// selection is allowed (set at every level set-up). A change of bottle skin
+// lowers the lifted bottle unless a pour runs; a developer position shown by
+// the display lowers it at once.
 
 #include "framework/events/BottleModelChangedEvent.h"
 #include "framework/events/IntIntEvent.h"
@@ -13,11 +15,14 @@
 
 namespace gameplay {
 
+class BottleDisplay;
+
 class NormalBottleSelector : public SelectionAlgorithm {
     VIALMIX_TYPE(NormalBottleSelector, SelectionAlgorithm)
 public:
     framework::IntIntEvent* onMakingMove = nullptr;  // (source index, target index) before the pour starts
     framework::BottleModelChangedEvent* onBottleModelChanged = nullptr;
+    BottleDisplay* bottleDisplay = nullptr;  // followed while enabled: developer positions
 
     void Select(BottleController* bottle) override;
     void OnAlgorithmSelected() override {}
@@ -30,6 +35,7 @@ protected:
     void OnDisable() override;
 
 private:
+    engine::Handle<BottleDisplay> subscribedDisplay_;  // may go first when the scene is torn down
     void OnBottleModelChanged(const int&) { Deselect(); }
 };
 

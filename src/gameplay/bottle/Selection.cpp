@@ -6,8 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/animation/TweenManager.h"
 #include "framework/runtime/ActionExtensions.h"
+#include "gameplay/bottle/BottleBubblesHandler.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/BottleControllerVariable.h"
+#include "gameplay/bottle/BottleDisplay.h"
 #include "gameplay/bottle/BottleManager.h"
 #include "gameplay/bottle/BottleSelector.h"
 #include "gameplay/bottle/DraggingBottleSelector.h"
@@ -27,11 +29,11 @@ VIALMIX_REGISTER_TYPE(Highlighter);
 
 // --- BottleControllerVariable ------------------------------------------------
 
-BottleController* BottleControllerVariable::Value() const { return static_cast<BottleController*>(value_.Get()); }
+BottleController* BottleControllerVariable::Value() const { return static_cast<BottleController*>(alive_.Get()); }
 
 void BottleControllerVariable::SetValue(BottleController* value) {
-    value_ = engine::Handle<engine::Object>(value);
-    framework::ActionExtensions::Fire(OnValueChanged);
+    alive_ = engine::Handle<engine::Object>(value);
+    Base::SetValue(value);
 }
 
 // --- SelectionAlgorithm ------------------------------------------------------
@@ -53,6 +55,7 @@ int SelectionAlgorithm::IndexInArray(const BottleController* bottle) const {
 
 void SelectionAlgorithm::SelectBottle(BottleController* bottle) {
     if (!bottle) return;
+    if (auto* bubbles = bottle->GetComponent<BottleBubblesHandler>()) bubbles->StopBubbles();
     SetSelected(bottle);
     if (base.highlighter) base.highlighter->Highlight(*bottle);
     if (base.onBottleSelected) base.onBottleSelected->Invoke(bottle);
@@ -106,12 +109,18 @@ void BottleSelector::OnBottleSelectClick(BottleController* bottle) {
 void NormalBottleSelector::OnEnable() {
     if (onBottleModelChanged)
         onBottleModelChanged->Subscribe(framework::Listener<const int&>::Bind(this, &NormalBottleSelector::OnBottleModelChanged));
+    subscribedDisplay_ = bottleDisplay;
+    if (BottleDisplay* display = subscribedDisplay_.Get())
+        display->OnCustomPositionSet += framework::Listener<>::Bind(this, &NormalBottleSelector::OnCustomPositionSet);
 }
 
 void NormalBottleSelector::OnDisable() {
     if (onBottleModelChanged)
         onBottleModelChanged->Unsubscribe(
             framework::Listener<const int&>::Bind(this, &NormalBottleSelector::OnBottleModelChanged));
+    if (BottleDisplay* display = subscribedDisplay_.Get())
+        display->OnCustomPositionSet -= framework::Listener<>::Bind(this, &NormalBottleSelector::OnCustomPositionSet);
+    subscribedDisplay_ = nullptr;
 }
 
 void NormalBottleSelector::Select(BottleController* bottle) {

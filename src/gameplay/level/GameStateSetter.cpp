@@ -1,31 +1,28 @@
 #include "gameplay/level/GameStateSetter.h"
 
-#include "ui/states/UISystem.h"
-
 namespace gameplay {
 
 VIALMIX_REGISTER_TYPE(GameStateSetter);
 
 namespace {
-int kStateChangedTag;
-framework::Listener<ui::UIStateBase*, bool> StateChanged(GameStateSetter* setter) {
-    return framework::Listener<ui::UIStateBase*, bool>::ForTarget(
-        setter, &kStateChangedTag, [setter](ui::UIStateBase* s, bool popup) { setter->CheckForGamePlay(s, popup); });
-}
+const char kStateChangedTag = 0;
 }  // namespace
 
 void GameStateSetter::OnEnable() {
-    if ((subscribed_ = uiSystem)) subscribed_->onStateChanged += StateChanged(this);
+    if ((subscribed_ = uiSystem))
+        subscribed_->SubscribeStateChanged(this, &kStateChangedTag, [this](const engine::Asset* s, bool popup) {
+            CheckForGamePlay(s, popup);
+        });
 }
 
 void GameStateSetter::OnDisable() {
-    if (subscribed_) subscribed_->onStateChanged -= StateChanged(this);
+    if (subscribed_) subscribed_->UnsubscribeStateChanged(this, &kStateChangedTag);
     subscribed_ = nullptr;
 }
 
-void GameStateSetter::CheckForGamePlay(ui::UIStateBase* newState, bool /*isPopup*/) {
+void GameStateSetter::CheckForGamePlay(const engine::Asset* newState, bool /*isPopup*/) {
     if (!isGameOn) return;
-    const bool noPopup = uiSystem && uiSystem->CurrentPopupState() == emptyPopupState;
+    const bool noPopup = uiSystem && uiSystem->CurrentPopup() == emptyPopupState;
     isGameOn->SetValue(newState && newState == gameplayState && noPopup);
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 // Derives the game-on flag from the screen state: the game is on while the
-// gameplay screen shows with no popup over it (the UI system's popup slot
-// holds the empty popup). Follows the UI system's state changes while enabled.
+// gameplay screen shows with no popup over it (the popup slot holds the empty
+// popup). Follows the screen states' changes while enabled.
 
 #include "engine/core/Component.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable.h"
-
-namespace ui {
-class UIStateBase;
-class UISystem;
-}  // namespace ui
+#include "gameplay/level/IScreenStates.h"
 
 namespace gameplay {
 
@@ -21,12 +17,12 @@ public:
     framework::BoolVariable* isGameOn = nullptr;
     framework::SimpleEvent* onHideTutorial = nullptr;
     framework::SimpleEvent* onHideBottles = nullptr;
-    ui::UIStateBase* emptyPopupState = nullptr;
-    ui::UIStateBase* gameplayState = nullptr;
-    ui::UISystem* uiSystem = nullptr;
+    const engine::Asset* emptyPopupState = nullptr;
+    const engine::Asset* gameplayState = nullptr;
+    IScreenStates* uiSystem = nullptr;
 
     // isGameOn = (newState is the gameplay state and the current popup is the empty popup).
-    void CheckForGamePlay(ui::UIStateBase* newState, bool isPopup);
+    void CheckForGamePlay(const engine::Asset* newState, bool isPopup);
     // Bound in the editor: when pausing is allowed, hides the tutorial, then the bottles.
     void HideBottles();
 
@@ -35,7 +31,7 @@ protected:
     void OnDisable() override;
 
 private:
-    ui::UISystem* subscribed_ = nullptr;
+    IScreenStates* subscribed_ = nullptr;
 };
 
 }  // namespace gameplay

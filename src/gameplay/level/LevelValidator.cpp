@@ -82,22 +82,18 @@ bool ColorRulesHold(const std::vector<Entries>& bottles) {
 LevelFault CheckAll(const std::vector<Entries>& bottles) {
     if (!LevelValidator::IsValidNumberOfBottles(static_cast<int>(bottles.size())))
         return LevelFault::BottleCount;
-    Board board;
-    board.reserve(bottles.size());
-    for (Entries b : bottles) {
-        auto layers = BottleFromLevelEntries(b);
-        if (!layers) return LevelFault::BadBottle;
-        board.push_back(*layers);
-    }
+    // Every bottle must read as layers the rules can hold; that is what keeps
+    // a bad override from reaching the board. Beyond the colour counts, what a
+    // board looks like (no empty bottle, already sorted) is the level's own
+    // business: a level sorted when read is simply won at once.
+    for (Entries b : bottles)
+        if (!BottleFromLevelEntries(b)) return LevelFault::BadBottle;
     if (!ValidTopColors(bottles)) return LevelFault::HiddenTop;
     if (!ValidColorCounts(bottles)) return LevelFault::ColorCount;
     const int empties = EmptyCount(bottles);
     if (empties > 0 && empties < LevelValidator::MIN_EMPTY_COLORS) return LevelFault::TooFewEmpties;
     if (DistinctNumbers(bottles) < LevelValidator::MIN_COLORS_IN_LEVEL) return LevelFault::TooFewColors;
     if (!AnyEmptyEntry(bottles)) return LevelFault::NoEmptySlot;
-    if (std::none_of(board.begin(), board.end(), [](const BottleLayers& b) { return IsEmpty(b); }))
-        return LevelFault::NoEmptyBottle;
-    if (IsBoardSolved(board)) return LevelFault::AlreadySolved;
     return LevelFault::None;
 }
 
@@ -116,8 +112,6 @@ std::string_view LevelValidator::Describe(LevelFault fault) {
         case LevelFault::TooFewEmpties: return "fewer than four empty slots";
         case LevelFault::TooFewColors: return "fewer than two distinct colours";
         case LevelFault::NoEmptySlot: return "no empty slot";
-        case LevelFault::NoEmptyBottle: return "no empty bottle";
-        case LevelFault::AlreadySolved: return "already solved";
     }
     return "unknown";
 }

@@ -24,8 +24,6 @@ enum class LevelFault {
     TooFewEmpties,     // 0 occurs, but fewer than MIN_EMPTY_COLORS times
     TooFewColors,      // fewer than MIN_COLORS_IN_LEVEL distinct numbers
     NoEmptySlot,       // no entry is 0
-    NoEmptyBottle,     // no bottle is wholly empty
-    AlreadySolved,     // every bottle is empty or one colour four times
 };
 
 class LevelValidator {

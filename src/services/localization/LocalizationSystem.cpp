@@ -1,5 +1,6 @@
 #include "services/localization/LocalizationSystem.h"
 
+#include "engine/core/EngineLog.h"
 #include "engine/io/Culture.h"
 #include "framework/extensions/StringExtensions.h"
 #include "framework/runtime/ActionExtensions.h"
@@ -22,6 +23,23 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
     text = std::move(out);
 }
 }  // namespace
+
+void LocalizationSystem::Fields(engine::FieldVisitor& v) {
+    Super::Fields(v);
+    v.Field("_texts", texts_);
+}
+
+void LocalizationSystem::OnLoaded() {
+    Super::OnLoaded();
+    if (!texts_.is_object()) {
+        engine::LogError("Localisation \"" + Name() + "\": _texts is not an object of key to text; no texts loaded");
+        return;
+    }
+    for (const auto& [key, text] : texts_.items()) {
+        if (text.is_string()) table_[key] = text.get<std::string>();
+        else engine::LogError("Localisation \"" + Name() + "\": the text of \"" + key + "\" is not a string; the key shows as itself");
+    }
+}
 
 std::string LocalizationSystem::Localize(std::string_view key, TextCase textCase) const {
     auto it = table_.find(key);

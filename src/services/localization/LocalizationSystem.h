@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/CompositeFormat.h"
 #include "framework/systems/LocalizationSystem.h"
 
@@ -28,6 +30,11 @@ public:
     // The current language's substitute of a font; "" (none) without a font table.
     std::string GetFont(std::string_view defaultFont) const;
 
+    // Data: the base's fields and "_texts", the current language's table as a
+    // JSON object of key to text.
+    void Fields(engine::FieldVisitor& v) override;
+    void OnLoaded() override;
+
     // The current language's table.
     void SetText(std::string key, std::string text) { table_[std::move(key)] = std::move(text); }
     void ClearTexts() { table_.clear(); }
@@ -37,6 +44,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> table_;
+    nlohmann::ordered_json texts_ = nlohmann::ordered_json::object();
 };
 
 }  // namespace services

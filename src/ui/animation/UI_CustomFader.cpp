@@ -15,7 +15,7 @@ void UI_CustomFader::Deactivate(std::function<void()> onComplete) {
 }
 
 void UI_CustomFader::FadeTo(float alpha, bool raycasts, std::function<void()> onComplete) {
-    engine::Image* image = target_.Get();
+    engine::Image* image = TargetElement();
     if (!image) return;
     engine::Handle<engine::Image> h(image);
     bool toggle = toggleRaycasts;

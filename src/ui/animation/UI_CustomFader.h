@@ -1,5 +1,6 @@
 #pragma once
-// Fades the image on its own object to an activated or deactivated alpha,
+// Fades the image on its own object (its GenericElement target, taken when it
+// wakes) to an activated or deactivated alpha,
 // then runs the given completion and, when toggleRaycasts, turns the image's
 // raycasts on (activate) or off (deactivate).
 
@@ -7,11 +8,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/gui/Image.h"
+#include "ui/views/GenericElement.h"
 
 namespace ui {
 
-class UI_CustomFader : public engine::Component {
-    VIALMIX_TYPE(UI_CustomFader, engine::Component)
+class UI_CustomFader : public GenericElement<engine::Image> {
+    using Base = GenericElement<engine::Image>;
+    VIALMIX_TYPE(UI_CustomFader, Base)
 public:
     float activatedAlpha = 0.5f;
     float deactivatedAlpha = 0.f;
@@ -20,14 +23,9 @@ public:
 
     void Activate(std::function<void()> onComplete = {});
     void Deactivate(std::function<void()> onComplete = {});
-    engine::Image* TargetElement() const { return target_.Get(); }
-
-protected:
-    void Awake() override { target_ = GetComponent<engine::Image>(); }
 
 private:
     void FadeTo(float alpha, bool raycasts, std::function<void()> onComplete);
-    engine::Handle<engine::Image> target_;
 };
 
 // Turns its object about z by `speed` degrees per second, every frame.

@@ -2,6 +2,7 @@
 
 #include "framework/runtime/ActionExtensions.h"
 #include "platform/AnalyticsClient.h"
+#include "ui/states/UIStateBase.h"
 #include "ui/states/UIStatePopup.h"
 
 namespace ui {
@@ -71,6 +72,17 @@ void UISystem::RemoveLastPopupState() { (void)data_.previousPopupStates.Pop(); }
 UIStateBase* UISystem::GetFocusedState() const {
     return data_.currentPopupState != data_.emptyPopup ? data_.currentPopupState : data_.currentState;
 }
+
+void UISystem::SubscribeStateChanged(const engine::Object* owner, const void* tag, StateChanged handler) {
+    onStateChanged += framework::Listener<UIStateBase*, bool>::ForTarget(
+        owner, tag, [handler = std::move(handler)](UIStateBase* state, bool isPopup) { handler(state, isPopup); });
+}
+
+void UISystem::UnsubscribeStateChanged(const engine::Object* owner, const void* tag) {
+    onStateChanged -= framework::Listener<UIStateBase*, bool>::ForTarget(owner, tag, [](UIStateBase*, bool) {});
+}
+
+const engine::Asset* UISystem::CurrentPopup() const { return data_.currentPopupState; }
 
 bool UISystem::IsFocusedStatePopup() const { return data_.currentPopupState != data_.emptyPopup; }
 

@@ -24,6 +24,7 @@
 #include "framework/events/Action.h"
 #include "framework/runtime/StackList.h"
 #include "framework/systems/ZamrockSystem_Configurable.h"
+#include "gameplay/level/IScreenStates.h"
 #include "ui/states/ZamrockGameConfig_UI.h"
 
 namespace ui {
@@ -34,7 +35,7 @@ class UIStatePopup;
 // A back stack of states; popping or peeking an empty one gives none.
 using StateStack = framework::StackList<UIStateBase*>;
 
-class UISystem : public framework::ZamrockSystem_Configurable<ZamrockGameConfig_UI> {
+class UISystem : public framework::ZamrockSystem_Configurable<ZamrockGameConfig_UI>, public gameplay::IScreenStates {
     using Base = framework::ZamrockSystem_Configurable<ZamrockGameConfig_UI>;
     VIALMIX_TYPE(UISystem, Base)
 public:
@@ -76,6 +77,10 @@ public:
     const StateStack& PreviousPopupStates() const { return data_.previousPopupStates; }
 
     framework::Action<UIStateBase*, bool> onStateChanged;
+    // Gameplay's view of onStateChanged: the same list, so the same order.
+    void SubscribeStateChanged(const engine::Object* owner, const void* tag, StateChanged handler) override;
+    void UnsubscribeStateChanged(const engine::Object* owner, const void* tag) override;
+    const engine::Asset* CurrentPopup() const override;
     framework::Action<UIStateBase*, UIStateBase*> onStatesWillTransition;
 
 private:

@@ -30,6 +30,11 @@ bool UIBehaviour::IsPopupView() const {
     return !activeStates.empty() && UIStateBase::IsPopupKind(activeStates.front());
 }
 
+bool UIBehaviour::IsInTransition() const {
+    const auto& scheduler = engine::RoutineScheduler::Main();
+    return scheduler.IsRunning(data_.openRoutine) || scheduler.IsRunning(data_.closeRoutine);
+}
+
 void UIBehaviour::BuildRequiredComponents() {
     data_.requiredComponents.clear();
     if (!data_.transition || !data_.transition->areComponentsRequired) return;

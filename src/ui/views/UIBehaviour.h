@@ -54,6 +54,9 @@ public:
     bool IsOpen() const { return data_.isOpen; }
     void SetOpen(bool open) { data_.isOpen = open; }
     UIStateBase* CurrentActiveState() const { return data_.currentActiveState; }
+    // Opening or closing: from the state change until its transition time has
+    // passed (with no transition, until the routines of that frame have run).
+    bool IsInTransition() const;
     bool IsPopupView() const;
     engine::SceneObject* Content() const { return content.Get(); }
 

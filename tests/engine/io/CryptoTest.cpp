@@ -74,6 +74,7 @@ TEST(AesTest, RoundTripsForEveryKeySize) {
             EXPECT_GT(cipher.size(), plain.size());  // PKCS7 always pads
             EXPECT_EQ(AesCbcDecrypt(cipher, key, kIv), plain);
             EXPECT_EQ(AesCbcDecrypt(Base64Decode(Base64Encode(cipher)), key, kIv), plain);
+            EXPECT_EQ(TryAesCbcDecrypt(cipher, key, kIv), plain);  // "" too, not nothing
         }
     }
 }
@@ -114,6 +115,7 @@ TEST(AesTest, FailuresGiveEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(AesCbcDecrypt(c.cipher, c.key, c.iv), "");
+        EXPECT_EQ(TryAesCbcDecrypt(c.cipher, c.key, c.iv), std::nullopt);
     }
     EXPECT_EQ(AesCbcEncrypt("x", "short", kIv), "");
     EXPECT_EQ(AesCbcEncrypt("x", kKey256, "short"), "");

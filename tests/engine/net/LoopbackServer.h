@@ -33,6 +33,7 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         double delaySeconds = 0.0;
         bool neverAnswer = false;  // holds the connection until the server stops
+        bool held = false;         // answers only once ReleaseHeld() is called
 
         Route() = default;
         Route(int status_, std::string body_ = {}, std::string contentType_ = "text/plain",
@@ -93,6 +94,15 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
+    // Lets every held route answer (now and from now on).
+    void ReleaseHeld() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        wake_.notify_all();
+    }
+
     void SetRoute(const std::string& path, Route route) {
         std::lock_guard lock(mutex_);
         routes_[path] = std::move(route);
@@ -137,6 +147,11 @@ private:
             }
             route = it->second;
         }
+        if (route.held) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || released_; });
+            if (stopping_) return;
+        }
         if (route.neverAnswer || route.delaySeconds > 0) {
             std::unique_lock lock(mutex_);
             auto stop = [this] { return stopping_; };
@@ -176,6 +191,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    bool released_ = false;
     std::map<std::string, Route> routes_;
     std::map<std::string, int> hits_;
     std::vector<Arrival> arrivals_;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "framework/extensions/ArgumentError.h"
+#include "framework/runtime/LogCapture.h"
 
 enum class Fruit { None = 0, Apple = 1, Pear = 2 };
 
@@ -17,16 +18,13 @@ struct framework::EnumMembers<Fruit> {
 namespace framework {
 namespace {
 
+// The errors these operations report go through the log facade: to the crash
+// log as ": " + message, and not to the console (level 0).
 class StringExtensionsTest : public ::testing::Test {
 protected:
-    void SetUp() {
-        previous_ = engine::SetLogSink([this](engine::LogSeverity s, std::string_view m) {
-            if (s == engine::LogSeverity::Error) errors_.emplace_back(m);
-        });
-    }
-    void TearDown() override { engine::SetLogSink(previous_); }
-    std::vector<std::string> errors_;
-    engine::LogSink previous_;
+    void TearDown() override { EXPECT_TRUE(log_.console.empty()) << log_.console.front(); }
+    testing::LogCapture log_;
+    const std::vector<std::string>& errors_ = log_.crash;
 };
 
 TEST_F(StringExtensionsTest, ParseFamilyNeverFails) {
@@ -63,7 +61,7 @@ TEST_F(StringExtensionsTest, EnumParsing) {
     EXPECT_EQ(StringExtensions::EnumParse<Fruit>("pear"), Fruit::None);
     EXPECT_EQ(StringExtensions::EnumParse<Fruit>("2"), Fruit::None);
     ASSERT_EQ(errors_.size(), 2u);
-    EXPECT_EQ(errors_[0], "The passed in string: [pear] is not an ENUM and you are trying to parse it. Use TryParse instead.");
+    EXPECT_EQ(errors_[0], ": The passed in string: [pear] is not an ENUM and you are trying to parse it. Use TryParse instead.");
     Fruit f = Fruit::Pear;
     EXPECT_FALSE(StringExtensions::TryParse("Plum", f));
     EXPECT_EQ(f, Fruit::None);
@@ -113,7 +111,7 @@ TEST_F(StringExtensionsTest, JsonChecks) {
     EXPECT_FALSE(StringExtensions::ValidateJSON(std::string("{\"a\":}"), error));
     EXPECT_FALSE(error.empty());
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0].rfind("[ValidateJSON] exception: ", 0), 0u);
+    EXPECT_EQ(errors_[0].rfind(": [ValidateJSON] exception: ", 0), 0u) << errors_[0];
     EXPECT_EQ(StringExtensions::JSONPrettify(R"({"b":1,"a":[2]})"), "{\n  \"b\": 1,\n  \"a\": [\n    2\n  ]\n}");
     EXPECT_ANY_THROW(StringExtensions::JSONPrettify("{"));
 }

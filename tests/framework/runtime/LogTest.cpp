@@ -69,9 +69,12 @@ TEST(Log, FormattedMessageGoesToTheConsoleOnly) {
     Log::Message("Pause event invoked with value: {0}", "", 1, true);
     Log::Message("kept {1} {x} {0", "", 1, "a");
     Log::Message("quiet {0}", "", 0, 7);
+    // Number formats apply to the arguments themselves, not to their texts.
+    Log::Message("{0:D2}|{1:F1}|{2:X}", "Solver", 1, 5, 2.26, 255);
     EXPECT_TRUE(capture.crash.empty());
-    EXPECT_EQ(capture.console, (Strings{"I|: Ads initialized in Time:1.5  Frames:90.",
-                                        "I|: Pause event invoked with value: True", "I|: kept {1} {x} {0"}));
+    EXPECT_EQ(capture.console,
+              (Strings{"I|: Ads initialized in Time:1.5  Frames:90.", "I|: Pause event invoked with value: True",
+                       "I|: kept {1} {x} {0", "I|Solver: 05|2.3|FF"}));
 }
 
 TEST(Log, TemporaryCodeAndEngineSink) {

@@ -1,4 +1,5 @@
 #include "framework/runtime/Singleton.h"
+#include "framework/runtime/SerializedSingleton.h"
 #include "framework/runtime/LogCapture.h"
 
 #include "engine/core/Engine.h"
@@ -13,16 +14,23 @@ class Jukebox : public Singleton<Jukebox> {
     VIALMIX_TYPE(Jukebox, Base)
 };
 
+class Catalogue : public SerializedSingleton<Catalogue> {
+    using Base = SerializedSingleton<Catalogue>;
+    VIALMIX_TYPE(Catalogue, Base)
+};
+
 class SingletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Jukebox::ResetForTests();
+        Catalogue::ResetForTests();
         engine::Engine::Reset();
         scene_ = &engine::Engine::Current().Scenes().CreateScene("main");
     }
     void TearDown() override {
         engine::Engine::Reset();
         Jukebox::ResetForTests();
+        Catalogue::ResetForTests();
     }
     static void Frame() { engine::Engine::Current().Loop().RunFrame(); }
     engine::Scene* scene_ = nullptr;
@@ -39,6 +47,22 @@ TEST_F(SingletonTest, SecondInstanceWarnsAndRemovesItsOwnObject) {
     Frame();
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(Jukebox::Instance(), first);  // the duplicate's destroy cleared it; the search finds the survivor
+}
+
+TEST_F(SingletonTest, SerializedKindKeepsTheFirstInstanceAndFindsItsSurvivor) {
+    testing::LogCapture capture;
+    engine::SceneObject* holder = engine::NewObject("holder");
+    holder->SetActive(false);
+    Catalogue* first = holder->AddComponent<Catalogue>();
+    engine::Handle<engine::SceneObject> second(engine::NewObject("second"));
+    EXPECT_EQ(Catalogue::Instance(), nullptr);
+    holder->SetActive(true);
+    second->AddComponent<Catalogue>();
+    EXPECT_EQ(capture.crash, std::vector<std::string>{": Destroying this instance Catalogue because I found another."});
+    Frame();
+    EXPECT_FALSE(second.IsAlive());
+    EXPECT_EQ(Catalogue::Instance(), first);
+    EXPECT_EQ(Jukebox::Instance(), nullptr);  // one instance per kind
 }
 
 TEST_F(SingletonTest, InstanceBeforeWakingFindsTheSceneComponentAndItKeepsIt) {

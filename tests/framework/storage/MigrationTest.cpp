@@ -11,6 +11,7 @@
 #include "framework/storage/ReactiveVariableMigrator_PlayerPrefs.h"
 #include "framework/storage/ReactiveVariableMigrator_PlayerPrefsX.h"
 #include "framework/variables/DictionaryVariable_LangInt.h"
+#include "framework/variables/FloatVariable.h"
 
 namespace framework {
 namespace {
@@ -104,6 +105,24 @@ TEST_F(MigrationTest, EveryOlderLayoutImportsAndIsSavedBeforeReady) {
         }
         SaveFileLibrary::Install(nullptr);
     }
+}
+
+TEST_F(MigrationTest, FractionsOfAnOlderSaveReadTheSameUnderEveryCulture) {
+    const engine::Culture before = engine::Culture::Current();
+    for (const char* culture : {"en-US", "de-DE"}) {
+        SCOPED_TRACE(culture);
+        ASSERT_TRUE(engine::Culture::SetCurrent(culture));
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        Restart();
+        auto* volume = Variable<FloatVariable>("PlayerData_Volume");
+        Write(Cache("main.zr"), encryption->Encrypt(R"({"PlayerData_Volume":1.5,"PlayerData_Coins":"340"})"));
+        Start();
+        EXPECT_FLOAT_EQ(volume->Value(), 1.5f);
+        EXPECT_EQ(coins->Value(), 340);
+        EXPECT_EQ(OnDisk({"PlayerData_Volume"}), (std::map<std::string, std::string>{{"PlayerData_Volume", "1.5"}}));
+    }
+    engine::Culture::SetCurrent(before);
 }
 
 // A variable the older save does not hold keeps the value its asset gives it,

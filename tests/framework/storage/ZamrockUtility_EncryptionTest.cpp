@@ -10,9 +10,11 @@ namespace {
 
 TEST(ZamrockUtility_Encryption, RoundTripsTextWithTheProjectSettings) {
     ZamrockUtility_Encryption encryption;
-    const std::string texts[] = {"{\"Coins\":\"120\"}", "Grüße, čaj, 水, 🍾", std::string(1000, 'x')};
+    // The empty text enciphers to one block of padding and must come back as
+    // "", not as nothing to read.
+    const std::string texts[] = {"{\"Coins\":\"120\"}", "Grüße, čaj, 水, 🍾", std::string(1000, 'x'), ""};
     for (const std::string& text : texts) {
-        SCOPED_TRACE(text.substr(0, 20));
+        SCOPED_TRACE(text.empty() ? std::string("empty text") : text.substr(0, 20));
         const std::string cipher = encryption.Encrypt(text);
         ASSERT_FALSE(cipher.empty());
         EXPECT_NE(cipher, text);

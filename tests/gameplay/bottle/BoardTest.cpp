@@ -338,6 +338,11 @@ struct FakeRaycaster : ITapRaycaster {
     engine::Collider2D* Raycast(float, float) override { return all.empty() ? nullptr : all.front(); }
 };
 
+struct FakeTouchGate : ITouchGate {
+    bool taken = false;
+    bool IsTouchTaken(float, float) override { return taken; }
+};
+
 TEST_F(BoardTest, TouchesReachTheBottleUnlessGatedOrSwallowed) {
     Build({{1}, {1}}, 2);
     auto& a = engine::Engine::Current().Assets();
@@ -349,11 +354,13 @@ TEST_F(BoardTest, TouchesReachTheBottleUnlessGatedOrSwallowed) {
     auto* bottleCollider = reinterpret_cast<engine::Collider2D*>(&bottleColliderStorage);
     auto* buttonCollider = reinterpret_cast<engine::Collider2D*>(&buttonColliderStorage);
     FakeRaycaster raycaster;
+    FakeTouchGate screens;
 
     auto* object = engine::NewObject("Input");
     object->SetActive(false);
     auto* input = object->AddComponent<InputManager>();
     input->raycaster = &raycaster;
+    input->touchGate = &screens;
     input->currentLevel = level;
     input->gdprEnabled = gdprEnabled;
     input->gdprVerified = gdprVerified;
@@ -376,6 +383,7 @@ TEST_F(BoardTest, TouchesReachTheBottleUnlessGatedOrSwallowed) {
         bool gameOn;
         std::vector<engine::Collider2D*> hits;
         bool clicked;
+        bool screensTake = false;
     };
     const std::vector<Case> cases = {
         {"plain tap", false, 1, false, true, {bottleCollider}, true},
@@ -385,6 +393,7 @@ TEST_F(BoardTest, TouchesReachTheBottleUnlessGatedOrSwallowed) {
         {"swallowed by a button", false, 2, false, true, {bottleCollider, buttonCollider}, false},
         {"nothing hit", false, 2, false, true, {}, false},
         {"game not on", false, 2, false, false, {bottleCollider}, false},
+        {"taken by the screens", false, 2, false, true, {bottleCollider}, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,6 +403,7 @@ TEST_F(BoardTest, TouchesReachTheBottleUnlessGatedOrSwallowed) {
         gdprVerified->SetValue(c.consentGiven);
         isGameOn->SetValue(c.gameOn);
         raycaster.all = c.hits;
+        screens.taken = c.screensTake;
         engine::Engine::Current().Headless()->InjectPointerDown(5.f, 5.f);
         engine::Engine::Current().Loop().RunFrame();
         engine::Engine::Current().Headless()->InjectPointerUp(5.f, 5.f);

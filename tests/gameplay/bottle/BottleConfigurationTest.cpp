@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/bottle/BottleConfigurationManager.h"
+#include "gameplay/bottle/BottleConfigurationVariable.h"
 #include "gameplay/bottle/BottleLineAnimator.h"
 #include "gameplay/bottle/PourFixture.h"
 
@@ -72,6 +73,48 @@ TEST_F(BottleConfiguration, ManagerAppliesAModelToThePoolAndRefusesUnknownOnes) 
         EXPECT_EQ(c->GetBottle()->Graphics().colorsRange[2], fill[3]);
     }
     EXPECT_EQ(B(0)->GetBottle()->Graphics().fillAmount, B(0)->GetBottle()->FillAmounts()[2]);
+}
+
+TEST_F(BottleConfiguration, DefaultModelRecordTravelsThroughItsVariable) {
+    SetUpBottles({{1, 2}, {}});
+    auto* object = engine::NewObject("Configuration");
+    auto* manager2 = object->AddComponent<BottleConfigurationManager>();
+    auto* stored = engine::Engine::Current().Assets().Create<BottleConfigurationVariable>("DefaultBottleConfiguration");
+    manager2->wiring.bottlesConfigurations = table;
+    manager2->wiring.bottleManager = &manager;
+    manager2->wiring.defaultConfiguration = stored;
+    BottleConfigurationData other = *table->Find(1);
+    other.bubblesArc = 45.f;
+    other.topLeftPoint = {-0.4f, 1.3f};
+    table->Set(5, other);
+    ASSERT_TRUE(manager2->SetBottlesConfiguration(5));
+
+    manager2->SetDefaultData();
+    ASSERT_TRUE(stored->Value());
+    EXPECT_EQ(stored->Value()->bubblesArc, 45.f);
+    const std::string text = stored->Serialized_Save();
+    auto* read = engine::Engine::Current().Assets().Create<BottleConfigurationVariable>("Read");
+    read->Serialized_Load(text);
+    ASSERT_TRUE(read->Value());
+    EXPECT_EQ(read->Value()->ToJson(), stored->Value()->ToJson());
+
+    ASSERT_TRUE(manager2->SetBottlesConfiguration(1));
+    manager2->wiring.defaultConfiguration = read;
+    manager2->LoadDefaultData();
+    EXPECT_EQ(B(1)->GetComponent<BottleLineAnimator>()->GetBubblesArc(), 45.f) << "the stored record is applied";
+
+    for (const char* none : {"", "null"}) {
+        read->Serialized_Load(std::string(none));
+        EXPECT_EQ(read->Value(), nullptr) << "'" << none << "'";
+    }
+    nlohmann::json bad = nlohmann::json::parse(text);
+    bad["_fillAmountCurve"].erase(0);
+    try {
+        read->Serialized_Load(bad.dump());
+        ADD_FAILURE() << "a broken record was read";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("_fillAmountCurve"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(BottleConfiguration, DisplayRecordsRestingPositionsAndFadesWithTheScreen) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "framework/runtime/Dispatcher.h"
 #include "framework/runtime/LogCapture.h"
+#include "gameplay/bottle/BottleControllerVariable.h"
 #include "gameplay/bottle/BottleSettings.h"
 #include "gameplay/bottle/ColorsHandler.h"
 
@@ -58,6 +60,35 @@ TEST_F(BottleControllerTest, PourTable) {
         EXPECT_FALSE(s->IsTransferring());
         EXPECT_FALSE(t->IsTransferring());
     }
+}
+
+TEST_F(BottleControllerTest, LiftedBottleVariableNotifiesAtTheDrainAndIsNeverSaved) {
+    framework::Dispatcher::ResetForTests();
+    engine::NewObject("Dispatcher")->AddComponent<framework::Dispatcher>();
+    auto* selected = engine::Engine::Current().Assets().Create<BottleControllerVariable>("SelectedBottleController");
+    int notified = 0;
+    selected->Subscribe(framework::Listener<>([&notified] { ++notified; }));
+    SetUpBottles({{1, 2}, {}});
+
+    selected->SetValue(controllers[0]);
+    EXPECT_EQ(selected->Value(), controllers[0]);
+    EXPECT_EQ(notified, 0) << "never inside the setter";
+    engine::Engine::Current().Loop().RunFrame();
+    EXPECT_EQ(notified, 1);
+
+    EXPECT_EQ(selected->Serialized_Save(), "");
+    for (const framework::StoredText& text : {framework::StoredText(""), framework::StoredText("Bottle0"),
+                                              framework::StoredText()}) {
+        selected->SetValue(controllers[1]);
+        selected->Serialized_Load(text);
+        EXPECT_EQ(selected->Value(), nullptr) << "a load holds no bottle";
+    }
+
+    selected->SetValue(controllers[1]);
+    controllers[1]->Owner()->Destroy();
+    engine::Engine::Current().Loop().RunFrame();
+    EXPECT_EQ(selected->Value(), nullptr) << "a destroyed bottle reads as none";
+    framework::Dispatcher::ResetForTests();
 }
 
 TEST_F(BottleControllerTest, ColourToleranceIsStrictlyBelowOneHundredth) {

@@ -1,10 +1,15 @@
-// Waves received and sent, the wave fractions check, the pour sound's ramp.
+// Waves received and sent, the wave fractions check, the pour sound's ramp,
+// bubbles and confetti stopped when they are out of place, and the lifted
+// bottle lowered for a developer position.
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "gameplay/bottle/BottleAudio.h"
+#include "gameplay/bottle/BottleFilledAnimation.h"
+#include "gameplay/bottle/NormalBottleSelector.h"
 #include "gameplay/bottle/BottleWavesReceived.h"
 #include "gameplay/bottle/BottleWavesSent.h"
 #include "gameplay/bottle/PourFixture.h"
@@ -12,7 +17,32 @@
 namespace gameplay::testing {
 namespace {
 
-class LiquidEffects : public PourFixture {};
+class LiquidEffects : public PourFixture {
+protected:
+    // Tap-tap selection over the fixture's pool, following the display.
+    NormalBottleSelector* MakeSelector() {
+        auto& assets = engine::Engine::Current().Assets();
+        auto* canSelect = assets.Create<framework::BoolVariable>("test can select");
+        canSelect->SetValue(true);
+        auto* object = engine::NewObject("Selection");
+        object->SetActive(false);
+        auto* selector = object->AddComponent<NormalBottleSelector>();
+        selector->base.canSelectBottle = canSelect;
+        selector->base.selectedBottleController = assets.Create<BottleControllerVariable>("test lifted");
+        selector->bottleDisplay = display;
+        object->SetActive(true);
+        return selector;
+    }
+    engine::ParticleSystem* Bubbles(int i) const {
+        return B(i)->Owner()->FindChild("Bubbles")->GetComponent<engine::ParticleSystem>();
+    }
+    // Plays the bottle's bubbles until some are alive.
+    void Bubble(int i) {
+        Bubbles(i)->Play();
+        Frames(30);
+        ASSERT_GT(Bubbles(i)->ParticleCount(), 0);
+    }
+};
 
 TEST_F(LiquidEffects, OnlyTheFirstOfOverlappingArrivalsDrawsADirection) {
     SetUpBottles({{1}, {}, {}, {}, {}, {}});
@@ -129,6 +159,61 @@ TEST_F(LiquidEffects, PourSoundRampsItsVolumeAndStopsOnlyForItsBottle) {
     onStopAudio->Invoke(B(1));  // another bottle's stop: nothing
     audio->StopSound(B(0));     // stops whatever plays (or nothing, silently)
     EXPECT_FALSE(audio->CurrentSource()->IsPlaying());
+}
+
+TEST_F(LiquidEffects, BubblesStopWhenTheirBottleIsLiftedAndOnEveryScreenChange) {
+    SetUpBottles({{1, 2}, {2}, {}});
+    NormalBottleSelector* selector = MakeSelector();
+    auto& assets = engine::Engine::Current().Assets();
+    const engine::Asset* popup = assets.Create<framework::BoolVariable>("a popup state");
+    const engine::Asset* screen = assets.Create<framework::BoolVariable>("a screen state");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool othersStop;
+    };
+    const std::vector<Case> cases = {
+        {"bottle 0 lifted", [&] { selector->Select(B(0)); }, false},
+        {"a popup opens", [&] { screens.Announce(popup, true); }, true},
+        {"the screen changes", [&] { screens.Announce(screen, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bubble(0);
+        Bubble(1);
+        c.act();
+        EXPECT_EQ(Bubbles(0)->ParticleCount(), 0);
+        EXPECT_FALSE(Bubbles(0)->IsPlaying());
+        EXPECT_EQ(Bubbles(1)->ParticleCount() == 0, c.othersStop);
+        selector->DeselectBottle();
+    }
+}
+
+TEST_F(LiquidEffects, ConfettiIsClearedOnEveryScreenChange) {
+    SetUpBottles({{1, 1, 1, 1}, {}});
+    engine::ParticleSystem* confetti = B(0)->GetComponent<BottleFilledAnimation>()->wiring.bottleFilledConfetti;
+    for (bool isPopup : {true, false}) {
+        SCOPED_TRACE(isPopup ? "popup" : "screen");
+        onBottleFilled->Invoke(B(0));
+        Frames(5);
+        ASSERT_GT(confetti->ParticleCount(), 0);
+        screens.Announce(nullptr, isPopup);
+        EXPECT_EQ(confetti->ParticleCount(), 0);
+        Frames(30);  // the burst's time runs out
+        EXPECT_EQ(confetti->ParticleCount(), 0);
+    }
+}
+
+TEST_F(LiquidEffects, ADeveloperPositionLowersTheLiftedBottle) {
+    SetUpBottles({{1, 2}, {2}, {}});
+    auto* autoLayout = engine::Engine::Current().Assets().Create<framework::BoolVariable>("test auto layout");
+    autoLayout->SetValue(false);
+    display->wiring.autoBottlesRearrangement = autoLayout;
+    NormalBottleSelector* selector = MakeSelector();
+    selector->Select(B(0));
+    ASSERT_EQ(selector->SelectedBottleController(), B(0));
+    display->SetCustomPosition(1, 3);
+    EXPECT_EQ(selector->SelectedBottleController(), nullptr);
 }
 
 }  // namespace

@@ -106,6 +106,22 @@ TEST_F(PourAnimation, TwoPoursIntoOneTargetRaiseItsFillByTheSum) {
     EXPECT_EQ(t.BottlesDroppingLiquid(), 0);
 }
 
+// A pool bottle set up again without a level start (an extra bottle) draws
+// what it holds now: a pour into it raises its fill from empty.
+TEST_F(PourAnimation, ABottleSetUpAgainDrawsItsNewLayers) {
+    SetUpBottles({{1, 2}, {}, {3, 3, 3, 3}});
+    ASSERT_EQ(B(2)->GetComponent<BottleFill>()->CurrentColorsInBottle(), 4);
+    LevelModel level;
+    B(2)->Initialize(level, palette, 2, false);
+    Bottle& t = *B(2)->GetBottle();
+    EXPECT_EQ(B(2)->GetComponent<BottleFill>()->CurrentColorsInBottle(), 0);
+    EXPECT_NEAR(t.Graphics().fillAmount, t.FillAmountFor(0), 1e-5f);
+    PourAndWait(0, 2);
+    EXPECT_EQ(B(2)->NumberOfColorsInBottle(), 1);
+    EXPECT_NEAR(t.Graphics().fillAmount, t.FillAmountFor(1), 1e-4f);
+    EXPECT_EQ(B(2)->GetComponent<BottleFill>()->CurrentColorsInBottle(), 1);
+}
+
 TEST_F(PourAnimation, EmptiedSourceIsHiddenOnlyDuringItsReturn) {
     SetUpBottles({{4}, {}});
     Bottle& s = *B(0)->GetBottle();

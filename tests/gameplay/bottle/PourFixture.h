@@ -41,6 +41,29 @@ public:
     int active = 0;
 };
 
+// The screen states as the UI would announce them; Announce plays a switch.
+class StandInScreenStates : public IScreenStates {
+public:
+    void SubscribeStateChanged(const engine::Object* owner, const void* tag, StateChanged handler) override {
+        subscribers.push_back({owner, tag, std::move(handler)});
+    }
+    void UnsubscribeStateChanged(const engine::Object* owner, const void* tag) override {
+        std::erase_if(subscribers, [&](const Subscriber& s) { return s.owner == owner && s.tag == tag; });
+    }
+    const engine::Asset* CurrentPopup() const override { return nullptr; }
+    void Announce(const engine::Asset* state, bool isPopup) {
+        auto now = subscribers;
+        for (const auto& s : now) s.handler(state, isPopup);
+    }
+
+    struct Subscriber {
+        const engine::Object* owner;
+        const void* tag;
+        StateChanged handler;
+    };
+    std::vector<Subscriber> subscribers;
+};
+
 struct LogLines {
     std::vector<std::pair<engine::LogSeverity, std::string>> lines;
     engine::LogSink previous;
@@ -112,6 +135,7 @@ protected:
         shared.onTransferStarted = onTransferStarted;
         shared.onTransferCompleted = onTransferCompleted;
         shared.onBottleFilled = onBottleFilled;
+        shared.screenStates = &screens;
         shared.model = table->Find(1);
         for (int i = 0; i < kPool; ++i) {
             auto parts = BottleTemplate::Build("Bottle" + std::to_string(i), shared, {20.f + 3.f * i, 30.f, 0.f});
@@ -164,6 +188,7 @@ protected:
     engine::SceneObject* pool = nullptr;
     BottleDisplay* display = nullptr;
     StandInManager manager;
+    StandInScreenStates screens;
     std::vector<BottleAnimator*> animators;
     std::vector<engine::Color> palette = Palette();
 };

@@ -537,5 +537,34 @@ TEST_F(LevelCourseTest, HiddenRunPouredThenUndoneAfterAResume) {
     EXPECT_EQ(undosOwned->Value(), 1);
 }
 
+// Overrides the rules allow are played as they are: one with no wholly empty
+// bottle is started, and one already sorted when read is won at once.
+TEST_F(LevelCourseTest, OverridesOutsideTheSetsShapesArePlayedAsTheyAre) {
+    struct Case {
+        const char* name;
+        const char* bottles;  // level data, top first
+        int seed;
+        int winsAtStart;
+    };
+    const std::vector<Case> cases = {
+        {"no wholly empty bottle", "[0,1,2,2],[0,2,1,1],[0,3,3,1],[0,3,3,2]", 41, 0},
+        {"sorted when read", "[1,1,1,1],[2,2,2,2],[0,0,0,0]", 42, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FirstStart();
+        platform::RemoteConfigClient::Instance().SetValuesForTest(
+            {{"overwrote_levels", std::string(R"({"overwroteLevels":[{"Level":8,"Seed":)") + std::to_string(c.seed) +
+                                      R"(,"Bottles":[)" + c.bottles + "]}]}"}});
+        onFetch->Invoke(true);
+        platform::RemoteConfigClient::Instance().ResetForTest();
+        onLoadLevel->Invoke(8);
+        EXPECT_EQ(lastStart.LevelModel.Seed, c.seed) << "the override, not the set's record";
+        EXPECT_EQ(wins, c.winsAtStart);
+        EXPECT_EQ(playingLevel->Value(), 8 + c.winsAtStart);
+        Restart();
+    }
+}
+
 }  // namespace
 }  // namespace gameplay::testing

@@ -28,7 +28,7 @@ TEST(LevelSetDeveloperToolsTest, ChecksCountsAndDumps) {
 
     LevelSetWriter writer;
     writer.Add(1, LevelModel{0, {{{1, 1, 2, 2}}, {{2, 2, 1, 1}}, {{0, 0, 0, 0}}}});
-    writer.Add(2, LevelModel{0, {{{1, 1, 1, 1}}, {{2, 2, 2, 2}}, {{0, 0, 0, 0}}}});  // already solved
+    writer.Add(2, LevelModel{0, {{{1, 1, 2, 2}}, {{2, 2, 1, 3}}, {{0, 0, 0, 0}}}});  // colour 3 once
     const LevelsDeserialization reader(writer.Finish());
 
     const std::vector<int> errors = LevelSetDeveloperTools::IsValidData(&reader);

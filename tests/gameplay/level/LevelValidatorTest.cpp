@@ -29,10 +29,10 @@ TEST(LevelValidatorTest, RulesTable) {
         {"colour five times", {{1, 1, 1, 1}, {1, 2, 2, 2}, {0, 0, 0, 2}, E4}, LevelFault::ColorCount},
         {"last palette colour three times", {{2, 12, 12, 12}, {0, 2, 2, 2}, E4}, LevelFault::ColorCount},
         {"last palette colour four times", {{12, 12, 2, 2}, {2, 2, 12, 12}, E4}, LevelFault::None},
-        {"one colour only", {{1, 1, 1, 1}, E4}, LevelFault::AlreadySolved},
+        {"one colour only, sorted when read", {{1, 1, 1, 1}, E4}, LevelFault::None},
         {"no empty entry", {{1, 1, 2, 2}, {2, 2, 1, 1}}, LevelFault::NoEmptySlot},
-        {"empties but no empty bottle", {{0, 1, 2, 2}, {0, 2, 1, 1}, {0, 3, 3, 1}, {0, 3, 3, 2}}, LevelFault::NoEmptyBottle},
-        {"already solved", {{1, 1, 1, 1}, {2, 2, 2, 2}, E4}, LevelFault::AlreadySolved},
+        {"empties but no empty bottle", {{0, 1, 2, 2}, {0, 2, 1, 1}, {0, 3, 3, 1}, {0, 3, 3, 2}}, LevelFault::None},
+        {"sorted when read", {{1, 1, 1, 1}, {2, 2, 2, 2}, E4}, LevelFault::None},
         {"split colour", {{0, 0, 1, 1}, {0, 0, 1, 1}, {2, 2, 2, 2}, E4}, LevelFault::None},
     };
     for (const Case& c : cases) EXPECT_EQ(LevelValidator::Check(c.bottles), c.expected) << c.name;

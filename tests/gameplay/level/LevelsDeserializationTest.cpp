@@ -93,8 +93,8 @@ TEST(LevelsDeserializationTest, MalformedAndInvalidRecords) {
         {"a layer above two empty slots",
          R"("l":"3","s":"0","d":[["0","1","0","0"],["2","2","1","1"],["0","2","2","1"],["0","0","0","0"]])",
          LevelReadStatus::Invalid, invalid + "malformed bottle"},
-        {"already solved", R"("l":"3","s":"0","d":[["1","1","1","1"],["2","2","2","2"],["0","0","0","0"]])",
-         LevelReadStatus::Invalid, invalid + "already solved"},
+        {"sorted when read (won at once)", R"("l":"3","s":"0","d":[["1","1","1","1"],["2","2","2","2"],["0","0","0","0"]])",
+         LevelReadStatus::Ok, ""},
         {"record of another level", R"("l":"13","s":"0","d":[["0","0","0","0"]])", LevelReadStatus::NotFound, ""},
     };
     for (const Case& c : cases) {

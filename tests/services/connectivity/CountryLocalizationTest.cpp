@@ -115,11 +115,15 @@ TEST_F(CountryLocalizationTest, TheAwaitableFormAnswersFailureAtOnceAndTimesOutE
     EXPECT_FALSE(failed->code);
 
     // Slower than the time-out on the game clock: "" first, cached when it lands.
-    server.SetRoute("/geo", {200, R"({"countryCode":"IS","country":"Iceland"})", "application/json", {}, 1.0});
+    testing_support::LoopbackServer::Route late{200, R"({"countryCode":"IS","country":"Iceland"})", "application/json"};
+    late.held = true;
+    server.SetRoute("/geo", late);
     auto slow = country.CalculateMyCountryAsync();
     Seconds(10.1);
     ASSERT_TRUE(slow->done.IsSet());
     EXPECT_EQ(slow->code, std::string());
+    EXPECT_EQ(country.CountryCode(), "");
+    server.ReleaseHeld();
     ASSERT_TRUE(Until([&] { return country.CountryCode() == "IS"; }));
     EXPECT_EQ(code.Value(), "IS");
     auto cached = country.CalculateMyCountryAsync();

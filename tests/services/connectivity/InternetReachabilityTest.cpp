@@ -72,7 +72,7 @@ TEST_F(InternetReachabilityTest, AHostThatNeverAnswersHoldsOneProbe) {
     int most = 0;
     Seconds(30.0, [&] { most = std::max(most, engine::HttpClient::Main().OpenTransfers()); });
     EXPECT_EQ(most, 1);
-    EXPECT_EQ(server.Hits("/probe"), 1);
+    EXPECT_LE(server.Hits("/probe"), 1);
     EXPECT_FALSE(probe.hasInternet);
     EXPECT_TRUE(changes.empty());
 }

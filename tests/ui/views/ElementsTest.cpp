@@ -5,7 +5,9 @@
 #include "framework/variables/StringVariable.h"
 #include "ui/UiTestSupport.h"
 #include "ui/states/UIStateButton.h"
+#include "ui/animation/UI_CustomFader.h"
 #include "ui/views/BoolVariableReactions.h"
+#include "ui/views/GenericElement.h"
 #include "ui/views/UIText_VariableDisplay.h"
 #include "ui/views/UIText_VariableDisplay_Generic.h"
 #include "ui/views/UI_ToggleButton.h"
@@ -32,6 +34,30 @@ protected:
         return {o->AddComponent<D>(), text};
     }
 };
+
+class TextHolder : public GenericElement<engine::Text> {
+    using Base = GenericElement<engine::Text>;
+    VIALMIX_TYPE(TextHolder, Base)
+};
+
+TEST_F(ElementsTest, GenericElementTakesItsOwnObjectsComponentWhenItWakes) {
+    engine::SceneObject* withText = engine::NewObject("Label");
+    withText->SetActive(false);
+    auto* text = withText->AddComponent<engine::Text>();
+    auto* holder = withText->AddComponent<TextHolder>();
+    EXPECT_EQ(holder->TargetElement(), nullptr) << "taken when it wakes";
+    withText->SetActive(true);
+    EXPECT_EQ(holder->TargetElement(), text);
+
+    engine::SceneObject* parent = engine::NewObject("Parent");
+    parent->CreateChild("Child")->AddComponent<engine::Text>();
+    EXPECT_EQ(parent->AddComponent<TextHolder>()->TargetElement(), nullptr) << "a child's component is not its own";
+
+    // The image fader is such an element: it fades the image on its own object.
+    engine::SceneObject* icon = engine::NewObject("Icon");
+    auto* image = icon->AddComponent<engine::Image>();
+    EXPECT_EQ(icon->AddComponent<UI_CustomFader>()->TargetElement(), image);
+}
 
 TEST_F(ElementsTest, IntDisplayContexts) {
     auto* coins = Assets().Create<framework::IntVariable>("coins");

@@ -1,0 +1,7 @@
+#include "gameplay/solver/HeuristicAdjustmentsVariable.h"
+
+namespace gameplay {
+
+VIALMIX_REGISTER_TYPE(HeuristicAdjustmentsVariable);
+
+}  // namespace gameplay
