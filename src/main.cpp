@@ -13,5 +13,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vialmix: %s\n%s\n", error.c_str(), app::LaunchOptions::Usage());
         return 2;
     }
+    if (options->help) {
+        std::printf("%s\n", app::LaunchOptions::Usage());
+        return 0;
+    }
     return app::RunGame(*options);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
+#include "gameplay/bottle/BottleControllerVariable.h"
 #include "gameplay/bottle/BottleManager.h"
 #include "gameplay/bottle/IBottleDisplay.h"
 #include "gameplay/bottle/BottleDisplay.h"
@@ -70,12 +71,29 @@ bool AutoPlayer::TapButton(const std::string& path) {
     return true;
 }
 
+bool AutoPlayer::NextMove(const gameplay::Grid& board, gameplay::Move& move) {
+    if (plan_.empty() || board != expected_) {
+        gameplay::Heuristic heuristic;
+        gameplay::VisitedPositions visited;
+        ++searches_;
+        if (gameplay::RunSearch(board, heuristic, visited, plan_, {}) != gameplay::SearchOutcome::Solved ||
+            plan_.empty()) {
+            plan_.clear();
+            return false;
+        }
+        expected_ = board;
+    }
+    move = plan_.back();
+    return true;
+}
+
 bool AutoPlayer::PlayMove(gameplay::BottleManager& manager) {
     auto* camera = engine::Camera::Main();
     auto* display = manager.Owner()->GetComponent<gameplay::BottleDisplay>();
     if (!camera || !display) return false;
+    const auto& pool = manager.BottleControllers();
     auto tapBottle = [&](int index) {
-        const engine::Vec3 p = display->GetBottlePosition(*manager.BottleControllers()[index]);
+        const engine::Vec3 p = display->GetBottlePosition(*pool[index]);
         const engine::Vec2 s = camera->WorldToScreen({p.x, p.y});
         Tap(s.x, s.y);
     };
@@ -89,17 +107,27 @@ bool AutoPlayer::PlayMove(gameplay::BottleManager& manager) {
     if (pourBudget == 0) return false;
     const gameplay::Grid grid = BoardGrid(manager);
     if (gameplay::SolverHelper::IsCompleted(grid)) return false;
-    // Re-plan from the board as it stands: it may have been resumed, undone or restarted.
-    gameplay::Heuristic heuristic;
-    gameplay::VisitedPositions visited;
-    gameplay::SearchOptions options;
-    if (gameplay::RunSearch(grid, heuristic, visited, plan_, options) != gameplay::SearchOutcome::Solved ||
-        plan_.empty())
-        return false;
-    // The search keeps its path last move first.
-    tapBottle(plan_.back().Bottle1);
-    pendingTarget_ = plan_.back().Bottle2;
-    return true;
+    gameplay::Move move;
+    if (!NextMove(grid, move)) return false;
+    int lifted = -1;
+    auto* selected = engine::Engine::Current().Assets().Find<gameplay::BottleControllerVariable>("SelectedBottleController");
+    for (int i = 0; selected && selected->Value() && i < manager.ActiveBottles(); ++i)
+        if (pool[i] == selected->Value()) lifted = i;
+    if (lifted >= 0 && lifted != move.Bottle1) {
+        // Tapping the lifted bottle again puts it down; the move waits for the next tap.
+        tapBottle(lifted);
+        return true;
+    }
+    pendingTarget_ = move.Bottle2;
+    plan_.pop_back();
+    expected_ = grid;
+    gameplay::SolverHelper::SetMove(move.Bottle1, move.Bottle2, expected_);
+    if (lifted < 0) {
+        tapBottle(move.Bottle1);
+        return true;
+    }
+    // The source is lifted already: the target is this tap.
+    return PlayMove(manager);
 }
 
 std::string AutoPlayer::Tick() {

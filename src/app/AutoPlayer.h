@@ -1,7 +1,13 @@
 #pragma once
 // Plays the game through its input, as a player would: taps the main menu's
 // play button, then, whenever the board is at rest, taps the two bottles of
-// the next move of a solution the solver finds for the board as it stands.
+// the next move of a solution the solver found. It keeps one solution and
+// plays it to its end, searching again only when the board is not the
+// position that solution expects (a resumed, undone or restarted level, a
+// hidden layer revealed): a fresh search after every pour can choose the
+// move back and play the same two positions for ever. A bottle already
+// lifted (the tap on the play button can land on one) is put down first
+// unless it is the next move's source.
 // Taps are added to the frame's input right after the backend's poll (so they
 // work with or without a window), at screen positions taken from the UI
 // rectangles and, for bottles, from the main camera. Used by the autoplay runs
@@ -14,6 +20,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
 #include "gameplay/solver/Move.h"
+#include "gameplay/solver/SolverHelper.h"
 
 namespace gameplay {
 class BottleManager;
@@ -37,6 +44,8 @@ public:
     std::string Tick();
 
     int PoursTapped() const { return pours_; }
+    // Solutions searched for (one per level when nothing interferes).
+    int Searches() const { return searches_; }
     int MenuPlays() const { return plays_; }
     // No pour is animating or waiting to end.
     static bool BoardAtRest(const gameplay::BottleManager& manager);
@@ -49,6 +58,9 @@ public:
 
 private:
     bool PlayMove(gameplay::BottleManager& manager);
+    // The next move of the kept solution for `board`, searching anew when
+    // `board` is not the position it expects; false when none is found.
+    bool NextMove(const gameplay::Grid& board, gameplay::Move& move);
 
     engine::FrameLoop& loop_;
     int handler_ = 0;
@@ -56,8 +68,12 @@ private:
     int wait_ = 0;
     int pours_ = 0;
     int plays_ = 0;
+    int searches_ = 0;
     int pendingTarget_ = -1;
+    // The solution being played, last move first, and the board it expects
+    // before its next move.
     std::vector<gameplay::Move> plan_;
+    gameplay::Grid expected_;
 };
 
 }  // namespace app

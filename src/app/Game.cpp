@@ -4,14 +4,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/AutoPlayer.h"
 #include "app/Shutdown.h"
 #include "app/scenes/GameScenes.h"
+#include "app/scenes/SceneAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/DrawListPainter.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -24,8 +25,10 @@
 #include "engine/stage/SceneRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteTable.h"
 #include "framework/runtime/Log.h"
 #include "framework/variables/IntVariable.h"
+#include "gameplay/level/LevelsLoader.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/CrashLog.h"
 #include "platform/RemoteConfigClient.h"
@@ -34,70 +37,124 @@
 namespace app {
 namespace {
 
-std::filesystem::path AssetsFolder(const LaunchOptions& options) {
-    if (!options.assetsDir.empty()) return options.assetsDir;
-    return std::filesystem::path(VIALMIX_SOURCE_DIR) / "assets";
-}
-
-void WireOutsideServices(const std::filesystem::path& assets) {
+void WireOutsideServices(const AssetFolder& assets) {
     const auto data = engine::Paths::DataFolder();
     engine::PreferenceStore::Instance().Reopen(data);
     platform::CrashLog::Instance().SetFile(data / "crash.jsonl");
     platform::AnalyticsClient::Instance().SetFile(data / platform::AnalyticsClient::kFileName);
-    platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets / "remote_config.json");
+    platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets.RemoteConfig());
 }
 
-// Headless with no frame count (or --autoplay without one): the autoplay run. It plays level 1 with the
-// solver's moves through injected taps and quits once level 2 has started
-// (or after kAutoplayFrameLimit frames, whatever happens).
-constexpr int kAutoplayFrameLimit = 60 * 120;
-constexpr int kAutoplayLastLevel = 1;
+// The headless autoplay run plays the level it finds with the solver's moves
+// through injected taps and quits once it has won `--levels` levels. A run
+// that does not reach the first level in kStartFrameLimit frames, or spends
+// kLevelFrameLimit frames on one level, has stalled: it stops and says so.
+constexpr int kStartFrameLimit = 60 * 60;
+constexpr int kLevelFrameLimit = 60 * 120;
 
-// Sprite sizes and borders as the art tool wrote them: layout, native sizes and
-// the bottles' tap areas follow them, with or without a window.
-void RegisterSprites(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        engine::LogWarning("No sprite table at " + file.string() + "; sprites have no size");
-        return;
+void Append(std::vector<std::string>& to, std::vector<std::string> more) {
+    for (auto& m : more) to.push_back(std::move(m));
+}
+
+// The loader reads the level set of the assets folder with that folder's key;
+// a set the game cannot read leaves nothing to play.
+std::vector<std::string> PrepareLevelSet(gameplay::LevelsLoader& loader, const AssetFolder& assets) {
+    loader.levelsJson = (loader.levelsJson.empty() ? assets.LevelSet() : assets.Resolve(loader.levelsJson)).string();
+    framework::ZamrockUtility_Encryption* key = loader.encryptionTool;
+    if (key) key->SetSettingsFile(key->SettingsFile().empty() ? assets.Encryption() : assets.Resolve(key->SettingsFile()));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(loader.levelsJson, ec)) return {loader.levelsJson + ": level set not found"};
+    if (!key) return {loader.levelsJson + ": the level loader has no decipherer (_encryptionTool)"};
+    if (!std::filesystem::is_regular_file(key->SettingsFile(), ec))
+        return {key->SettingsFile() + ": encryption settings not found (the level set's key)"};
+    const gameplay::LevelsDeserialization& reader = loader.Reader();
+    if (!reader.IsAvailable())
+        return {loader.levelsJson + ": the level set cannot be deciphered with the key in " + key->SettingsFile()};
+    gameplay::LevelModel first;
+    const auto status = gameplay::LevelsDeserialization::ParseRecord(reader.Text(), 1, first);
+    if (status != gameplay::LevelReadStatus::Ok)
+        return {loader.levelsJson + ": level 1 " + std::string(gameplay::LevelsDeserialization::Describe(status))};
+    return {};
+}
+
+// Returns why the run failed; empty when it won its levels (or was asked to quit).
+std::string RunAutoplay(engine::Engine& engine, const LaunchOptions& options, const std::vector<std::string>& problems) {
+    AutoPlayer player(engine.Loop());
+    auto* playing = engine.Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel");
+    const auto started = std::chrono::steady_clock::now();
+    long long menuFrame = -1, levelFrame = -1;
+    int firstLevel = 0, level = 0, won = 0;
+    std::string failure;
+    for (long long frame = 0; !engine.Loop().QuitRequested() && problems.empty(); ++frame) {
+        engine.Loop().RunFrame();
+        const std::string did = player.Tick();
+        if (did == "play" && menuFrame < 0) {
+            menuFrame = engine.GetTime().frameCount;
+            // Said at once: the crash harness reads it from a run it kills.
+            std::printf("Vialmix autoplay: main menu interactive at frame %lld.\n", menuFrame);
+            std::fflush(stdout);
+        }
+        if (player.MenuPlays() == 0 || !playing) {
+            if (frame < kStartFrameLimit) continue;
+            failure = "autoplay: no level started within " + std::to_string(kStartFrameLimit) + " frames";
+            break;
+        }
+        if (levelFrame < 0) {
+            firstLevel = level = playing->Value();
+            levelFrame = frame;
+        } else if (playing->Value() > level) {
+            level = playing->Value();
+            levelFrame = frame;
+            if (++won >= options.levels) break;
+        } else if (frame - levelFrame > kLevelFrameLimit) {
+            failure = "autoplay: level " + std::to_string(level) + " not won within " +
+                             std::to_string(kLevelFrameLimit) + " frames";
+            break;
+        }
     }
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("sprites")) {
-        engine::LogError("Sprite table unreadable: " + file.string());
-        return;
-    }
-    const float ppu = doc.value("pixelsPerUnit", 100.f);
-    for (const auto& [name, entry] : doc["sprites"].items()) {
-        engine::SpriteInfo info;
-        info.pixelsPerUnit = ppu;
-        const auto size = entry.value("size", std::vector<float>{0.f, 0.f});
-        const auto border = entry.value("border", std::vector<float>{0.f, 0.f, 0.f, 0.f});
-        if (size.size() == 2) info.width = size[0], info.height = size[1];
-        if (border.size() == 4) info.border = {border[0], border[1], border[2], border[3]};
-        engine::SpriteCatalog::Main().Register(name, info);
-    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("Vialmix autoplay: %d pours; level %d reached; %.3f s of wall time.\n", player.PoursTapped(),
+                playing ? playing->Value() : 0, seconds);
+    if (won > 0)
+        std::printf("Vialmix autoplay: won levels %d-%d (%d) in %.3f s, %.2f levels per second.\n", firstLevel,
+                    firstLevel + won - 1, won, seconds, won / seconds);
+    return failure;
 }
 
 }  // namespace
 
-std::filesystem::path BuiltAssetsFolder() { return std::filesystem::path(VIALMIX_BINARY_DIR) / "assets"; }
+std::filesystem::path BuiltAssetsFolder() { return AssetFolder::Built().root; }
 
-void StartGame(engine::Engine& engine, const std::filesystem::path& assets) {
+std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem::path& assetsRoot) {
+    const AssetFolder assets{assetsRoot};
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets.root, ec)) return {assets.root.string() + ": assets folder not found"};
+    if (!std::filesystem::is_directory(assets.Data(), ec))
+        return {assets.Data().string() + ": data folder not found (the game's data assets)"};
     // The stand-ins deliver their callbacks on the main thread, once a frame.
     engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time&) {
         platform::RemoteConfigClient::Instance().Poll();
         platform::AnalyticsClient::Instance().Poll();
     });
-    // Data assets live under assets/data; the other files in assets/ are
-    // documents read by their own services.
-    engine::AssetLoadResult loaded;
-    if (std::filesystem::is_directory(assets / "data")) loaded = engine.Assets().LoadFolder(assets / "data");
-    for (const auto& error : loaded.errors) engine::LogError(error);
-    RegisterSprites(BuiltAssetsFolder() / "sprites" / "sprites.json");
+    // Every load error counts: a field the data failed to set keeps a default
+    // that no screen was designed around, so the game does not guess whether
+    // it is still playable.
+    std::vector<std::string> problems = engine.Assets().LoadFolder(assets.Data()).errors;
+    for (auto& e : problems) e = (assets.Data() / e).string();
+    std::vector<std::string> sprites = engine::SpriteTable::Load(assets.SpriteTable(), engine::SpriteCatalog::Main());
+    for (const auto& e : sprites) engine::LogError(e);
+    Append(problems, std::move(sprites));
     SceneSettings settings;
-    settings.levelSetFile = (BuiltAssetsFolder() / "levels.txt").string();
+    if (auto* loader = engine.Assets().Find<gameplay::LevelsLoader>("LevelsLoader")) {
+        std::vector<std::string> levels = PrepareLevelSet(*loader, assets);
+        for (const auto& e : levels) engine::LogError(e);
+        Append(problems, std::move(levels));
+        settings.levelSetFile = loader->levelsJson;
+    }
     RegisterGameScenes(engine.Scenes(), settings);
     engine.Scenes().LoadScene(kLoadingSceneName, engine::LoadSceneMode::Single);
+    Append(problems, TakeMissingSceneAssets());
+    return problems;
 }
 
 int RunGame(const LaunchOptions& options) {
@@ -105,22 +162,27 @@ int RunGame(const LaunchOptions& options) {
     // The device's locale is the player's culture (numbers, casing); its
     // language picks the game's language on a first start.
     engine::Culture::SetCurrent(engine::DeviceLocale::LocaleName(engine::DeviceLocale::FromEnvironment()));
-    const auto assets = AssetsFolder(options);
+    const AssetFolder assets = options.assetsDir.empty() ? AssetFolder::Built() : AssetFolder{options.assetsDir};
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets.root, ec)) {
+        std::fprintf(stderr, "vialmix: assets folder not found: %s\n", assets.root.c_str());
+        return 1;
+    }
     WireOutsideServices(assets);
 
     std::unique_ptr<engine::Backend> backend;
     engine::SdlBackend* sdl = nullptr;
     if (!options.headless) {
         engine::SdlSettings settings;
-        const std::filesystem::path built = BuiltAssetsFolder();
-        settings.spritesFolder = (built / "sprites").string();
-        settings.soundsFolder = (built / "sounds").string();
+        settings.spritesFolder = assets.Sprites().string();
+        settings.soundsFolder = assets.Sounds().string();
         settings.screenshotPath = options.screenshot;
         settings.screenshotFrames = options.screenshot.empty() ? -1 : std::max(options.frames, 1);
         std::string error;
         auto window = engine::SdlBackend::Create(settings, error);
         if (!window) {
-            std::fprintf(stderr, "vialmix: cannot open a window (%s); try --headless\n", error.c_str());
+            std::fprintf(stderr, "vialmix: cannot open a window (%s); --headless runs the game without one\n",
+                         error.c_str());
             return 1;
         }
         sdl = window.get();
@@ -134,10 +196,18 @@ int RunGame(const LaunchOptions& options) {
         engine.Loop().AddPhaseHandler(engine::Phase::Draw, [sdl, painter](const engine::Time& t) {
             painter->Paint(engine::SceneRenderer::Main().LastDrawList(), sdl->Device(), t.realtimeSinceStartup);
         });
-    StartGame(engine, assets);
+    std::vector<std::string> problems = StartGame(engine, assets.root);
     Shutdown::CatchTerminationSignals(engine.Loop());
+    // The main scene is built frames later, when the loading screen lets it in.
+    const int watching = engine.Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [&](const engine::Time&) {
+        Append(problems, TakeMissingSceneAssets());
+        if (!problems.empty()) engine.Loop().RequestQuit();
+    });
 
-    if (options.frames >= 0 || (!options.headless && !options.autoplay)) {
+    int exitCode = 0;
+    if (!problems.empty()) {
+        // Nothing runs on broken assets.
+    } else if (options.frames >= 0 || (!options.headless && !options.autoplay)) {
         std::unique_ptr<AutoPlayer> player;
         int ticking = 0;
         if (options.autoplay) {
@@ -149,21 +219,20 @@ int RunGame(const LaunchOptions& options) {
         else engine.Loop().Run();
         if (ticking) engine.Loop().RemovePhaseHandler(ticking);
     } else {
-        AutoPlayer player(engine.Loop());
-        auto* playing = engine.Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel");
-        const auto started = std::chrono::steady_clock::now();
-        long long menuFrame = -1;
-        for (int i = 0; i < kAutoplayFrameLimit && !engine.Loop().QuitRequested(); ++i) {
-            engine.Loop().RunFrame();
-            const std::string did = player.Tick();
-            if (did == "play" && menuFrame < 0) menuFrame = engine.GetTime().frameCount;
-            if (player.MenuPlays() > 0 && playing && playing->Value() > kAutoplayLastLevel) break;
+        const std::string failure = RunAutoplay(engine, options, problems);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "vialmix: %s\n", failure.c_str());
+            exitCode = 1;
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("Vialmix autoplay: main menu interactive at frame %lld; %d pours; level %d reached; %.3f s of wall time.\n",
-                    menuFrame, player.PoursTapped(), playing ? playing->Value() : 0, seconds);
     }
-    const int exitCode = Shutdown::Finish(engine, 0);
+    engine.Loop().RemovePhaseHandler(watching);
+    if (!problems.empty()) {
+        std::fprintf(stderr, "vialmix: the game cannot start; its assets in %s have %zu problem%s:\n",
+                     assets.root.c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+        for (const auto& p : problems) std::fprintf(stderr, "  %s\n", p.c_str());
+        exitCode = 1;
+    }
+    exitCode = Shutdown::Finish(engine, exitCode);
     // The mixer goes with the window; nothing may play through it afterwards.
     if (sdl) engine::AudioSystem::Main().SetDevice(nullptr);
     if (exitCode == 0)

@@ -3,6 +3,8 @@
 // then the frame loop until quit.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/LaunchOptions.h"
 
@@ -12,12 +14,15 @@ class Engine;
 
 namespace app {
 
-// Where the build tree keeps the generated assets (sprites, sounds, level set).
+// The build tree's assets folder (see AssetFolder), the default one.
 std::filesystem::path BuiltAssetsFolder();
-// Loads the data assets under `assets`/data, registers the scenes and opens the
-// loading scene; what RunGame does before its loop, and what tests call to
-// start a "process" on a fresh engine.
-void StartGame(engine::Engine& engine, const std::filesystem::path& assets);
+// Loads the data assets under `assets`/data and the sprite table, points the
+// level loader at the folder's level set and key, registers the scenes and
+// opens the loading scene; what RunGame does before its loop, and what tests
+// call to start a "process" on a fresh engine. Returns the problems that
+// leave nothing to play (each names its file and field, or the asset a scene
+// needs); the game does not run when there is one.
+std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem::path& assets);
 
 // Runs the game; returns the process exit code.
 int RunGame(const LaunchOptions& options);

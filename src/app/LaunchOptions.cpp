@@ -5,11 +5,32 @@
 namespace app {
 
 const char* LaunchOptions::Usage() {
-    return "usage: vialmix [--headless] [--data-dir DIR] [--assets DIR] [--frames N] [--screenshot FILE] [--autoplay]";
+    return "usage: vialmix [options]\n"
+           "  --headless         no window: the solver plays through taps, then the game quits\n"
+           "  --levels N         with --headless: quit once N levels are won (default 1)\n"
+           "  --autoplay         in the window (or with --frames), the solver plays through taps\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --screenshot FILE  write a PNG of the window after --frames frames (default 1), then quit\n"
+           "  --data-dir DIR     the player's data folder (default $XDG_DATA_HOME/vialmix)\n"
+           "  --assets DIR       the game's assets folder (default: the build tree's assets)\n"
+           "  --help             print this text";
 }
+
+namespace {
+
+// A whole number of at least `least`; nullopt otherwise.
+std::optional<int> WholeNumber(const std::string& text, int least) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < least) return std::nullopt;
+    return n;
+}
+
+}  // namespace
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     LaunchOptions options;
+    bool levelsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -17,10 +38,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 error = "missing value for " + arg;
                 return false;
             }
+            if (args[i + 1].rfind("--", 0) == 0) {
+                error = "missing value for " + arg + " (got the option " + args[i + 1] + ")";
+                return false;
+            }
             out = args[++i];
             return true;
         };
-        if (arg == "--headless") {
+        if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
@@ -30,20 +57,35 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(options.assetsDir)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
-        } else if (arg == "--frames") {
+        } else if (arg == "--frames" || arg == "--levels") {
             std::string text;
             if (!value(text)) return std::nullopt;
-            int n = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-            if (ec != std::errc() || end != text.data() + text.size() || n < 0) {
-                error = "--frames takes a whole number of frames, got \"" + text + "\"";
+            const bool frames = arg == "--frames";
+            const auto n = WholeNumber(text, frames ? 0 : 1);
+            if (!n) {
+                error = arg + (frames ? " takes a whole number of frames" : " takes a whole number of levels, at least 1") +
+                        ", got \"" + text + "\"";
                 return std::nullopt;
             }
-            options.frames = n;
+            (frames ? options.frames : options.levels) = *n;
+            levelsGiven |= !frames;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (options.help) return options;
+    if (options.headless && !options.screenshot.empty()) {
+        error = "--screenshot needs the window; it cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (levelsGiven && !options.headless) {
+        error = "--levels counts the levels of the headless autoplay run; add --headless";
+        return std::nullopt;
+    }
+    if (levelsGiven && options.frames >= 0) {
+        error = "--levels and --frames both say when the run ends; give one of them";
+        return std::nullopt;
     }
     return options;
 }

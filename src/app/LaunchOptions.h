@@ -1,6 +1,9 @@
 #pragma once
 // The command line of the game. Unknown or malformed options are reported, not
-// guessed at, so a typo never starts the game with a different data folder.
+// guessed at, so a typo never starts the game with a different data folder:
+// an option's value may not itself look like an option ("--data-dir --headless"
+// is a missing folder, not a folder named "--headless"), and options that
+// cannot work together are refused rather than one of them ignored.
 
 #include <optional>
 #include <string>
@@ -9,12 +12,14 @@
 namespace app {
 
 struct LaunchOptions {
+    bool help = false;        // print the usage and stop
     bool headless = false;
     std::string dataDir;      // empty: the default data folder
-    std::string assetsDir;    // empty: assets/ next to the sources
+    std::string assetsDir;    // empty: the build tree's assets folder
     std::string screenshot;   // write a PNG here after `frames` frames, then quit
     int frames = -1;          // -1: run until quit
     bool autoplay = false;    // the solver plays through taps (headless without --frames always does)
+    int levels = 1;           // levels the headless autoplay run wins before it quits
 
     // Parses argv[1..]. On failure returns nullopt and sets `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

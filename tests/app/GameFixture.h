@@ -43,7 +43,8 @@ protected:
         engine::RoutineScheduler::Main().Clear();
         engine::PreferenceStore::Instance().Reopen(folder.path());
         engine::Engine& e = engine::Engine::Reset();
-        StartGame(e, std::filesystem::path(VIALMIX_SOURCE_DIR) / "assets");
+        const auto problems = StartGame(e, BuiltAssetsFolder());
+        EXPECT_TRUE(problems.empty()) << problems.front();
         player = std::make_unique<AutoPlayer>(e.Loop());
     }
     void Stop() {

@@ -77,7 +77,8 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
     e.Loop().AddPhaseHandler(engine::Phase::Draw, [window, painter](const engine::Time& t) {
         painter->Paint(engine::SceneRenderer::Main().LastDrawList(), window->Device(), t.realtimeSinceStartup);
     });
-    StartGame(e, std::filesystem::path(VIALMIX_SOURCE_DIR) / "assets");
+    const auto problems = StartGame(e, BuiltAssetsFolder());
+    ASSERT_TRUE(problems.empty()) << problems.front();
     auto player = std::make_unique<AutoPlayer>(e.Loop());
     auto run = [&](const std::function<bool()>& done, double seconds, bool autoplay) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

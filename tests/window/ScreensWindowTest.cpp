@@ -83,7 +83,8 @@ protected:
         e.Loop().AddPhaseHandler(engine::Phase::Draw, [this](const engine::Time& t) {
             painter_.Paint(engine::SceneRenderer::Main().LastDrawList(), backend_->Device(), t.realtimeSinceStartup);
         });
-        StartGame(e, std::filesystem::path(VIALMIX_SOURCE_DIR) / "assets");
+        const auto problems = StartGame(e, BuiltAssetsFolder());
+    ASSERT_TRUE(problems.empty()) << problems.front();
         player_ = std::make_unique<AutoPlayer>(e.Loop());
         player_->pourBudget = 0;
     }

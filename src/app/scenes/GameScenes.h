@@ -9,7 +9,8 @@
 //
 // The data assets (services, initializers, variables, events, screen states)
 // come from assets/data; the scenes look them up by name, and a missing one
-// is logged with its name and the scene goes on without it.
+// is logged with its name and kept for TakeMissingSceneAssets (SceneAssets.h;
+// the game stops its start-up on any); the scene goes on without it.
 
 #include <string>
 
@@ -22,7 +23,7 @@ inline constexpr const char* kMainSceneName = "Main";
 inline constexpr int kBottlePoolSize = 16;  // the largest level (14) and its two extra bottles
 
 struct SceneSettings {
-    std::string levelSetFile;  // the enciphered level set (build/assets/levels.txt)
+    std::string levelSetFile;  // the enciphered level set (levels.txt of the assets folder)
 };
 
 void RegisterGameScenes(engine::SceneManager& scenes, const SceneSettings& settings);

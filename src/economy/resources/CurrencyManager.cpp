@@ -64,13 +64,14 @@ void CurrencyManager::OnLoaded() {
     loadErrors_.clear();
     if (coinsOwned && coinsToAward && !GameDataHoldsBoth()) {
         loadErrors_.push_back(Name() + ": _gameData must hold both _coinsOwned and _coinsToAward");
-        framework::Log::Error(loadErrors_.back());
+        ReportLoadError("_gameData", "must hold both _coinsOwned and _coinsToAward");
     }
     if (rawCurrencies_.is_null()) return;
     currencies.clear();
+    // `text` goes on from the field's name: "[2] is not an object".
     auto fail = [this](std::string text) {
         loadErrors_.push_back(Name() + ": _currencies" + text);
-        framework::Log::Error(loadErrors_.back());
+        ReportLoadError("_currencies", "_currencies" + text);
     };
     if (!rawCurrencies_.is_array()) return fail(" is not an array");
     auto& assets = engine::Engine::Current().Assets();

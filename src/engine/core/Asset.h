@@ -4,6 +4,10 @@
 // AssetDatabase, and alive for the whole process. Components and other assets
 // hold plain pointers to assets; the database outlives every scene.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 
@@ -22,6 +26,23 @@ public:
     // Called once after a load that created this asset has set its fields and
     // resolved every reference in that load (not for assets made in code).
     virtual void OnLoaded() {}
+
+    // Problems OnLoaded reported, taken by the load (which lists each one as
+    // an error with the file, the asset and the field).
+    struct LoadError {
+        std::string field;
+        std::string problem;
+    };
+    std::vector<LoadError> TakeLoadErrors() { return std::exchange(loadErrors_, {}); }
+
+protected:
+    // For OnLoaded: data that has the right shape but cannot be used.
+    void ReportLoadError(std::string field, std::string problem) {
+        loadErrors_.push_back({std::move(field), std::move(problem)});
+    }
+
+private:
+    std::vector<LoadError> loadErrors_;
 };
 
 }  // namespace engine

@@ -7,28 +7,19 @@
 #include <sstream>
 
 #include "engine/core/EngineLog.h"
+#include "engine/core/JsonKind.h"
 
 namespace engine {
 
 VIALMIX_REGISTER_TYPE(Asset);
 
+void FieldVisitor::Invalid(std::string_view name, const std::string& problem) {
+    LogError("field '" + std::string(name) + "': " + problem);
+}
+
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string JsonKind(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
-    }
-}
 
 struct PendingReference {
     std::string file;
@@ -45,6 +36,7 @@ struct LoadContext {
     AssetLoadResult result;
     std::vector<PendingReference> references;
     std::vector<Asset*> created;
+    std::vector<std::string> files;  // the file of each created asset
 };
 
 // Reads one JSON object into an asset's fields; a field the object lacks is
@@ -96,6 +88,7 @@ public:
     void Field(std::string_view name, Json& value) override {
         if (const Json* j = Get(name)) value = *j;
     }
+    void Invalid(std::string_view name, const std::string& problem) override { Error(name, problem); }
 
     // JSON members no field read, apart from "type" and "name".
     std::vector<std::string> Unread() const {
@@ -353,6 +346,7 @@ AssetLoadResult AssetDatabase::LoadDocuments(const std::vector<AssetSource>& sou
                 context.result.warnings.push_back(source.file + ": asset '" + name + "' field '" + key +
                                                   "': no such field on " + typeName);
             context.created.push_back(Add(std::move(asset)));
+            context.files.push_back(source.file);
         }
     }
 
@@ -374,7 +368,12 @@ AssetLoadResult AssetDatabase::LoadDocuments(const std::vector<AssetSource>& sou
         else ref.assignOne(targets.front());
     }
 
-    for (Asset* asset : context.created) asset->OnLoaded();
+    for (std::size_t i = 0; i < context.created.size(); ++i) {
+        Asset* asset = context.created[i];
+        asset->OnLoaded();
+        for (auto& e : asset->TakeLoadErrors())
+            errors.push_back(context.files[i] + ": asset '" + asset->Name() + "' field '" + e.field + "': " + e.problem);
+    }
     context.result.loaded = static_cast<int>(context.created.size());
     for (auto& e : errors) LogError(e);
     for (auto& w : context.result.warnings) LogWarning(w);

@@ -11,7 +11,9 @@
 // Errors never abort a load: each bad entry or field is reported (and logged)
 // with the file, the asset's name and the field, and everything else still
 // loads. An asset with a bad field is still registered with that field left
-// at its default; an entry without a usable type or name is skipped.
+// at its default; an entry without a usable type or name is skipped. What an
+// asset's own checks find (FieldVisitor::Invalid while its fields are read,
+// Asset::ReportLoadError in OnLoaded) is reported the same way.
 
 #include <filesystem>
 #include <map>

@@ -38,6 +38,12 @@ public:
     // Free-form data (polymorphic or dictionary-shaped fields): any JSON value.
     virtual void Field(std::string_view name, nlohmann::ordered_json& value) = 0;
 
+    // The value just given for `name` has a shape the field takes but a
+    // content the asset cannot use; the asset keeps what it held. A loader
+    // reports it like a value of the wrong type (with the file); the default
+    // logs it.
+    virtual void Invalid(std::string_view name, const std::string& problem);
+
     // Enums travel as their integer value.
     template <class E>
         requires std::is_enum_v<E>

@@ -381,6 +381,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlSettings& settings, std:
         error = std::string("cannot start video: ") + SDL_GetError();
         return nullptr;
     }
+    // With no display SDL falls back to a driver that shows nothing: a window
+    // there is none, unless that driver was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display found";
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;

@@ -46,6 +46,7 @@ public:
     // from the next preparation on. Tests and tools only.
     void SetKeyPieces(std::string key1, std::string key2, std::string vector1, std::string vector2);
     void SetSettingsFile(std::filesystem::path file) { data_.settingsFile = file.string(); }
+    const std::string& SettingsFile() const { return data_.settingsFile; }
 
     // Base64 text of cipher bytes to plain text. Surrounding whitespace (a
     // trailing line break in a file) is ignored. Prepares first when not yet

@@ -59,7 +59,7 @@ public:
             try {
                 val_ = current.template get<T>();
             } catch (const std::exception& e) {
-                engine::LogError("asset '" + Name() + "' field 'val': " + e.what());
+                v.Invalid("val", e.what());
             }
         }
     }

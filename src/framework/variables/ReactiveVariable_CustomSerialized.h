@@ -105,8 +105,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override {
         Super::Fields(v);
-        variable_traits::ValueField(v, "_defaultValue", data_.defaultValue, GetSerializer(), Name());
-        variable_traits::ValueField(v, "_value", data_.value, GetSerializer(), Name());
+        variable_traits::ValueField(v, "_defaultValue", data_.defaultValue, GetSerializer());
+        variable_traits::ValueField(v, "_value", data_.value, GetSerializer());
     }
 
 protected:

@@ -84,10 +84,9 @@ concept VisitorNative = requires(engine::FieldVisitor& v, T& t) { v.Field(std::s
 // JSON string is the stored text form ("#FF0000", "03/18/2020 12:12:12",
 // "English_[1,2]"), any other JSON value (a record's object, a dictionary's
 // object, a number) is read as the stored text of its compact form. A value
-// the serialiser rejects is logged and the field keeps what it held.
+// the serialiser rejects is reported to the visitor and the field keeps what it held.
 template <class T, class U>
-void ValueField(engine::FieldVisitor& v, std::string_view name, T& value, const U& serializer,
-                const std::string& assetName) {
+void ValueField(engine::FieldVisitor& v, std::string_view name, T& value, const U& serializer) {
     if constexpr (VisitorNative<T>) {
         v.Field(name, value);
     } else {
@@ -101,7 +100,7 @@ void ValueField(engine::FieldVisitor& v, std::string_view name, T& value, const 
         try {
             value = serializer.Deserialize(current.is_string() ? current.get<std::string>() : current.dump());
         } catch (const std::exception& e) {
-            engine::LogError("asset '" + assetName + "' field '" + std::string(name) + "': " + e.what());
+            v.Invalid(name, e.what());
         }
     }
 }

@@ -14,7 +14,7 @@ void BottleConfigurationTable::Fields(engine::FieldVisitor& v) {
 }
 
 void BottleConfigurationTable::OnLoaded() {
-    Merge(nlohmann::json::parse(data_.raw.dump()));
+    for (auto& e : Merge(nlohmann::json::parse(data_.raw.dump()))) ReportLoadError("_bottlesConfigurations", e);
     data_.raw = nullptr;
 }
 

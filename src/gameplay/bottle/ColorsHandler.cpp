@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/extensions/ColorExtensions.h"
+#include "engine/core/JsonKind.h"
 #include "framework/runtime/Log.h"
 
 namespace gameplay {
@@ -47,17 +48,21 @@ void ColorsHandler::OnLoaded() {
     if (colorsData_.is_null()) return;
     availableColors_.clear();
     loadErrors_.clear();
-    if (!colorsData_.is_array()) {
-        loadErrors_.push_back(Name() + ": _availableColors is not an array");
-        framework::Log::Error(loadErrors_.back());
-        return;
-    }
+    auto fail = [this](std::string field, std::string problem) {
+        loadErrors_.push_back(Name() + ": " + field + ": " + problem);
+        ReportLoadError(std::move(field), std::move(problem));
+    };
+    if (!colorsData_.is_array()) return fail("_availableColors", "expected an array of colours, got " + engine::JsonKind(colorsData_));
+    // Without colours no level can be shown; with fewer than the level set's
+    // colour numbers, the levels that use the others cannot.
+    if (colorsData_.size() < kLevelColors)
+        fail("_availableColors", "the level set uses " + std::to_string(kLevelColors) + " colours, the palette has " +
+                                     std::to_string(colorsData_.size()));
     for (std::size_t i = 0; i < colorsData_.size(); ++i) {
         try {
             availableColors_.push_back(ReadColor(colorsData_[i]));
         } catch (const std::exception& e) {
-            loadErrors_.push_back(Name() + ": _availableColors[" + std::to_string(i) + "]: " + e.what());
-            framework::Log::Error(loadErrors_.back());
+            fail("_availableColors[" + std::to_string(i) + "]", e.what());
             availableColors_.push_back(engine::Color{0.f, 0.f, 0.f, 1.f});
         }
     }

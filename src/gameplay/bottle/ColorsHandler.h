@@ -5,7 +5,8 @@
 // Data: "_availableColors" is an array whose entries are "#RRGGBB" /
 // "#RRGGBBAA" texts or [r, g, b, a] arrays of 0..1 floats (alpha optional).
 // An unreadable entry is reported by name and index and becomes opaque black,
-// so the numbers of the entries after it do not shift.
+// so the numbers of the entries after it do not shift. Problems are load
+// errors of the asset (LoadErrors() keeps them too).
 
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class ColorsHandler : public engine::Asset {
 public:
     // Two liquid colours are one colour when every channel differs by less than this.
     static constexpr float kColorTolerance = 0.01f;
+    // Colour numbers of the level set run from 1 to 12 (the level validator's
+    // last colour index), so a loaded palette needs that many entries.
+    static constexpr std::size_t kLevelColors = 12;
 
     const std::vector<engine::Color>& AvailableColors() const { return availableColors_; }
     void SetAvailableColors(std::vector<engine::Color> colors) { availableColors_ = std::move(colors); }

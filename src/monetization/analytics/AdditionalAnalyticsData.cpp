@@ -69,9 +69,10 @@ void AdditionalAnalyticsData::OnLoaded() {
     if (rawData_.is_null()) return;
     entries_.clear();
     loadErrors_.clear();
+    // `text` goes on from the field's name: "[key] is not an object".
     auto fail = [this](std::string text) {
         loadErrors_.push_back(Name() + ": _data" + text);
-        framework::Log::Error(loadErrors_.back());
+        ReportLoadError("_data", "_data" + text);
     };
     if (!rawData_.is_object()) return fail(" is not an object");
     for (auto it = rawData_.begin(); it != rawData_.end(); ++it) {

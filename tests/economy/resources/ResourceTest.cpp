@@ -413,7 +413,10 @@ TEST_F(CurrencyManagerTest, LoadRequiresTheCoinsPairInOneGameData) {
         {"type": "CurrencyManager", "name": "Split", "_coinsToAward": "Pending", "_coinsOwned": "Wallet",
          "_gameData": "GameData_split"}
     ])";
-    ASSERT_TRUE(Assets().LoadDocuments({{"economy.json", json}}).Ok());
+    // The load reports it with the file, as it does a field of the wrong type.
+    EXPECT_EQ(Assets().LoadDocuments({{"economy.json", json}}).errors,
+              (std::vector<std::string>{
+                  "economy.json: asset 'Split' field '_gameData': must hold both _coinsOwned and _coinsToAward"}));
     auto* split = Assets().Find<CurrencyManager>("Split");
     ASSERT_NE(split, nullptr);
     EXPECT_EQ(split->LoadErrors(),

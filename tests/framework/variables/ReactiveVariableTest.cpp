@@ -213,7 +213,9 @@ TEST_F(ReactiveVariableTest, VariablesLoadFromAssetDataWithTheirFieldsListedOnce
          "_defaultValue": {"t": [{"a": "Bottles/Round", "l": 5, "c": 100}]}},
         {"type": "ColorVariable", "name": "Bad", "key": "bad", "_defaultValue": "not a colour"}
     ])"}});
-    EXPECT_TRUE(result.Ok());
+    // The rejected value is the load's one error, named by file, asset and field.
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0].rfind("vars.json: asset 'Bad' field '_defaultValue': ", 0), 0u) << result.errors[0];
     EXPECT_EQ(result.loaded, 5);
     auto* level = db.Find<IntVariable>("PlayerData_Level");
     ASSERT_NE(level, nullptr);
