@@ -8,8 +8,6 @@ namespace economy {
 
 VIALMIX_REGISTER_TYPE(ProgressHandler);
 
-ProgressHandler::~ProgressHandler() { Disable(); }
-
 void ProgressHandler::Enable() {
     if (subscribed_.enabled) return;
     subscribed_ = {onChestCollected, onSystemsInitialized, true};

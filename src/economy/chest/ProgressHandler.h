@@ -28,7 +28,6 @@ class ProgressHandler : public engine::Asset {
     VIALMIX_TYPE(ProgressHandler, engine::Asset)
 public:
     ProgressHandler() = default;
-    ~ProgressHandler() override;
 
     framework::IntVariable* chestNumber = nullptr;
     framework::DictionaryVariable_Configurable* chestProgressData = nullptr;
