@@ -1,4 +1,4 @@
-#include "economy/chest/ChestItem.h"
+#include "economy/rewards/ChestItem.h"
 
 namespace economy {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/chest/ChestItem.h"
+#include "economy/rewards/ChestItem.h"
 #include "economy/rewards/RandomDraw.h"
 #include "engine/core/Asset.h"
 #include "framework/events/Action.h"

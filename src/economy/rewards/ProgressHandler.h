@@ -16,7 +16,7 @@
 // Data: "_chestNumber", "_chestProgressData", "_onChestCollected",
 // "_onSystemsInitialized", "_winChestHandler". Loading from data enables.
 
-#include "economy/chest/WinChestHandler.h"
+#include "economy/rewards/WinChestHandler.h"
 #include "engine/core/Asset.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/DictionaryVariable_Configurable.h"

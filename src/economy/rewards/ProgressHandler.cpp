@@ -1,4 +1,4 @@
-#include "economy/chest/ProgressHandler.h"
+#include "economy/rewards/ProgressHandler.h"
 
 #include <optional>
 

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "economy/chest/ProgressHandler.h"
-#include "economy/chest/WinChestHandler.h"
+#include "economy/rewards/ProgressHandler.h"
+#include "economy/rewards/WinChestHandler.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
 #include "engine/TempFolder.h"

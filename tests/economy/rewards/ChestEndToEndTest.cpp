@@ -4,7 +4,7 @@
 
 #include "app/GameFixture.h"
 
-#include "economy/chest/WinChestHandler.h"
+#include "economy/rewards/WinChestHandler.h"
 #include "economy/resources/CurrencyManager.h"
 #include "economy/rewards/EventRewardMapper.h"
 #include "economy/rewards/Items.h"

@@ -1,4 +1,4 @@
-#include "economy/chest/WinChestHandler.h"
+#include "economy/rewards/WinChestHandler.h"
 
 #include <algorithm>
 
