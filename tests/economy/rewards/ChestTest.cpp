@@ -329,6 +329,16 @@ TEST_F(ChestTest, PrizesAreCheckedAtLoadAndNormalisedOnRequest) {
               (std::vector<std::string>{
                   "prizes.json: asset 'Short' field 'rewardItems': holds 2 rewards; a prize needs at least 3",
                   "prizes.json: asset 'Unknown' field 'rewardItems': [1] field 'resourceItem': no resource named 'Gold'"}));
+    const char* handlers = R"([
+        {"type": "IntVariable", "name": "LooseProgress", "key": "loose"},
+        {"type": "WinChestHandler", "name": "Empty", "_items": [], "_progressVariable": "LooseProgress",
+         "_keptPrize": "Kept", "_gameData": "GameData_main"}
+    ])";
+    EXPECT_EQ(Assets().LoadDocuments({{"chest.json", handlers}}).errors,
+              (std::vector<std::string>{
+                  "chest.json: asset 'Empty' field '_items': the chest needs at least one prize",
+                  "chest.json: asset 'Empty' field '_gameData': must hold LooseProgress, saved together with the "
+                  "chest's progress"}));
     auto* good = Assets().Find<ChestItem>("Good");
     ASSERT_EQ(good->rewardItems.size(), 3u);
     EXPECT_EQ(good->rewardItems[2]->baseReward.resourceItem, hints);
