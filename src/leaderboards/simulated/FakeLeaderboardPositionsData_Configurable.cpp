@@ -9,12 +9,12 @@ void FakeLeaderboardPositionsData_Configurable::Sync(bool) {
     if (text.empty()) return;
     std::vector<std::string> skipped;
     auto table = ReadJumpTable(text, skipped);
+    for (const std::string& why : skipped) framework::Log::Warning(std::string(kSkippedMessage) + why);
     if (!table) {
-        framework::Log::Warning(std::string(kRefusedMessage) + ConfigName() + " (\"" + text + "\")" +
-                                (skipped.empty() ? std::string() : ": " + skipped.back()));
+        framework::Log::Warning(std::string(kRefusedMessage) + ConfigName() + " (\"" + text +
+                                "\"): no band of two arrays of two integers");
         return;
     }
-    for (const std::string& why : skipped) framework::Log::Warning(std::string(kSkippedMessage) + why);
     SetValue(std::make_shared<PositionsTable>(std::move(*table)));
 }
 

@@ -33,10 +33,7 @@ void from_json(const nlohmann::ordered_json& j, PositionsData& d) {
 
 std::optional<std::vector<PositionsData>> ReadJumpTable(const std::string& text, std::vector<std::string>& skipped) {
     const auto table = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (table.is_discarded() || !table.is_array()) {
-        skipped.push_back("the jump table is not a JSON array");
-        return std::nullopt;
-    }
+    if (table.is_discarded() || !table.is_array()) return std::nullopt;
     std::vector<PositionsData> bands;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const auto& band = table[i];

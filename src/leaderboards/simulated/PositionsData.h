@@ -31,7 +31,7 @@ void from_json(const nlohmann::ordered_json& j, PositionsData& d);
 // Reads a remote jump table: the bands of `text` whose two members are arrays
 // of exactly two integers, in table order. Every other band is skipped and
 // described in `skipped`. None when `text` is not a JSON array or holds no
-// such band (the caller keeps its table).
+// such band (the caller keeps its table; `skipped` still says why for each band).
 std::optional<std::vector<PositionsData>> ReadJumpTable(const std::string& text, std::vector<std::string>& skipped);
 
 }  // namespace leaderboards
