@@ -204,13 +204,12 @@ FakeUserData FakeLeaderboardCaching::GenerateNewFakeEntry(int rank, std::vector<
 void FakeLeaderboardCaching::RefreshRanks() {
     if (!entries || !entries->Value()) return;
     auto& list = entries->Value()->usersList;
-    std::vector<std::shared_ptr<FakeUserData>> sorted(list.begin(), list.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    // Sorted in place: every holder of the list sees the new order at once.
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
         if (a->score != b->score) return a->score > b->score;
         return !a->isNpc && b->isNpc;
     });
-    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i]->rank = static_cast<int>(i);
-    list = std::move(sorted);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->rank = static_cast<int>(i);
 }
 
 FakeUserData* FakeLeaderboardCaching::GetUserAtPosition(int position) const {

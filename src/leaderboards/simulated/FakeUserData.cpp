@@ -22,16 +22,6 @@ int FakeUserData::CompareTo(const FakeUserData* other) const {
     return byScore != 0 ? byScore : Compare(rank, other->rank);
 }
 
-void to_json(nlohmann::ordered_json& j, const FakeUserData& d) {
-    j = nlohmann::ordered_json::object();
-    j["rank"] = d.rank;
-    j["score"] = d.score;
-    j["name"] = d.name;
-    j["countryCode"] = d.countryCode;
-    j["avatarId"] = d.avatarId.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(d.avatarId);
-    j["isNpc"] = d.isNpc;
-}
-
 void from_json(const nlohmann::ordered_json& j, FakeUserData& d) {
     if (!j.is_object()) throw std::invalid_argument("a leaderboard entry is not a JSON object");
     ReadIfPresent(j, "rank", d.rank);
@@ -56,14 +46,6 @@ FakeUserDataList& FakeUserDataList::operator=(const FakeUserDataList& other) {
     }
     usersList = std::move(copies);
     return *this;
-}
-
-void to_json(nlohmann::ordered_json& j, const FakeUserDataList& list) {
-    auto entries = nlohmann::ordered_json::array();
-    for (const auto& entry : list.usersList)
-        if (entry) entries.push_back(*entry);
-    j = nlohmann::ordered_json::object();
-    j["usersList"] = std::move(entries);
 }
 
 void from_json(const nlohmann::ordered_json& j, FakeUserDataList& list) {

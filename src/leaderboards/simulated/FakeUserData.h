@@ -6,7 +6,8 @@
 //
 // Stored form, members in this order: {"rank":..,"score":..,"name":..,
 // "countryCode":..,"avatarId":null|"..","isNpc":..}; an empty avatarId is
-// written as null. Members absent from a stored text keep their defaults.
+// written as null (FakeUserDataListSerializer writes it). Members absent from
+// a stored text keep their defaults.
 
 #include <string>
 
@@ -36,7 +37,6 @@ public:
     bool isNpc = false;
 };
 
-void to_json(nlohmann::ordered_json& j, const FakeUserData& d);
 void from_json(const nlohmann::ordered_json& j, FakeUserData& d);
 
 }  // namespace leaderboards

@@ -23,7 +23,6 @@ public:
     std::vector<std::shared_ptr<FakeUserData>> usersList;
 };
 
-void to_json(nlohmann::ordered_json& j, const FakeUserDataList& list);
 // A null entry in the text is dropped.
 void from_json(const nlohmann::ordered_json& j, FakeUserDataList& list);
 

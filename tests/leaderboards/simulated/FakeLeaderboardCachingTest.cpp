@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "LeaderboardFixture.h"
+#include "leaderboards/simulated/FakeUserDataListSerializer.h"
 #include "engine/io/Files.h"
 #include "framework/runtime/LogCapture.h"
 
@@ -232,6 +233,28 @@ TEST_F(FakeLeaderboardCachingTest, AStoredAvatarStaysInTheLiveListButNotInTheSna
     ASSERT_EQ(store->DataCopy().size(), 1u);
     EXPECT_EQ(store->DataCopy()[0].avatarId, "");
     EXPECT_NE(store->entries->Serialized_Save().find("\"avatarId\":\"a7\""), std::string::npos);
+}
+
+TEST_F(FakeLeaderboardCachingTest, AnyNameSurvivesTheStoredText) {
+    auto list = std::make_shared<FakeUserDataList>();
+    const std::vector<std::string> names{"plain", "say \"hi\"", "back\\slash", "line\nfeed\ttab\x01", "Zoë Игрок", ""};
+    for (const auto& n : names) list->usersList.push_back(std::make_shared<FakeUserData>(1, -7, n, n, false));
+    list->usersList.back()->avatarId = "a\"1";
+    const FakeUserDataListSerializer serializer;
+    const std::string text = serializer.Serialize(list);
+    EXPECT_TRUE(nlohmann::json::accept(text)) << text;
+    const auto back = serializer.Deserialize(text);
+    ASSERT_EQ(back->usersList.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(back->usersList[i]->name, names[i]);
+        EXPECT_EQ(back->usersList[i]->countryCode, names[i]);
+        EXPECT_EQ(back->usersList[i]->score, -7);
+    }
+    EXPECT_EQ(back->usersList.back()->avatarId, "a\"1");
+    EXPECT_EQ(serializer.Serialize(nullptr), "null");
+    EXPECT_EQ(serializer.Deserialize(std::string("null")), nullptr);
+    EXPECT_THROW(serializer.Deserialize(std::string("{\"usersList\":7}")), std::exception);
+    EXPECT_THROW(serializer.Deserialize(std::string("{\"usersList\":[3]}")), std::exception);
 }
 
 TEST_F(FakeLeaderboardCachingTest, CompareToOrdersByScoreThenRank) {
