@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/LanguagePopupBuilder.h"
@@ -689,6 +690,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildLanguagePopup(ui);
     BuildGenericPopup(ui);
     BuildNotificationPresent(ui, s);
+    BuildCrossPromo(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;
