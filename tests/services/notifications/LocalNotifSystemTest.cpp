@@ -91,7 +91,9 @@ protected:
 
 TEST_F(LocalNotifSystemTest, EachStartCancelsWhatWasScheduledAndSchedulesOneReminderPerDelay) {
     Device().RegisterChannel({"old", "old", "old", 1});
-    Device().Schedule({.channel = "old", .title = "left from the last run"});
+    platform::LocalNotification old;
+    old.channel = "old";
+    Device().Schedule(old);
     const std::int64_t now = LocalNow();
     Start();
     const auto& scheduled = Device().Scheduled();
