@@ -3,6 +3,8 @@
 #include "app/scenes/UiKit.h"
 #include "engine/core/Engine.h"
 #include "services/crosspromo/CrossPromoSystem.h"
+#include "services/crosspromo/CrossPromoBackKey.h"
+#include "ui/views/BackButtonSystem.h"
 
 namespace app {
 
@@ -30,6 +32,11 @@ engine::SceneObject* BuildCrossPromoVideo(engine::SceneObject* parent) {
     video->content = engine::Handle<engine::SceneObject>(content);
     video->rawImage = engine::Handle<engine::Image>(panel);
     video->closeCountdownText = engine::Handle<engine::Text>(number);
+    auto* back = close->Owner()->AddComponent<services::CrossPromoBackKey>();
+    back->video = engine::Handle<services::CrossPromoVideo>(video);
+    back->controller = engine::Engine::Current().Assets().Find<ui::BackButtonSystem>("BackButtonSystem");
+    back->SetButton(close);
+    video->closeBackKey = engine::Handle<ui::BackButtonObject>(back);
     engine::Handle<services::CrossPromoVideo> self(video);
     tap->onClick.AddPersistentListener([self] { if (self) self->Click(); });
     close->onClick.AddPersistentListener([self] { if (self) self->Close(); });

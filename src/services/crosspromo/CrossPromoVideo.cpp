@@ -15,6 +15,7 @@ void CrossPromoVideo::StartCountdown(float seconds) {
     videoInProgress = true;
     viewedToEnd = false;
     countdown = seconds;
+    if (auto* back = closeBackKey.Get()) back->Activated();
     engine::RoutineScheduler::Main().Start(Countdown(), {}, engine::Handle<engine::Object>(this));
 }
 
@@ -39,11 +40,9 @@ void CrossPromoVideo::Click() {
     if (clickAction) clickAction();
 }
 
-void CrossPromoVideo::Close() { Owner()->Destroy(); }
-
-void CrossPromoVideo::Update(const engine::Time&) {
-    const bool closable = countdown <= 0.f;
-    if (closable && engine::Engine::Current().Loop().GetInput().GetBackKeyDown()) Close();
+void CrossPromoVideo::Close() {
+    if (auto* back = closeBackKey.Get()) back->Deactivated();
+    Owner()->Destroy();
 }
 
 }  // namespace services

@@ -2,8 +2,8 @@
 // The cross-promotion interstitial. The promoted game's clip is not decoded:
 // the video is a plain panel with its close countdown; a tap on the panel
 // runs the click action (the promoted game's store page). Once the countdown
-// has run out its display is hidden, which uncovers the close button. The
-// back key closes the video once the close button shows.
+// has run out its display is hidden, which uncovers the close button; the
+// back key (`closeBackKey`) presses it from then on.
 
 #include <functional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "services/crosspromo/CrossPromoRecords.h"
+#include "ui/views/BackButtonObject.h"
 
 namespace services {
 
@@ -26,6 +27,7 @@ public:
     engine::Handle<engine::Image> rawImage;
     engine::Handle<engine::Image> progressBar;
     engine::Handle<engine::Text> closeCountdownText;
+    engine::Handle<ui::BackButtonObject> closeBackKey;  // registered while the video shows
     std::function<void()> watchToEndAction;
     std::function<void()> clickAction;
     float countdown = 0.f;
@@ -38,9 +40,6 @@ public:
               std::function<void()> watchedToEnd);
     void Click();
     void Close();
-
-protected:
-    void Update(const engine::Time&) override;
 
 private:
     engine::Routine Countdown();
