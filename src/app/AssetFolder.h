@@ -6,6 +6,7 @@
 //   GameConfig_Encryption.json   the level set's key
 //   levels.txt                   the enciphered level set (made by the build)
 //   sprites/, sprites/sprites.json, sounds/   the art and its table (made by the build)
+//   addressables.json, remote/   the downloadable content's catalogue and files (made by the build)
 // The build tree's assets/ is such a folder: the tools write what they make
 // there and the build links in every entry of the source assets/.
 
@@ -26,6 +27,8 @@ struct AssetFolder {
     std::filesystem::path Sprites() const { return root / "sprites"; }
     std::filesystem::path SpriteTable() const { return root / "sprites" / "sprites.json"; }
     std::filesystem::path Sounds() const { return root / "sounds"; }
+    // The downloadable content's catalogue (made by the build).
+    std::filesystem::path Addressables() const { return root / "addressables.json"; }
     // A path named in the data: relative ones are inside this folder.
     std::filesystem::path Resolve(const std::filesystem::path& named) const {
         return named.is_absolute() ? named : root / named;

@@ -5,6 +5,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
+#include "framework/variables/BoolVariable.h"
 #include "gameplay/bottle/BottleControllerVariable.h"
 #include "gameplay/bottle/BottleManager.h"
 #include "gameplay/bottle/IBottleDisplay.h"
@@ -20,6 +21,10 @@ namespace app {
 namespace {
 ui::UISystem* System() { return engine::Engine::Current().Assets().Find<ui::UISystem>("UISystem"); }
 bool Is(const ui::UIStateBase* state, const char* name) { return state && state->Name() == name; }
+bool PresentDue() {
+    auto* due = engine::Engine::Current().Assets().Find<framework::BoolVariable>("Notifications_AwardPresent");
+    return due && due->Value();
+}
 
 gameplay::Grid BoardGrid(const gameplay::BottleManager& manager) {
     gameplay::Grid grid;
@@ -143,6 +148,13 @@ std::string AutoPlayer::Tick() {
             TapButton("UI/LanguagePopupCanvas/Panel/CloseButton")) {
             wait_ = tapSpacingFrames;
             return "close";
+        }
+        // A reminder's present is taken (its one button); any other generic
+        // popup (the quit question) is left alone.
+        if (Is(system->CurrentPopupState(), "GenericPopup") && PresentDue() &&
+            TapButton("UI/GenericPopupCanvas/Panel/Buttons/Button")) {
+            wait_ = tapSpacingFrames;
+            return "present";
         }
         return {};
     }

@@ -30,8 +30,10 @@
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/LevelsLoader.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
+#include "platform/AddressableLoader.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/CrashLog.h"
+#include "platform/LocalNotifications.h"
 #include "platform/RemoteConfigClient.h"
 #include "ui/states/UISystem.h"
 
@@ -44,6 +46,7 @@ void WireOutsideServices(const AssetFolder& assets) {
     platform::CrashLog::Instance().SetFile(data / "crash.jsonl");
     platform::AnalyticsClient::Instance().SetFile(data / platform::AnalyticsClient::kFileName);
     platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets.RemoteConfig());
+    platform::LocalNotifications::Instance().SetFolder(data);
 }
 
 // The headless autoplay run plays the level it finds with the solver's moves
@@ -145,6 +148,11 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     std::vector<std::string> sprites = engine::SpriteTable::Load(assets.SpriteTable(), engine::SpriteCatalog::Main());
     for (const auto& e : sprites) engine::LogError(e);
     Append(problems, std::move(sprites));
+    // Without its catalogue the content loads nothing and the scenes keep
+    // their built-in pictures: logged, not fatal.
+    std::string catalogueError;
+    if (!platform::AddressableLoader::Instance().LoadCatalog(assets.Addressables(), catalogueError))
+        engine::LogError(catalogueError);
     SceneSettings settings;
     if (auto* loader = engine.Assets().Find<gameplay::LevelsLoader>("LevelsLoader")) {
         std::vector<std::string> levels = PrepareLevelSet(*loader, assets);
@@ -177,6 +185,7 @@ int RunGame(const LaunchOptions& options) {
         return 1;
     }
     WireOutsideServices(assets);
+    platform::LocalNotifications::Instance().SetLaunchIntent(options.notification);
 
     std::unique_ptr<engine::Backend> backend;
     engine::SdlBackend* sdl = nullptr;

@@ -13,6 +13,7 @@ const char* LaunchOptions::Usage() {
            "  --screenshot FILE  write a PNG of the window after --frames frames (default 1), then quit\n"
            "  --data-dir DIR     the player's data folder (default $XDG_DATA_HOME/vialmix)\n"
            "  --assets DIR       the game's assets folder (default: the build tree's assets)\n"
+           "  --notification DATA  start as if opened from a reminder with this intent data (\"3_daily;coins\")\n"
            "  --help             print this text";
 }
 
@@ -55,6 +56,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(options.assetsDir)) return std::nullopt;
+        } else if (arg == "--notification") {
+            std::string data;
+            if (!value(data)) return std::nullopt;
+            options.notification = std::move(data);
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
         } else if (arg == "--frames" || arg == "--levels") {

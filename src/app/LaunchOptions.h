@@ -20,6 +20,8 @@ struct LaunchOptions {
     int frames = -1;          // -1: run until quit
     bool autoplay = false;    // the solver plays through taps (headless without --frames always does)
     int levels = 1;           // levels the headless autoplay run wins before it quits
+    // The intent data of the reminder the game is opened from; none: a normal start.
+    std::optional<std::string> notification;
 
     // Parses argv[1..]. On failure returns nullopt and sets `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -19,6 +19,8 @@ TEST(LaunchOptions, ParsesEachOptionAndRejectsMalformedOnes) {
         {{"--help"}, true, ""},
         // --help wins over whatever else is wrong with the line, except an unknown option.
         {{"--headless", "--screenshot", "x.png", "--help"}, true, ""},
+        {{"--notification", "3_daily;coins", "--headless"}, true, ""},
+        {{"--notification"}, false, "missing value for --notification"},
         {{"--data-dir"}, false, "missing value for --data-dir"},
         {{"--data-dir", ""}, false, "missing value"},
         // A value that looks like an option is a forgotten value, never a folder or file name.
@@ -55,6 +57,10 @@ TEST(LaunchOptions, ParsesEachOptionAndRejectsMalformedOnes) {
     EXPECT_EQ(options->dataDir, "/tmp/x");
     EXPECT_EQ(options->frames, 5);
     EXPECT_EQ(options->levels, 1);
+    EXPECT_FALSE(options->notification) << "a normal start";
+    options = app::LaunchOptions::Parse({"--notification", "3_daily;coins"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->notification, "3_daily;coins");
     options = app::LaunchOptions::Parse({"--headless", "--levels", "200"}, error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->levels, 200);

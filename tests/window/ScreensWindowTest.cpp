@@ -1,5 +1,6 @@
 // The game's screens in a real (virtual) window, portrait and landscape: a
-// screenshot of each (loading, main menu, settings popup, board) in the build
+// screenshot of each (loading, main menu, settings popup, board, a reminder's
+// present) in the build
 // folder, and every text a player reads measured against what is drawn
 // behind it. The frame is drawn again without its texts; the pixels under
 // each line of text are its background, and the text's colour (with its
@@ -31,6 +32,7 @@
 #include "engine/stage/SceneRenderer.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/variables/IntVariable.h"
+#include "platform/LocalNotifications.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 
@@ -249,6 +251,19 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
     Screenshot("gameplay");
     ExpectReadable("gameplay");
+}
+
+// Opened from a reminder with reward data: the present's popup over the main menu.
+TEST_P(ScreensWindowTest, TheReminderPresentReadsOverTheMainMenu) {
+    platform::LocalNotifications::Instance().SetLaunchIntent("3_daily;coins");
+    const bool shown = RunUntil([] {
+        auto* popup = System() ? System()->CurrentPopupState() : nullptr;
+        return Screen() == "MainMenuState" && popup && popup->Name() == "GenericPopup";
+    });
+    platform::LocalNotifications::Instance().SetLaunchIntent(std::nullopt);
+    ASSERT_TRUE(shown);
+    Screenshot("present");
+    ExpectReadable("present");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

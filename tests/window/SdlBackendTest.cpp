@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/render/DrawListPainter.h"
+#include "engine/render/RuntimeSprites.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/FrameLoop.h"
 
@@ -371,6 +372,36 @@ TEST(SdlBackend, MissingSpritesFontsAndAudioDegradeWithClearErrors) {
         EXPECT_EQ(audio.Play("no_such_sound"), 0);
         EXPECT_TRUE(log.Has("no_such_sound.wav"));
     }
+}
+
+// A picture decoded while the game runs is drawn by its name, and once
+// released (or replaced) the device lets its texture go.
+TEST(SdlBackend, RunTimeSpritesAreDrawnUntilReleased) {
+    auto backend = Open();
+    ASSERT_TRUE(backend);
+    RenderDevice& d = backend->Device();
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        DecodedImage image{4, 4, {}};
+        for (int i = 0; i < 16; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+        return image;
+    };
+    auto drawn = [&](const char* name) {
+        d.Clear({0, 0, 0, 1});
+        Mesh2D quad;
+        mesh::AddQuad(quad, {}, {100, 100}, {0, 0}, {1, 1, 1, 1});
+        d.DrawMesh(quad, d.Texture(name));
+        int w = 0, h = 0;
+        const auto px = backend->ReadPixels(w, h);
+        return PixelAt(px, w, {50.f, 50.f});
+    };
+    ASSERT_TRUE(RuntimeSprites::Main().Register("runtime/test", solid(250, 10, 10)));
+    EXPECT_EQ(d.TextureSize(d.Texture("runtime/test")).x, 4.f);
+    EXPECT_GT(drawn("runtime/test").r, 200);
+    RuntimeSprites::Main().Register("runtime/test", solid(10, 10, 250));
+    EXPECT_GT(drawn("runtime/test").b, 200) << "a replaced picture is uploaded again";
+    RuntimeSprites::Main().Release("runtime/test");
+    LogCapture log;
+    EXPECT_EQ(d.Texture("runtime/test"), 0) << "released: looked for in the sprites folder, which lacks it";
 }
 
 TEST(SdlBackend, NoAudioDeviceMeansSilence) {

@@ -1,5 +1,5 @@
 #pragma once
-// The generator's three products. Each writes into an existing folder and
+// The generator's products. Each writes into an existing folder and
 // returns false with `error` naming the file it could not write.
 
 #include <string>
@@ -11,6 +11,9 @@ namespace art {
 bool WriteSprites(const std::string& folder, std::string& error);
 // Short effects as 16-bit mono WAV files into `folder`.
 bool WriteSounds(const std::string& folder, std::string& error);
+// The content catalogue (OUTPUT/addressables.json) and the remote content's
+// files (OUTPUT/remote/), from the sprites already written in OUTPUT/sprites.
+bool WriteContent(const std::string& outFolder, std::string& error);
 // The twelve liquid colours as JSON for the game's palette asset.
 bool WritePalette(const std::string& file, std::string& error);
 

@@ -421,6 +421,62 @@ void Particles(Writer& w) {
     }
 }
 
+
+// The reminder's icons: a white bottle silhouette for the status bar (the
+// system tints it) and the full-colour bottle on the app's round badge.
+Sdf BottleShape(float cx, float top, float bottom, float r) {
+    return Union(RoundBox({cx, (top + bottom) * 0.5f}, {r, (bottom - top) * 0.5f}, r),
+                 RoundBox({cx, top + r * 0.15f}, {r * 1.25f, r * 0.22f}, r * 0.2f));
+}
+
+void NotificationIcons(Writer& w) {
+    {
+        const int S = 96;
+        Image img(S, S);
+        img.Fill(BottleShape(S * 0.5f, S * 0.12f, S * 0.9f, S * 0.2f), Solid(Hex("#FFFFFF")));
+        w.Save("icon_small", img);
+    }
+    const int S = 192;
+    Image img(S, S);
+    const float c = S * 0.5f;
+    img.Fill(Circle({c, c + 4.f}, S * 0.46f), Solid(Hex("#0B2F5E")));
+    img.Fill(Circle({c, c}, S * 0.46f), Linear({c, 0.f}, Hex("#4CB6EA"), {c, float(S)}, Hex("#1E3C96")));
+    const Sdf glass = BottleShape(c, S * 0.2f, S * 0.82f, S * 0.15f);
+    img.Fill(glass, Solid(Hex("#FFFFFF", 0.9f)));
+    const Sdf inside = BottleShape(c, S * 0.26f, S * 0.78f, S * 0.11f);
+    img.Fill(Intersect(inside, RoundBox({c, S * 0.7f}, {S * 0.2f, S * 0.09f}, 0.f)), Solid(Hex("#EE134F")));
+    img.Fill(Intersect(inside, RoundBox({c, S * 0.52f}, {S * 0.2f, S * 0.09f}, 0.f)), Solid(Hex("#E4DB15")));
+    img.Fill(Intersect(inside, RoundBox({c, S * 0.36f}, {S * 0.2f, S * 0.07f}, 0.f)), Solid(Hex("#12763E")));
+    w.Save("icon_large", img);
+}
+
+// The cross-promotion frames: a dark video panel with a play mark (the
+// promoted game's clip is not decoded, the panel stands for it) and a
+// countdown disc; the banner's rounded frame.
+void CrossPromo(Writer& w) {
+    {
+        const int W = 480, H = 720;
+        Image img(W, H);
+        img.Fill(RoundBox({W * 0.5f, H * 0.5f}, {W * 0.5f - 4.f, H * 0.5f - 4.f}, 36.f),
+                 Linear({0.f, 0.f}, Hex("#2B2F6B"), {0.f, float(H)}, Hex("#0E1130")));
+        img.Fill(Circle({W * 0.5f, H * 0.45f}, 90.f), Solid(Hex("#FFFFFF", 0.16f)));
+        img.Fill(Place(GlyphPlay(), {W * 0.5f + 8.f, H * 0.45f}, 60.f), Solid(Hex("#FFFFFF", 0.9f)));
+        w.Save("crosspromo_video", img, 48, 48, 48, 48);
+    }
+    {
+        const int S = 96;
+        Image img(S, S);
+        img.Fill(Circle({S * 0.5f, S * 0.5f}, S * 0.46f), Solid(Hex("#000000", 0.55f)));
+        img.Fill(Outline(Circle({S * 0.5f, S * 0.5f}, S * 0.4f), 3.f), Solid(Hex("#FFFFFF", 0.9f)));
+        w.Save("crosspromo_countdown", img);
+    }
+    {
+        Image img(128, 96);
+        img.Fill(Outline(RoundBox({64.f, 48.f}, {58.f, 42.f}, 20.f), 4.f), Solid(Hex("#FFFFFF")));
+        w.Save("crosspromo_banner_frame", img, 30, 30, 30, 30);
+    }
+}
+
 std::string Manifest(const std::vector<Entry>& entries) {
     std::ostringstream o;
     o << "{\n  \"pixelsPerUnit\": 100,\n";
@@ -472,6 +528,8 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Panels(w);
     Backgrounds(w);
     Particles(w);
+    NotificationIcons(w);
+    CrossPromo(w);
     if (!w.ok) {
         error = w.error;
         return false;

@@ -1,6 +1,7 @@
 // vialmix_art OUTPUT_FOLDER: draws the game's sprites and synthesises its sound
 // effects. Output: OUTPUT/sprites/*.png + sprites.json, OUTPUT/sounds/*.wav,
-// OUTPUT/palette.json. Everything is made here from shapes and formulas, so the
+// OUTPUT/palette.json, OUTPUT/addressables.json + OUTPUT/remote/ (the
+// downloadable content). Everything is made here from shapes and formulas, so the
 // build never needs art from anywhere else.
 
 #include "Art.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!art::WritePalette((out / "palette.json").string(), error) ||
         !art::WriteSounds((out / "sounds").string(), error) ||
-        !art::WriteSprites((out / "sprites").string(), error)) {
+        !art::WriteSprites((out / "sprites").string(), error) || !art::WriteContent(out.string(), error)) {
         std::fprintf(stderr, "vialmix_art: %s\n", error.c_str());
         return 1;
     }

@@ -2,15 +2,18 @@
 
 #include <functional>
 
+#include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/LanguagePopupBuilder.h"
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/MenuChrome.h"
+#include "app/scenes/NotificationPresent.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
+#include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
 #include "engine/scene2d/BoxCollider2D.h"
 #include "engine/core/Engine.h"
@@ -56,6 +59,8 @@
 #include "ui/shell/PauseHandler.h"
 #include "ui/shell/UiManager.h"
 #include "ui/states/UISystem.h"
+#include "services/assets/AddressableSprite.h"
+#include "services/assets/AssetManagementSystem.h"
 #include "services/localization/LanguageVariable.h"
 #include "services/localization/LocalizedText.h"
 #include "services/localization/UIText_VariableDisplay_Language.h"
@@ -93,6 +98,16 @@ constexpr int kDefaultBottleModel = 1;
 // The highlight behind the selected bottom-bar button's white label (faded in
 // from alpha 0): the burnt orange of a selected language.
 constexpr engine::Color kSelectedTint{0.76f, 0.28f, 0.05f, 0.f};
+
+// The pictures of background 1: the board's and the main menu's. The built-in
+// sprite the builder sets stays until the load ends.
+constexpr const char* kGameplayBackgroundAddress = "Backgrounds/1[1]";
+constexpr const char* kMenuBackgroundAddress = "Backgrounds/1[2]";
+void ShowAddressable(engine::SceneObject* object, const char* address) {
+    auto* shown = object->AddComponent<services::AddressableSprite>();
+    shown->system = Get<services::AssetManagementSystem>("AssetManagementSystem");
+    shown->address = address;
+}
 
 // A scene-only asset the data folder may define; made here when it does not.
 template <class T>
@@ -260,6 +275,19 @@ struct Shared {
     ui::BackButtonSystem* backButtons = Get<ui::BackButtonSystem>("BackButtonSystem");
     gameplay::ITouchGate* touchGate = nullptr;  // the screens over the board
 };
+
+// The reminder's coin present, offered at the main menu.
+void BuildNotificationPresent(engine::SceneObject* ui, const Shared& s) {
+    auto* present = ui->AddComponent<NotificationPresent>();
+    present->awardPresent = Get<framework::BoolVariable>("Notifications_AwardPresent");
+    present->presentAmount = Get<framework::IntVariable>("Notifications_PresentAmount");
+    present->coins = Get<economy::Resource_HardCurrency>("PlayerData_Coins");
+    present->uiSystem = s.uiSystem;
+    present->mainMenu = s.mainMenu;
+    present->popupOpen = Get<framework::PopupEvent>("OnPopupOpen");
+    present->popupClose = Event("OnPopupClose");
+    present->locale = texts::Service();
+}
 
 // Lets the back key press `button` while its view is open.
 void AddBackKey(engine::Button* button, const Shared& s) {
@@ -477,6 +505,7 @@ void BuildMainScene(engine::Scene& scene) {
     bg->sprite = "bg_ocean";
     bg->sortingOrder = -100;
     background->AddComponent<CoverCamera>()->camera = camera;
+    ShowAddressable(background, kGameplayBackgroundAddress);
 
     engine::SceneObject* ui = scene.CreateObject("UI");
     ui->SetActive(false);
@@ -517,7 +546,7 @@ void BuildMainScene(engine::Scene& scene) {
     // Main menu: title, level, play; a bottom bar with the screens.
     engine::Canvas* menuCanvas = kit::MakeCanvas(ui, "MainMenuCanvas", 20);
     engine::SceneObject* m = menuCanvas->Owner();
-    kit::MakeImage(m, "Background", kit::Stretch(), "bg_mint");
+    ShowAddressable(kit::MakeImage(m, "Background", kit::Stretch(), "bg_mint")->Owner(), kMenuBackgroundAddress);
     // White on the deep top of the background.
     texts::Localize(kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "game_title", 170.f));
     texts::Localize(kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "menu_tagline", 56.f,
@@ -660,6 +689,8 @@ void BuildMainScene(engine::Scene& scene) {
     MakeView(st, s.uiSystem, s.settings);
     BuildLanguagePopup(ui);
     BuildGenericPopup(ui);
+    BuildNotificationPresent(ui, s);
+    BuildCrossPromo(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;

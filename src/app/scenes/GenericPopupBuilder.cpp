@@ -26,6 +26,8 @@ ui::UIBehaviour_GenericPopup* BuildGenericPopup(engine::SceneObject* ui) {
     engine::Text* title = kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 110}}, "", 80.f, kit::kInk);
     engine::Text* description = kit::MakeText(p, "Description", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-100, 150}}, "",
                                               50.f, kit::kInk, engine::TextAnchor::MiddleCenter, false);
+    // Longer messages (a reminder's present) break inside the panel.
+    description->horizontalOverflow = engine::HorizontalWrap::Wrap;
     engine::RectTransform* row = kit::Node(p, "Buttons", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {-100, 150}});
     auto* layout = row->Owner()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 40.f;

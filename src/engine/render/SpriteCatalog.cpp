@@ -12,6 +12,11 @@ void SpriteCatalog::Register(std::string name, SpriteInfo info) {
     sprites_[std::move(name)] = info;
 }
 
+void SpriteCatalog::Unregister(std::string_view name) {
+    auto it = sprites_.find(name);
+    if (it != sprites_.end()) sprites_.erase(it);
+}
+
 const SpriteInfo* SpriteCatalog::Find(std::string_view name) const {
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/MaterialProperties.h"
@@ -26,10 +27,18 @@ public:
     static SpriteCatalog& Main();
 
     void Register(std::string name, SpriteInfo info);
+    // Forgets one sprite (a run-time sprite released); unknown names are ignored.
+    void Unregister(std::string_view name);
     const SpriteInfo* Find(std::string_view name) const;
     // Size in world units (pixels / pixels per unit); zero when unknown.
     Vec2 WorldSize(std::string_view name) const;
     void Clear() { sprites_.clear(); }
+    // Every registered name, in no particular order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& [name, info] : sprites_) names.push_back(name);
+        return names;
+    }
 
 private:
     struct Hash {

@@ -13,6 +13,7 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/net/NetworkInterfaces.h"
+#include "engine/render/RuntimeSprites.h"
 #include "engine/render/TextMeasurer.h"
 
 namespace engine {
@@ -65,27 +66,23 @@ public:
     }
 
     TextureId Texture(std::string_view name) override {
+        DropReleasedRuntimeSprites();
         auto it = byName_.find(name);
         if (it != byName_.end()) return it->second;
+        if (auto pixels = RuntimeSprites::Main().Pixels(name)) {
+            const TextureId id = Upload(*pixels);
+            byName_.emplace(std::string(name), id);
+            if (id) runtimeNames_.emplace(std::string(name), pixels);
+            return id;
+        }
         const std::string path = folder_ + "/" + std::string(name) + ".png";
         TextureId id = 0;
         if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
             if (rgba) {
-                TextureEntry e;
-                e.size = {float(rgba->w), float(rgba->h)};
-                SDL_LockSurface(rgba);
-                e.profile = InteriorProfile::FromAlpha(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels) + 3,
-                                                       rgba->pitch, 4);
-                SDL_UnlockSurface(rgba);
-                e.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+                id = AddTexture(rgba);
                 SDL_FreeSurface(rgba);
-                if (e.texture) {
-                    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-                    id = static_cast<TextureId>(textures_.size());
-                    textures_.push_back(std::move(e));
-                }
             }
         }
         if (id == 0) LogError("Sprite file \"" + path + "\" could not be loaded: " + IMG_GetError());
@@ -295,7 +292,55 @@ private:
         return &it->second;
     }
 
+    // An RGBA32 surface as a texture; 0 when the renderer refuses it.
+    TextureId AddTexture(SDL_Surface* rgba) {
+        TextureEntry e;
+        e.size = {float(rgba->w), float(rgba->h)};
+        SDL_LockSurface(rgba);
+        e.profile = InteriorProfile::FromAlpha(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels) + 3,
+                                               rgba->pitch, 4);
+        SDL_UnlockSurface(rgba);
+        e.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+        if (!e.texture) return 0;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        textures_.push_back(std::move(e));
+        return static_cast<TextureId>(textures_.size() - 1);
+    }
+
+    TextureId Upload(const DecodedImage& image) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return 0;
+        const TextureId id = AddTexture(s);
+        SDL_FreeSurface(s);
+        return id;
+    }
+
+    // A released or replaced run-time sprite frees its texture; the id stays
+    // allocated (empty) so ids held elsewhere never name another picture.
+    void DropReleasedRuntimeSprites() {
+        const std::uint64_t generation = RuntimeSprites::Main().Generation();
+        if (generation == runtimeGeneration_) return;
+        runtimeGeneration_ = generation;
+        for (auto it = runtimeNames_.begin(); it != runtimeNames_.end();) {
+            if (RuntimeSprites::Main().Pixels(it->first) == it->second) {
+                ++it;
+                continue;
+            }
+            auto named = byName_.find(it->first);
+            if (named != byName_.end()) {
+                TextureEntry& e = textures_[named->second];
+                if (e.texture) SDL_DestroyTexture(e.texture);
+                e = TextureEntry{};
+                byName_.erase(named);
+            }
+            it = runtimeNames_.erase(it);
+        }
+    }
+
     SDL_Renderer* renderer_;
+    std::map<std::string, std::shared_ptr<const DecodedImage>, std::less<>> runtimeNames_;
+    std::uint64_t runtimeGeneration_ = 0;
     std::string folder_;
     FontTable fonts_;
     std::vector<TextureEntry> textures_;
