@@ -714,7 +714,8 @@ void BuildMainScene(engine::Scene& scene) {
     guidanceParts.undoButton = undo;
     guidanceParts.extraBottleButton = extra;
     guidanceParts.bottomButtons = {undo, restart, hint, extra, invert};
-    guidanceParts.topButtons = {settingsButton, home};
+    guidanceParts.topButtons = {settingsButton};
+    guidanceParts.topBackKeyButtons = {home};
     *board.hints = BuildGuidance(guidanceParts).hints;
     undo->onClick.AddPersistentListener([commands] { if (commands) commands->UndoLastCommand(); });
     restart->onClick.AddPersistentListener([manager] { if (manager) manager->RestartLevel(); });

@@ -228,6 +228,8 @@ Guidance BuildGuidance(const GuidanceParts& p) {
     tutorialToggler->tutorialStep = Get<framework::IntVariable>("TutorialStep");
     for (engine::Button* b : p.bottomButtons) tutorialToggler->bottomButtons.emplace_back(b->Owner()->AddComponent<engine::CanvasGroup>());
     for (engine::Button* b : p.topButtons) tutorialToggler->topButtons.emplace_back(b->Owner()->AddComponent<engine::CanvasGroup>());
+    for (engine::Button* b : p.topBackKeyButtons)
+        tutorialToggler->topBackKeyButtons.emplace_back(b->Owner()->AddComponent<engine::CanvasGroup>());
     tutorialToggler->tutorialManager = tutorial;
     tutorialToggler->levelManager = levelManager;
 

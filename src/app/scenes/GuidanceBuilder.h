@@ -24,6 +24,7 @@ struct GuidanceParts {
     engine::Button* extraBottleButton = nullptr;
     std::vector<engine::Button*> bottomButtons;  // every power-up button
     std::vector<engine::Button*> topButtons;     // the top bar's buttons
+    std::vector<engine::Button*> topBackKeyButtons;  // the top bar's buttons the back key presses
 };
 
 struct Guidance {

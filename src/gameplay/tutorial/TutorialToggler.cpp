@@ -43,6 +43,11 @@ void TutorialToggler::SetBottomButtonsStatus(bool isOn) {
 
 void TutorialToggler::SetTopButtonsStatus(bool isOn) {
     for (auto& g : topButtons) SetGroup(g.Get(), isOn, true);
+    for (auto& g : topBackKeyButtons)
+        if (engine::CanvasGroup* group = g.Get()) {
+            group->alpha = isOn ? 1.f : 0.f;
+            group->blocksRaycasts = isOn;
+        }
 }
 
 void TutorialToggler::SetShopLogic(bool isOn) { SetGroup(shopButton.Get(), isOn, false); }

@@ -22,6 +22,10 @@ public:
     framework::IntVariable* tutorialStep = nullptr;
     std::vector<engine::Handle<engine::CanvasGroup>> bottomButtons;  // one per power-up button
     std::vector<engine::Handle<engine::CanvasGroup>> topButtons;
+    // Top buttons the back key presses (leaving the board): hidden and out of
+    // reach of taps like the others, but left interactable so the back key
+    // still answers on the first levels.
+    std::vector<engine::Handle<engine::CanvasGroup>> topBackKeyButtons;
     engine::Handle<engine::CanvasGroup> shopButton;  // empty until the game has a shop button
     engine::Handle<TutorialManager> tutorialManager;
     LevelManager* levelManager = nullptr;
