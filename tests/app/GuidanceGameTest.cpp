@@ -459,6 +459,7 @@ TEST_F(GuidanceGameTest, IdleHintOnTheFirstLevel) {
 TEST_F(GuidanceGameTest, LevelTwoIconsMarkTheOtherBottles) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(2));
     ASSERT_NE(Hints(), nullptr);
+
     auto* tutorial = Tutorial();
     ASSERT_TRUE(tutorial->IconsEnabled());
     struct Case {
