@@ -268,7 +268,11 @@ void HintDisplayer::ToggleHintFalse() {
 }
 
 void HintDisplayer::InitializeHint() {
-    if (shownHintLevel_ != PlayingLevel()) ResetHint();
+    if (shownHintLevel_ != PlayingLevel()) {
+        ResetHint();
+        // A hint of the level left must not stay over the new level's bottles.
+        ToggleHint(false);
+    }
     if (LevelSolver* solver = Solver()) solver->SolveCurrentAsync(true, -1);
 }
 
