@@ -539,6 +539,9 @@ TEST_F(GuidanceGameTest, InversionTutorialOnTheFirstUse) {
     ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/InversionButton"));
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(panel->alpha, 0.f);
+    NewProcess();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600));
+    EXPECT_EQ(Asset<framework::IntVariable>("PlayerData_InversionsUsed")->Value(), 1);  // kept on disk
 }
 
 // Levels 1 and 2 are played with the button rows hidden and inert; level 3
