@@ -11,9 +11,16 @@
 // cost of one position and positions per second, solution lengths before and
 // after the trims, and the same boards searched by the plain reference search
 // kept in the tests (its cost per position, the speed-up, and how many
-// answers differ: there must be none). Peak memory last. Google Benchmark
-// flags are accepted.
+// answers differ: there must be none). Then, on positions along the
+// solutions of the 14-bottle boards, the work done between the player's
+// moves: the stuck check (every valid pour listed), the idle hint's bounded
+// solve on the main thread and the inversion tutorial's activation (a short
+// proof per invertible bottle until one is solvable), each with median, p99
+// and worst against its goal. Peak memory last. Google Benchmark flags are
+// accepted.
 
+#include "gameplay/bottle/BottleRules.h"
+#include "gameplay/solver/LevelSolver.h"
 #include "gameplay/solver/SolverHelper.h"
 #include "gameplay/solver/SolverSearch.h"
 #include "gameplay/solver/VisitedPositions.h"
@@ -240,6 +247,71 @@ void PrintFigures(const char* title, const std::vector<Grid>& boards) {
     std::fflush(stdout);
 }
 
+// Positions along the found solutions of the boards with `bottles` bottles,
+// at most `limit`, spread evenly.
+std::vector<Grid> PositionsAlongSolutions(const std::vector<Grid>& boards, size_t bottles, size_t limit) {
+    std::vector<Grid> all;
+    for (const Grid& b : boards) {
+        if (b.size() != bottles) continue;
+        const Solve s = SolveOne(b);
+        if (s.outcome != SearchOutcome::Solved) continue;
+        Grid g = b;
+        for (auto it = s.solution.rbegin(); it != s.solution.rend(); ++it) {
+            all.push_back(g);
+            SolverHelper::SetMove(it->Bottle1, it->Bottle2, g);
+        }
+    }
+    if (all.size() <= limit) return all;
+    std::vector<Grid> picked;
+    for (size_t k = 0; k < limit; ++k) picked.push_back(all[k * all.size() / limit]);
+    return picked;
+}
+
+template <class F>
+std::vector<double> TimeEach(const std::vector<Grid>& positions, F&& f) {
+    std::vector<double> us;
+    for (const Grid& g : positions) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f(g);
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return us;
+}
+
+void PrintRow(const char* what, const std::vector<double>& us, double goalUs) {
+    const double p99 = Percentile(us, 0.99);
+    std::printf("%-30s median %9.1f us  p99 %9.1f us  worst %9.1f us  goal p99 < %.0f us: %s\n", what,
+                Percentile(us, 0.5), p99, Percentile(us, 1.0), goalUs, p99 < goalUs ? "met" : "MISSED");
+}
+
+void PrintGuidanceFigures(const std::vector<Grid>& boards) {
+    const std::vector<Grid> positions = PositionsAlongSolutions(boards, 14, 400);
+    std::printf("== between moves: %zu positions along the solutions of 14-bottle boards\n", positions.size());
+    if (positions.empty()) return;
+    Grid live;
+    LevelSolver::Hooks hooks;
+    hooks.constructLiveGrid = [&live] { return live; };
+    LevelSolver solver(nullptr, hooks);
+    const Heuristic heuristic;
+    PrintRow("stuck check", TimeEach(positions, [&](const Grid& g) {
+                 live = g;
+                 benchmark::DoNotOptimize(solver.GetCurrentGridAvailableMoves().Count());
+             }), 50.0);
+    PrintRow("idle-hint solve (0.1 s budget)", TimeEach(positions, [&](const Grid& g) {
+                 live = g;
+                 benchmark::DoNotOptimize(solver.SolveIdleHint(-1, 0.1f));
+             }), 5000.0);
+    PrintRow("inversion tutorial activation", TimeEach(positions, [&](const Grid& g) {
+                 for (size_t i = 0; i < g.size(); ++i) {
+                     if (!CanInvert(BottleLayers::FromColors(g[i]))) continue;
+                     Grid inverted = g;
+                     InvertColors(inverted[i]);
+                     if (solver.IsSolvableGrid(inverted, 0.05f) == Solvability::Solvable) break;
+                 }
+             }), 16000.0);
+    std::fflush(stdout);
+}
+
 void PrintMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -285,6 +357,7 @@ int main(int argc, char** argv) {
     g_twelveColours = TwelveColourBoards();
     PrintFigures("boards", g_boards);
     PrintFigures("generated 12-colour boards", g_twelveColours);
+    PrintGuidanceFigures(g_boards);
     PrintMemory();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

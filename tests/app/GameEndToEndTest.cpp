@@ -377,6 +377,17 @@ TEST_F(GameEndToEndTest, TheBackKeyAnswersOnEveryScreen) {
         {"back closes it", [&] { BackKey(); }, "MainMenuState", "EmptyPopup", false},
         {"play", [&] { ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton")); Settle(40); },
          "GameplayState", "EmptyPopup", true},
+        // Level 1 hides the top row, but the back key still leaves the board.
+        {"back leaves the first level", [&] { BackKey(); }, "MainMenuState", "EmptyPopup", false},
+        {"play the first level with buttons",
+         [&] {
+             Asset<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(3);
+             Asset<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(3);
+             Settle(2);
+             ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton"));
+             Settle(40);
+         },
+         "GameplayState", "EmptyPopup", true},
         {"settings over the board", [&] { ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/TopBar/SettingsButton")); Settle(10); },
          "GameplayState", "SettingsPopup", false},
         {"back closes it", [&] { BackKey(); }, "GameplayState", "EmptyPopup", true},

@@ -53,11 +53,12 @@ protected:
     const char* language = "fr_FR.UTF-8";
 };
 
-// Numbers (stock badges) and the version line are the only texts without a key.
+// Numbers (stock badges, the hint's "NN%") and the version line are the only
+// texts without a key.
 bool ExemptText(const engine::Text& t) {
     if (t.Owner()->GetComponent<ui::UI_VersionText>()) return true;
     for (char c : t.text)
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '+') return false;
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '+' && c != '%') return false;
     return true;
 }
 

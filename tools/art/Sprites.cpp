@@ -5,6 +5,7 @@
 #include "Art.h"
 #include "Raster.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -144,6 +145,51 @@ Image RoundButton(Rgba colour, const Glyph& glyph, int size = 160) {
     img.Fill(Translate(g, {0.f, size * 0.02f}), Solid(Hex("#000000", 0.22f)), 2.f);
     img.Fill(g, Solid(Hex("#FFFFFF")));
     return img;
+}
+
+// The pointing arrows: a thick shaft and head with a soft shadow. The hint's
+// arrow points down and is white (tinted in the scene); the tutorial's points
+// up, in its own warm colour with a white rim.
+Sdf ArrowShape(float w, float h, bool down) {
+    const float cx = w * 0.5f, headLength = h * 0.45f, shaftHalf = w * 0.17f;
+    const float tip = down ? h * 0.94f : h * 0.06f, base = down ? tip - headLength : tip + headLength;
+    const float shaftEnd = down ? h * 0.08f : h * 0.92f;
+    const Sdf head = Polygon({{cx, tip}, {w * 0.06f, base}, {w * 0.94f, base}});
+    const float top = std::min(shaftEnd, base), bottom = std::max(shaftEnd, base);
+    const Sdf shaft = RoundBox({cx, (top + bottom) * 0.5f}, {shaftHalf, (bottom - top) * 0.5f + 2.f}, shaftHalf * 0.6f);
+    return Inflate(Union(head, shaft), w * 0.03f);
+}
+
+void Arrows(Writer& w) {
+    const int aw = 96, ah = 120;
+    Image hint(aw, ah);
+    const Sdf down = ArrowShape(aw, ah * 0.94f, true);
+    hint.Fill(Translate(down, {0.f, ah * 0.04f}), Solid(Hex("#101830", 0.35f)), 3.f);
+    hint.Fill(down, Solid(Hex("#FFFFFF")));
+    hint.Fill(Outline(down, 2.5f), Solid(Hex("#5A4A20", 0.55f)));
+    w.Save("hint_arrow", hint);
+
+    Image tutorial(aw, ah);
+    const Sdf up = ArrowShape(aw, ah * 0.94f, false);
+    tutorial.Fill(Translate(up, {0.f, ah * 0.05f}), Solid(Hex("#101830", 0.35f)), 3.f);
+    tutorial.Fill(Inflate(up, 5.f), Solid(Hex("#FFFFFF")));
+    tutorial.Fill(up, Linear({aw * 0.5f, 0.f}, Hex("#FFC940"), {aw * 0.5f, float(ah)}, Hex("#FF7A1A")));
+    w.Save("tutorial_arrow", tutorial);
+
+    // Level 2's marks over the bottles: a pour that works, and one that does not.
+    w.Save("tutorial_good", RoundButton(Hex("#35B956"), GlyphCheck(), 112));
+    w.Save("tutorial_bad", RoundButton(Hex("#EF4B4B"), GlyphClose(), 112));
+
+    // The hint button's progress ring (drawn by its fill amount) and its backing.
+    const int rs = 180;
+    const float c = rs * 0.5f;
+    Image ring(rs, rs);
+    ring.Fill(Outline(Circle({c, c}, rs * 0.43f), rs * 0.055f), Solid(Hex("#FFD34D")));
+    w.Save("hint_ring", ring);
+    Image back(rs, rs);
+    back.Fill(Circle({c, c}, rs * 0.47f), Solid(Hex("#1B2140", 0.85f)));
+    back.Fill(Outline(Circle({c, c}, rs * 0.43f), rs * 0.055f), Solid(Hex("#FFFFFF", 0.18f)));
+    w.Save("hint_ring_back", back);
 }
 
 // A coloured badge with a white glyph, for counters and shop rows.
@@ -530,6 +576,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Particles(w);
     NotificationIcons(w);
     CrossPromo(w);
+    Arrows(w);
     if (!w.ok) {
         error = w.error;
         return false;

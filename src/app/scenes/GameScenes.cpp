@@ -5,6 +5,7 @@
 #include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
+#include "app/scenes/GuidanceBuilder.h"
 #include "app/scenes/LanguagePopupBuilder.h"
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/MenuChrome.h"
@@ -57,6 +58,7 @@
 #include "ui/menus/UI_TopButtonsToggler.h"
 #include "ui/shell/LoadingScreen.h"
 #include "ui/shell/PauseHandler.h"
+#include "ui/shell/TutorialOpener.h"
 #include "ui/shell/UiManager.h"
 #include "ui/states/UISystem.h"
 #include "services/assets/AddressableSprite.h"
@@ -301,6 +303,9 @@ struct Board {
     gameplay::CommandManager* commands = nullptr;
     gameplay::InversionPowerUp* inversion = nullptr;
     GameplayBoard* glue = nullptr;
+    // The hint flow, made after the board: the undo asks it whether the
+    // next undo is free.
+    std::shared_ptr<engine::Handle<gameplay::HintDisplayer>> hints = std::make_shared<engine::Handle<gameplay::HintDisplayer>>();
 };
 
 Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, engine::Canvas* gameplayCanvas,
@@ -455,6 +460,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     cw.onCommandsRegisteredModified = Get<framework::CommandsRegisteredModifiedEvent>("OnCommandsRegisteredModified");
     cw.onUndoLastCommandEvent = Get<framework::UndoLastCommandEvent>("OnUndoLastCommand");
     cw.onBuyResource = w.onBuyResource;
+    cw.isUndoHint = [hints = b.hints] { return *hints && (*hints)->IsUndoHint(); };
     b.commands = root->CreateChild("Commands")->AddComponent<gameplay::CommandManager>(std::move(cw));
     root->SetActive(true);
     return b;
@@ -466,7 +472,7 @@ constexpr engine::Color kBadgeTint{0.72f, 0.1f, 0.14f, 1.f};
 // A power-up button with its stock badge; returns the button.
 engine::Button* PowerUpButton(engine::SceneObject* bar, const std::string& name, float x, const std::string& kind,
                               framework::Guarded_IntVariable* stock) {
-    engine::Button* button = kit::MakeRoundButton(bar, name, At({0.5f, 0.5f}, {x, 0}, {190, 190}),
+    engine::Button* button = kit::MakeRoundButton(bar, name, At({0.5f, 0.5f}, {x, 0}, {180, 180}),
                                                   "button_" + kind, "glyph_" + kind);
     engine::Image* badge = kit::MakeImage(button->Owner(), "Badge", At({0.82f, 0.82f}, {0, 0}, {76, 76}), "coin_small",
                                           kBadgeTint);
@@ -534,12 +540,13 @@ void BuildMainScene(engine::Scene& scene) {
     }
     engine::RectTransform* bottomBar = kit::Node(g, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
-    engine::Button* undo = PowerUpButton(bb, "UndoButton", -345, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
-    engine::Button* restart = PowerUpButton(bb, "RestartButton", -115, "restart",
+    engine::Button* undo = PowerUpButton(bb, "UndoButton", -408, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
+    engine::Button* restart = PowerUpButton(bb, "RestartButton", -204, "restart",
                                             Get<economy::Resource_SoftCurrency>("PlayerData_Restarts"));
-    engine::Button* extra = PowerUpButton(bb, "ExtraBottleButton", 115, "extra_bottle",
+    engine::Button* hint = PowerUpButton(bb, "HintButton", 0, "hint", Get<economy::Resource_SoftCurrency>("PlayerData_Hints"));
+    engine::Button* extra = PowerUpButton(bb, "ExtraBottleButton", 204, "extra_bottle",
                                           Get<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles"));
-    engine::Button* invert = PowerUpButton(bb, "InversionButton", 345, "inversion",
+    engine::Button* invert = PowerUpButton(bb, "InversionButton", 408, "inversion",
                                            Get<economy::Resource_SoftCurrency>("PlayerData_Inversions"));
     ui::UIBehaviour* gameplayView = MakeView(g, s.uiSystem, s.gameplay);
 
@@ -595,7 +602,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas* settingsCanvas = kit::MakeCanvas(ui, "SettingsCanvas", 50);
     engine::SceneObject* st = settingsCanvas->Owner();
     kit::MakeImage(st, "Dim", kit::Stretch(), "", kit::kDim);
-    engine::Image* panel = kit::MakeImage(st, "Panel", At({0.5f, 0.5f}, {0, 0}, {900, 1320}), "panel", kit::kWhite, true);
+    engine::Image* panel = kit::MakeImage(st, "Panel", At({0.5f, 0.5f}, {0, 0}, {900, 1480}), "panel", kit::kWhite, true);
     engine::SceneObject* p = panel->Owner();
     engine::Image* header = kit::MakeImage(p, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-80, 170}}, "panel_header",
                                            kit::kWhite, true);
@@ -678,7 +685,20 @@ void BuildMainScene(engine::Scene& scene) {
                                                    "button_blue", "settings_support", 52.f);
     engine::Button* privacy = kit::MakeLabelButton(p, "PrivacyButton", At({0.5f, 0}, {200, 260}, {360, 130}),
                                                    "button_blue", "settings_privacy", 52.f);
-    for (engine::Button* b : {support, privacy}) texts::Localize(b->Owner()->FindChild("Label")->GetComponent<engine::Text>());
+    // Replays the first level with its tutorial.
+    engine::Button* howToPlay = kit::MakeLabelButton(p, "HowToPlayButton", At({0.5f, 1}, {0, -1045}, {560, 120}),
+                                                     "button_green", "settings_how_to_play", 52.f);
+    {
+        auto* opener = FindOrCreate<ui::TutorialOpener>("TutorialOpener");
+        opener->levelToOpen = 1;
+        opener->gameplayState = s.gameplay;
+        opener->emptyPopupState = s.uiSystem ? s.uiSystem->EmptyPopup() : nullptr;
+        opener->uiSystem = s.uiSystem;
+        opener->onLoadLevel = Get<framework::LoadLevelEvent>("OnLoadLevel");
+        opener->pauseHandler = s.pause;
+        howToPlay->onClick.AddPersistentListener([opener] { opener->OpenTutorialLevel(); });
+    }
+    for (engine::Button* b : {support, privacy, howToPlay}) texts::Localize(b->Owner()->FindChild("Label")->GetComponent<engine::Text>());
     engine::Text* version = kit::MakeText(p, "Version", At({0.5f, 0}, {0, 110}, {600, 70}), "", 44.f,
                                           {0.16f, 0.18f, 0.32f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
     version->Owner()->AddComponent<ui::UI_VersionText>();
@@ -716,6 +736,18 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Handle<gameplay::CommandManager> commands(board.commands);
     engine::Handle<gameplay::BottleManager> manager(board.manager);
     engine::Handle<gameplay::InversionPowerUp> inversion(board.inversion);
+    GuidanceParts guidanceParts;
+    guidanceParts.scene = &scene;
+    guidanceParts.camera = camera;
+    guidanceParts.gameplayCanvas = g;
+    guidanceParts.bottleManager = board.manager;
+    guidanceParts.hintButton = hint;
+    guidanceParts.undoButton = undo;
+    guidanceParts.extraBottleButton = extra;
+    guidanceParts.bottomButtons = {undo, restart, hint, extra, invert};
+    guidanceParts.topButtons = {settingsButton};
+    guidanceParts.topBackKeyButtons = {home};
+    *board.hints = BuildGuidance(guidanceParts).hints;
     undo->onClick.AddPersistentListener([commands] { if (commands) commands->UndoLastCommand(); });
     restart->onClick.AddPersistentListener([manager] { if (manager) manager->RestartLevel(); });
     extra->onClick.AddPersistentListener([manager] { if (manager) manager->GiveExtraBottle(); });
@@ -729,6 +761,7 @@ void BuildMainScene(engine::Scene& scene) {
     powerUps->restartLevelStart = Get<framework::IntVariable>("RestartsLevelStart");
     powerUps->inversionLevelStart = Get<framework::IntVariable>("InversionsLevelStart");
     powerUps->extraBottlesLevelStart = Get<framework::IntVariable>("ExtraBottlesLevelStart");
+    powerUps->hintButton = hint->Owner();
     powerUps->undoButton = undo->Owner();
     powerUps->restartButton = restart->Owner();
     powerUps->inversionButton = invert->Owner();
@@ -781,7 +814,7 @@ void BuildMainScene(engine::Scene& scene) {
     chrome.settingsState = s.settings;
     chrome.topButtons = topToggler;
     chrome.powerUpBar = bb;
-    chrome.powerUpButtons = {undo, restart, extra, invert};
+    chrome.powerUpButtons = {undo, restart, hint, extra, invert};
     chrome.supportButton = support;
     chrome.navigationBackground = nav->Owner()->FindChild("NavBack")->GetComponent<engine::RectTransform>();
     chrome.gameplayCanvas = gameplayCanvas;

@@ -225,6 +225,22 @@ void LevelSolver::SolveExtendedHint(bool inTime, int selectedBottleIndex) {
         SolveThisLevelForSelected(inTime, selectedBottleIndex);
 }
 
+std::optional<Move> LevelSolver::SolveIdleHint(int selectedBottleIndex, float budgetSeconds) {
+    if (solverStopped_->load()) return std::nullopt;
+    Heuristic heuristic = heuristic_;
+    ApplyMinimumAdjustment(heuristic);
+    const Grid grid = hooks_.constructLiveGrid ? hooks_.constructLiveGrid() : Grid{};
+    SearchOptions options;
+    options.stopped = solverStopped_.get();
+    options.timed = true;
+    options.start = Clock::now();
+    options.limitSeconds = budgetSeconds;
+    std::vector<Move> solution;
+    if (RunLiveSolve(grid, selectedBottleIndex, heuristic, solution, options) != SearchOutcome::Solved || solution.empty())
+        return std::nullopt;
+    return solution.back();
+}
+
 bool LevelSolver::SolveLevel(int level, const HeuristicAdjustment& adjustment) {
     solution_.clear();
     solutionGrid_.reset();

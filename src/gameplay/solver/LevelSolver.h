@@ -73,6 +73,12 @@ public:
 
     // Searches on the caller's thread (the idle hint); see SolveThisLevel.
     void SolveExtendedHint(bool inTime, int selectedBottleIndex);
+    // The idle hint's own solve of the live board on the caller's thread,
+    // stopped after `budgetSeconds`: the first pour of a complete solution
+    // (from the lifted bottle when selectedBottleIndex >= 0), or nullopt when
+    // there is none or the budget cut the search. It leaves the hint
+    // button's solution, grid and flags alone.
+    std::optional<Move> SolveIdleHint(int selectedBottleIndex, float budgetSeconds);
     // Live solves on the caller's thread: the solution is trimmed and
     // onLevelSolved raised when a complete solution is found (not when cut
     // at the time limit, which leaves the partial path in the solution).

@@ -201,3 +201,34 @@ TEST_F(LevelSolverTest, SolveLevelByNumber) {
 
 }  // namespace
 }  // namespace gameplay
+
+namespace gameplay {
+namespace {
+
+// The idle hint's solve is its own: it leaves the hint button's solution and
+// grid as they were, answers the first pour (from the lifted bottle when
+// asked), and a search cut by its budget answers nothing.
+TEST_F(LevelSolverTest, IdleHintSolveKeepsTheButtonsSolution) {
+    solver->SolveCurrentAsync(false, -1);
+    ASSERT_TRUE(WaitUntilIdle());
+    const std::vector<Move> kept = solver->Solution();
+    const auto keptGrid = solver->CurrentGrid();
+
+    const auto first = solver->SolveIdleHint(-1, 1.f);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Bottle1, 0);
+    const auto fromLifted = solver->SolveIdleHint(1, 1.f);
+    ASSERT_TRUE(fromLifted);
+    EXPECT_EQ(fromLifted->Bottle1, 1);
+    EXPECT_FALSE(solver->SolveIdleHint(2, 1.f));  // an empty bottle has no pour
+    live = endless;
+    EXPECT_FALSE(solver->SolveIdleHint(-1, 0.05f));
+
+    EXPECT_EQ(solver->CurrentGrid(), keptGrid);
+    ASSERT_EQ(solver->Solution().size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(solver->Solution()[i].SamePour(kept[i])) << i;
+    EXPECT_FALSE(solver->IsTimeLimitReached());
+}
+
+}  // namespace
+}  // namespace gameplay
