@@ -51,6 +51,8 @@ int BackgroundTaskRunner::RunningCount() const {
     return n;
 }
 
+std::int32_t BackgroundTaskRunner::LastTaskId() const { return data_->nextId - 1; }
+
 bool BackgroundTaskRunner::ExpireForTests(std::int32_t id) {
     auto it = data_->tasks.find(id);
     if (it == data_->tasks.end()) return false;

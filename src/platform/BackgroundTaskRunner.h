@@ -30,6 +30,8 @@ public:
     bool Stop(std::int32_t id);
     bool IsRunning(std::int32_t id) const;
     int RunningCount() const;
+    // The id Start gave last; 0 before the first.
+    std::int32_t LastTaskId() const;
     // Ends the task as the platform would: one expire call, no more invokes.
     bool ExpireForTests(std::int32_t id);
     // Forgets every task without calling anything (tests start clean).
