@@ -167,6 +167,26 @@ TEST_F(WebRequestManagerTest, CancelGivesOneCancelledErrorAndNothingLater) {
     EXPECT_EQ(engine::HttpClient::Main().OpenTransfers(), 0);
 }
 
+TEST_F(WebRequestManagerTest, ARequestCancelledAndQueuedAgainHearsOnlyItsNewRun) {
+    server.SetRoute("/held", Held());
+    auto r = Plain("/held");
+    Outcomes heard;
+    heard.Watch(*r);
+    bool requeued = false;
+    r->OnError([&](const AbstractRequestError&) {
+        if (!std::exchange(requeued, true)) r->Queue();
+    });
+    r->Queue();
+    Frame();
+    r->Cancel();
+    Frame();
+    ASSERT_EQ(State(r), RequestState::WaitingResponse);  // its second run
+    server.ReleaseHeld();
+    ASSERT_TRUE(Until([&] { return r->IsDisposed(); }));
+    Frames(10);
+    EXPECT_EQ(heard.seen, (std::vector<std::string>{"error -1", "complete 200"}));
+}
+
 TEST_F(WebRequestManagerTest, CancelAllAnswersRunningThenWaitingAndClosesTransfers) {
     server.SetRoute("/held", Held());
     std::vector<std::string> order;
