@@ -44,10 +44,11 @@ TEST_F(ClientTimeTrackerTest, AResumeWithoutAPauseAddsNothing) {
 TEST_F(ClientTimeTrackerTest, ASecondTrackerRemovesItself) {
     ClientTimeTracker* first = ClientTimeTracker::Instance();
     auto* object = E().Scenes().CreateObject("Another");
+    engine::Handle<engine::SceneObject> handle(object);
     object->AddComponent<ClientTimeTracker>();
     Frame();
     EXPECT_EQ(ClientTimeTracker::Instance(), first);
-    EXPECT_FALSE(engine::Handle<engine::SceneObject>(object).IsAlive());
+    EXPECT_FALSE(handle.IsAlive());
 }
 
 }  // namespace
