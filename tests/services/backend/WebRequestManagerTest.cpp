@@ -129,17 +129,21 @@ TEST_F(WebRequestManagerTest, OneEmitterStartsOneRequestPerFrame) {
 }
 
 TEST_F(WebRequestManagerTest, QueueFirstGoesNext) {
-    server.SetRoute("/a", {200});
-    server.SetRoute("/b", {200});
-    server.SetRoute("/c", {200});
-    Plain("/a")->Queue();
-    Plain("/b")->Queue();
-    Plain("/c")->QueueFirst();
-    ASSERT_TRUE(Arrived(3));
-    std::vector<std::string> order;
-    for (const auto& a : server.Arrivals()) order.push_back(a.path);
-    // One start per frame, so arrival follows start order.
-    EXPECT_EQ(order, (std::vector<std::string>{"/c", "/a", "/b"}));
+    server.SetRoute("/held", Held());
+    auto a = Plain("/held")->Queue();
+    auto b = Plain("/held")->Queue();
+    auto c = Plain("/held")->QueueFirst();
+    using S = RequestState;
+    const std::vector<std::vector<S>> perFrame = {
+        {S::Queued, S::Queued, S::WaitingResponse},
+        {S::WaitingResponse, S::Queued, S::WaitingResponse},
+    };
+    for (std::size_t frame = 0; frame < perFrame.size(); ++frame) {
+        Frame();
+        EXPECT_EQ((std::vector<S>{State(a), State(b), State(c)}), perFrame[frame]) << "frame " << frame;
+    }
+    server.ReleaseHeld();
+    ASSERT_TRUE(Until([&] { return b->IsDisposed(); }));
 }
 
 TEST_F(WebRequestManagerTest, CancelGivesOneCancelledErrorAndNothingLater) {
@@ -198,8 +202,8 @@ TEST_F(WebRequestManagerTest, CancelAllAnswersRunningThenWaitingAndClosesTransfe
         requests.push_back(r);
         r->Queue();
     }
+    // Two frames start two; waiting for arrivals here would start more.
     Frames(2);
-    ASSERT_TRUE(Arrived(2));
     ASSERT_EQ(engine::HttpClient::Main().OpenTransfers(), 2);
     Manager().CancelAllRequests();
     EXPECT_EQ(order, (std::vector<std::string>{"0 -1", "1 -1", "2 -1", "3 -1", "4 -1"}));
