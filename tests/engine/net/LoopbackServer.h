@@ -48,7 +48,8 @@ public:
     };
     struct Arrival {
         std::string method;
-        std::string path;
+        std::string path;    // decoded
+        std::string target;  // as sent, percent-encoding kept
         std::string body;
         std::string contentType;
         std::multimap<std::string, std::string> headers;
@@ -136,7 +137,7 @@ private:
         {
             std::lock_guard lock(mutex_);
             ++hits_[req.path];
-            Arrival a{req.method, req.path, req.body, req.get_header_value("Content-Type"), {}};
+            Arrival a{req.method, req.path, req.target, req.body, req.get_header_value("Content-Type"), {}};
             for (const auto& [k, v] : req.headers) a.headers.emplace(k, v);
             arrivals_.push_back(std::move(a));
             auto it = routes_.find(req.path);
