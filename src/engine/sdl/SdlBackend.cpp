@@ -60,6 +60,8 @@ public:
         for (auto& t : textures_)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : text_) SDL_DestroyTexture(t.texture);
+        for (auto& l : layers_)
+            if (l.texture) SDL_DestroyTexture(l.texture);
         for (auto& [k, f] : openFonts_)
             if (f) TTF_CloseFont(f);
     }
@@ -103,6 +105,7 @@ public:
     }
 
     void Clear(Color c) override {
+        clearColor_ = c;
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderClear(renderer_);
     }
@@ -159,6 +162,51 @@ public:
         return {float(w), float(h)};
     }
 
+    bool BeginLayer(int slot, bool opaque) override {
+        if (slot < 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+        if (static_cast<std::size_t>(slot) >= layers_.size()) layers_.resize(slot + 1);
+        Layer& l = layers_[slot];
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (l.texture && (l.w != w || l.h != h)) {
+            SDL_DestroyTexture(l.texture);
+            l.texture = nullptr;
+        }
+        if (!l.texture) {
+            l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!l.texture) return false;
+            l.w = w, l.h = h;
+            SDL_SetTextureScaleMode(l.texture, SDL_ScaleModeNearest);  // copied pixel for pixel
+        }
+        // What was drawn into a cleared layer with ordinary blending holds
+        // colours already multiplied by their alpha: over the window it goes
+        // with "one, one minus source alpha", which gives exactly the pixels
+        // drawing straight onto the window would. An opaque layer replaces.
+        const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(l.texture, opaque ? SDL_BLENDMODE_NONE : over) != 0) return false;
+        if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+        const Color c = opaque ? clearColor_ : Color{0.f, 0.f, 0.f, 0.f};
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderClear(renderer_);
+        return true;
+    }
+
+    void EndLayer() override { SDL_SetRenderTarget(renderer_, nullptr); }
+
+    void DrawLayer(int slot, const PixelRect& area) override {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= layers_.size() || !layers_[slot].texture) return;
+        const Layer& l = layers_[slot];
+        const int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, l.w);
+        const int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, l.h);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(area.x + area.width)), 0, l.w);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(area.y + area.height)), 0, l.h);
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopy(renderer_, l.texture, &r, &r);
+    }
+
     // Frees text nobody drew for a while, so changing numbers don't pile up.
     void EndFrame() {
         ++frame_;
@@ -174,6 +222,11 @@ public:
     }
 
 private:
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
     // The software renderer truncates positions to whole pixels, and turns
     // any two consecutive triangles it takes for an upright rectangle into
     // one copy whose top and height it truncates apart. Fractional
@@ -304,6 +357,8 @@ private:
     std::set<std::string> badFonts_;
     std::map<TextKey, TextEntry> text_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<Layer> layers_;
+    Color clearColor_;
     std::int64_t frame_ = 0;
     bool snapToPixels_ = false;
 };
