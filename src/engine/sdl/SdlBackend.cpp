@@ -55,6 +55,7 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         snapToPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        flipLayers_ = info.name && std::strncmp(info.name, "opengl", 6) == 0;
     }
     ~SdlDevice() override {
         for (auto& t : textures_)
@@ -124,6 +125,7 @@ public:
         const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
         const int x1 = static_cast<int>(std::ceil(r->x + r->width)), y1 = static_cast<int>(std::ceil(r->y + r->height));
         SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (flipping_) rect.y = flipping_ - rect.y - rect.h;
         // SDL treats an empty clip as "no clip"; an empty mask must hide everything.
         if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};
         SDL_RenderSetClipRect(renderer_, &rect);
@@ -187,13 +189,18 @@ public:
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         if (SDL_SetTextureBlendMode(l.texture, opaque ? SDL_BLENDMODE_NONE : over) != 0) return false;
         if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+        l.flipped = flipLayers_;
+        flipping_ = flipLayers_ ? h : 0;
         const Color c = opaque ? clearColor_ : Color{0.f, 0.f, 0.f, 0.f};
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderClear(renderer_);
         return true;
     }
 
-    void EndLayer() override { SDL_SetRenderTarget(renderer_, nullptr); }
+    void EndLayer() override {
+        flipping_ = 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
 
     void DrawLayer(int slot, const PixelRect& area) override {
         if (slot < 0 || static_cast<std::size_t>(slot) >= layers_.size() || !layers_[slot].texture) return;
@@ -204,7 +211,12 @@ public:
         const int y1 = std::clamp(static_cast<int>(std::ceil(area.y + area.height)), 0, l.h);
         if (x1 <= x0 || y1 <= y0) return;
         const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderCopy(renderer_, l.texture, &r, &r);
+        if (!l.flipped) {
+            SDL_RenderCopy(renderer_, l.texture, &r, &r);
+            return;
+        }
+        const SDL_Rect from{x0, l.h - y1, x1 - x0, y1 - y0};
+        SDL_RenderCopyEx(renderer_, l.texture, &from, &r, 0.0, nullptr, SDL_FLIP_VERTICAL);
     }
 
     // Frees text nobody drew for a while, so changing numbers don't pile up.
@@ -225,6 +237,7 @@ private:
     struct Layer {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool flipped = false;  // painted upside down
     };
 
     // The software renderer truncates positions to whole pixels, and turns
@@ -243,8 +256,9 @@ private:
         scratch_.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const Vertex& v = mesh.vertices[i];
-            const Vec2 p = snapToPixels_ ? Vec2{std::floor(v.position.x + 0.5f), std::floor(v.position.y + 0.5f)}
-                                         : v.position;
+            Vec2 p = snapToPixels_ ? Vec2{std::floor(v.position.x + 0.5f), std::floor(v.position.y + 0.5f)}
+                                   : v.position;
+            if (flipping_) p.y = float(flipping_) - p.y;
             scratch_[i] = {{p.x, p.y},
                            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                            {v.uv.x, v.uv.y}};
@@ -361,6 +375,12 @@ private:
     Color clearColor_;
     std::int64_t frame_ = 0;
     bool snapToPixels_ = false;
+    // OpenGL keeps a window's rows bottom first and a texture's top first,
+    // so a layer painted the right way up rasterises every edge that falls
+    // exactly on a pixel's centre on the other side of it. Painted upside
+    // down (and copied back flipped), a layer gets the window's very pixels.
+    bool flipLayers_ = false;
+    int flipping_ = 0;  // while painting a flipped layer: its height
 };
 
 // Lays text out with the same fonts the device draws it with.

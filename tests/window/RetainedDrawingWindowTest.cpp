@@ -1,0 +1,194 @@
+// The retained picture against the frame painted command by command, on the
+// renderer the game itself opens: the main menu, the settings popup and a
+// level mid-pour must come out the same pixel for pixel (within the rounding
+// of colours kept with their alpha), both when the layers are first painted
+// and when they are copied again, and a frame in which one command in the
+// middle changed must show the change.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AutoPlayer.h"
+#include "app/Game.h"
+#include "engine/TempFolder.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/render/DrawListPainter.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/stage/SceneRenderer.h"
+#include "framework/runtime/Dispatcher.h"
+#include "ui/states/UIStateBase.h"
+#include "ui/states/UISystem.h"
+
+namespace app {
+namespace {
+
+// Per channel, 0..255: a colour kept in a layer with its alpha multiplied in
+// rounds once more than one blended straight onto the window.
+constexpr int kTolerance = 3;
+
+struct Difference {
+    int worst = 0;     // largest channel difference
+    long pixels = 0;   // pixels beyond the tolerance
+};
+
+Difference Compare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    Difference d;
+    for (std::size_t i = 0; i + 4 <= a.size() && i + 4 <= b.size(); i += 4) {
+        int worst = 0;
+        for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(a[i + k]) - int(b[i + k])));
+        d.worst = std::max(d.worst, worst);
+        if (worst > kTolerance) ++d.pixels;
+    }
+    return d;
+}
+
+class RetainedDrawingWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::SetDataFolder(folder_.path());
+        framework::Dispatcher::ResetForTests();
+        engine::RoutineScheduler::Main().Clear();
+        engine::PreferenceStore::Instance().Reopen(folder_.path());
+        engine::SdlSettings s;
+        s.title = "Vialmix retained drawing";
+        s.highDpi = false;
+        s.resizable = false;
+        s.spritesFolder = (BuiltAssetsFolder() / "sprites").string();
+        s.soundsFolder = (BuiltAssetsFolder() / "sounds").string();
+        clearColor_ = s.clearColor;
+        std::string error;
+        auto created = engine::SdlBackend::Create(s, error);
+        ASSERT_TRUE(created) << error;
+        backend_ = created.get();
+        engine::Engine& e = engine::Engine::Reset(std::move(created));
+        e.Loop().AddPhaseHandler(engine::Phase::Draw, [this](const engine::Time& t) {
+            game_.Paint(engine::SceneRenderer::Main().LastDrawList(), backend_->Device(), t.realtimeSinceStartup);
+        });
+        const auto problems = StartGame(e, BuiltAssetsFolder());
+        ASSERT_TRUE(problems.empty()) << problems.front();
+        player_ = std::make_unique<AutoPlayer>(e.Loop());
+        player_->pourBudget = 0;
+    }
+    void TearDown() override {
+        player_.reset();
+        engine::PreferenceStore::Instance().Flush();
+        engine::RoutineScheduler::Main().Clear();
+        engine::TweenManager::Main().KillAll(false);
+        engine::Engine::Reset();
+        framework::Dispatcher::ResetForTests();
+        engine::Paths::SetDataFolder({});
+    }
+
+    static engine::Engine& E() { return engine::Engine::Current(); }
+    static ui::UISystem* System() { return E().Assets().Find<ui::UISystem>("UISystem"); }
+    static std::string Screen() {
+        auto* s = System();
+        return s && s->CurrentState() ? s->CurrentState()->Name() : std::string();
+    }
+    // The window's clock is real time: wait (30 s at most) until `done`,
+    // then `settle` seconds more for transitions and fades.
+    bool RunUntil(const std::function<bool()>& done, double settle = 1.2) {
+        const double limit = E().GetTime().realtimeSinceStartup + 30.0;
+        while (!done() && E().GetTime().realtimeSinceStartup < limit) E().Loop().RunFrame();
+        if (!done()) return false;
+        const double until = E().GetTime().realtimeSinceStartup + settle;
+        while (E().GetTime().realtimeSinceStartup < until) E().Loop().RunFrame();
+        return done();
+    }
+
+    std::vector<unsigned char> Painted(engine::DrawListPainter& painter, const engine::DrawList& list) {
+        backend_->Device().Clear(clearColor_);
+        painter.Paint(list, backend_->Device(), kTime);
+        int w = 0, h = 0;
+        return backend_->ReadPixels(w, h);
+    }
+
+    // The last frame painted both ways, then again with one command in the
+    // middle moved and recoloured.
+    void ExpectSamePicture(const char* screen) {
+        SCOPED_TRACE(screen);
+        engine::DrawList frame = engine::SceneRenderer::Main().LastDrawList();
+        ASSERT_GT(frame.Size(), 4u);
+        engine::DrawListPainter plain, retained;
+        plain.SetRetained(false);
+        const auto reference = Painted(plain, frame);
+        // First: nothing is known to stay; second: the layers are painted;
+        // third: they are copied as they were.
+        for (const char* pass : {"first frame", "layers painted", "layers copied"}) {
+            const Difference d = Compare(reference, Painted(retained, frame));
+            EXPECT_EQ(d.pixels, 0) << pass << ": worst channel difference " << d.worst;
+        }
+
+        engine::DrawList changed = frame;
+        const std::size_t middle = MiddleVisibleCommand(changed);
+        ASSERT_LT(middle, changed.Size());
+        auto& c = const_cast<engine::DrawCommand&>(changed[middle]);
+        for (engine::Vec2& q : c.quad) q = q + engine::Vec2{9.f, -7.f};
+        for (auto& l : c.lines) l.origin = l.origin + engine::Vec2{9.f, -7.f};
+        c.color = {1.f - c.color.r, 1.f - c.color.g, 0.5f, 1.f};
+        const auto changedReference = Painted(plain, changed);
+        ASSERT_GT(Compare(reference, changedReference).pixels, 0) << "the change shows nowhere";
+        for (const char* pass : {"after the change", "the change kept"}) {
+            const Difference d = Compare(changedReference, Painted(retained, changed));
+            EXPECT_EQ(d.pixels, 0) << pass << ": worst channel difference " << d.worst;
+        }
+    }
+
+    // A command half-way down the list that paints something on the screen.
+    static std::size_t MiddleVisibleCommand(const engine::DrawList& list) {
+        for (std::size_t i = list.Size() / 2; i < list.Size(); ++i) {
+            const engine::DrawCommand& c = list[i];
+            if ((c.kind == engine::DrawKind::Image || c.kind == engine::DrawKind::Text) && c.color.a > 0.5f &&
+                !c.clipped)
+                return i;
+        }
+        return list.Size();
+    }
+
+    static constexpr double kTime = 12.5;
+    engine::SdlBackend* backend_ = nullptr;
+    std::unique_ptr<AutoPlayer> player_;
+
+private:
+    testing_support::TempFolder folder_{"retained"};
+    engine::DrawListPainter game_;
+    engine::Color clearColor_;
+};
+
+TEST_F(RetainedDrawingWindowTest, MatchesThePlainPictureOnMenuSettingsAndAPour) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    ExpectSamePicture("main menu");
+
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(RunUntil([] { return System()->IsFocusedStatePopup(); }));
+    ExpectSamePicture("settings");
+
+    ASSERT_TRUE(player_->TapButton("UI/SettingsCanvas/Panel/CloseButton"));
+    ASSERT_TRUE(RunUntil([] { return !System()->IsFocusedStatePopup(); }, 0.5));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
+    // Mid-pour: the stream is drawn.
+    player_->pourBudget = 1;
+    E().Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [this](const engine::Time&) { player_->Tick(); });
+    const auto streaming = [] {
+        for (const engine::DrawCommand& c : engine::SceneRenderer::Main().LastDrawList())
+            if (c.kind == engine::DrawKind::Line && c.points.size() >= 2) return true;
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(streaming, 0.0));
+    ExpectSamePicture("mid-pour");
+}
+
+}  // namespace
+}  // namespace app
