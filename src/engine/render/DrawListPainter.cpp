@@ -113,7 +113,7 @@ struct Box {
 float Area(const PixelRect& r) { return r.width * r.height; }
 
 // Layers beyond the opaque one; each is a window-sized picture.
-constexpr std::size_t kMaxOverlays = 3;
+constexpr std::size_t kMaxOverlays = 4;
 // Pixels a copied area must spare for a transparent layer to pay.
 constexpr float kOverlayGain = 2.f;
 
@@ -170,36 +170,29 @@ void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
         }
         Run run;
         run.begin = i;
-        Box box;
         std::uint64_t key = Mix(frameKey, i == 0 ? 1 : 2);
-        for (; i < n && data.same[i]; ++i) {
-            const PixelRect b = Bounds(list[i]);
-            if (b.width <= 0.f || b.height <= 0.f) continue;
-            box.Add({b.x, b.y}), box.Add({b.x + b.width, b.y + b.height});
-            run.saved += Area(b);
-        }
+        for (; i < n && data.same[i]; ++i) key = Mix(key, data.hashes[i]);
         run.end = i;
-        for (std::size_t k = run.begin; k < run.end; ++k) key = Mix(key, data.hashes[k]);
         run.key = key;
         if (run.begin == 0) {
             // Stands for the clear too: worth it once it spares one window of pixels.
-            run.area = screen;
-            if (run.saved >= Area(screen)) data.runs.push_back(run);
+            for (std::size_t k = run.begin; k < run.end; ++k) run.saved += Area(Bounds(list[k]));
+            run.areas[0] = screen;
+            run.areaCount = 1;
+            run.cost = Area(screen);
+            if (run.saved >= run.cost) data.runs.push_back(run);
             continue;
         }
-        if (!data.overlays || box.Empty() || run.end - run.begin < 2) continue;
-        const float x0 = std::max(0.f, std::floor(box.x0)), y0 = std::max(0.f, std::floor(box.y0));
-        const float x1 = std::min(data.width, std::ceil(box.x1)), y1 = std::min(data.height, std::ceil(box.y1));
-        if (x1 <= x0 || y1 <= y0) continue;
-        run.area = {x0, y0, x1 - x0, y1 - y0};
-        if (run.saved >= kOverlayGain * Area(run.area)) data.runs.push_back(run);
+        if (!data.overlays || run.end - run.begin < 2) continue;
+        Gather(list, run);
+        if (run.areaCount > 0 && run.saved >= kOverlayGain * run.cost) data.runs.push_back(run);
     }
     // Keep the opaque run and the transparent runs that spare the most.
     const bool base = !data.runs.empty() && data.runs.front().begin == 0;
     const auto overlays = data.runs.begin() + (base ? 1 : 0);
     if (static_cast<std::size_t>(data.runs.end() - overlays) > kMaxOverlays) {
         std::sort(overlays, data.runs.end(),
-                  [](const Run& a, const Run& b) { return a.saved - Area(a.area) > b.saved - Area(b.area); });
+                  [](const Run& a, const Run& b) { return a.saved - a.cost > b.saved - b.cost; });
         data.runs.erase(overlays + kMaxOverlays, data.runs.end());
         std::sort(overlays, data.runs.end(), [](const Run& a, const Run& b) { return a.begin < b.begin; });
     }
@@ -240,7 +233,59 @@ void DrawListPainter::PaintRun(const DrawList& list, const Run& run, RenderDevic
         device.EndLayer();
         layer.key = run.key;
     }
-    device.DrawLayer(slot, run.area);
+    for (int k = 0; k < run.areaCount; ++k) device.DrawLayer(slot, run.areas[k]);
+}
+
+void DrawListPainter::Gather(const DrawList& list, Run& run) const {
+    Box boxes[kMaxAreas + 1];
+    int count = 0;
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    const auto merge = [](Box& into, const Box& b) {
+        into.x0 = std::min(into.x0, b.x0), into.y0 = std::min(into.y0, b.y0);
+        into.x1 = std::max(into.x1, b.x1), into.y1 = std::max(into.y1, b.y1);
+    };
+    const auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+        const PixelRect r = Bounds(list[i]);
+        if (r.width <= 0.f || r.height <= 0.f) continue;
+        run.saved += Area(r);
+        // Whole pixels, so areas that do not overlap share no pixel.
+        boxes[count++] = {std::floor(r.x), std::floor(r.y), std::ceil(r.x + r.width), std::ceil(r.y + r.height)};
+        // Merge until no two overlap and there is room for the next.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (int a = 0; a < count && !merged; ++a)
+                for (int b = a + 1; b < count && !merged; ++b)
+                    if (overlap(boxes[a], boxes[b])) {
+                        merge(boxes[a], boxes[b]);
+                        boxes[b] = boxes[--count];
+                        merged = true;
+                    }
+            if (!merged && count > kMaxAreas) {
+                // The pair whose union adds the fewest pixels.
+                int bestA = 0, bestB = 1;
+                float best = 1e30f;
+                for (int a = 0; a < count; ++a)
+                    for (int b = a + 1; b < count; ++b) {
+                        Box u = boxes[a];
+                        merge(u, boxes[b]);
+                        const float grow = area(u) - area(boxes[a]) - area(boxes[b]);
+                        if (grow < best) best = grow, bestA = a, bestB = b;
+                    }
+                merge(boxes[bestA], boxes[bestB]);
+                boxes[bestB] = boxes[--count];
+                merged = true;
+            }
+        }
+    }
+    run.areaCount = count;
+    run.cost = 0.f;
+    for (int k = 0; k < count; ++k) {
+        run.areas[k] = {boxes[k].x0, boxes[k].y0, boxes[k].x1 - boxes[k].x0, boxes[k].y1 - boxes[k].y0};
+        run.cost += area(boxes[k]);
+    }
 }
 
 PixelRect DrawListPainter::Bounds(const DrawCommand& c) const {

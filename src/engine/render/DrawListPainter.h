@@ -40,9 +40,12 @@ public:
 
 private:
     // A run of commands unchanged since the frame before, kept in a layer.
+    static constexpr int kMaxAreas = 6;
     struct Run {
         std::size_t begin = 0, end = 0;
-        PixelRect area;      // window pixels it covers
+        PixelRect areas[kMaxAreas];  // window pixels it covers, apart
+        int areaCount = 0;
+        float cost = 0.f;    // pixels of those areas
         float saved = 0.f;   // pixels its commands cover, summed
         std::uint64_t key = 0;
     };
@@ -54,6 +57,9 @@ private:
     void PaintCommand(const DrawCommand& c, RenderDevice& device, double time, std::string_view language);
     void ResetClip(RenderDevice& device);
     void FindRuns(const DrawList& list, std::uint64_t frameKey);
+    // Gathers the run's command bounds into at most kMaxAreas rectangles
+    // that do not overlap (a pixel copied twice would blend twice).
+    void Gather(const DrawList& list, Run& run) const;
     void PaintRun(const DrawList& list, const Run& run, RenderDevice& device, double time, std::string_view language);
     PixelRect Bounds(const DrawCommand& c) const;
     void Quad(const DrawCommand& c, RenderDevice& device, double time);

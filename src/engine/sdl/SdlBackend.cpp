@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTextCacheLimit = 512;
 constexpr std::int64_t kTextIdleFrames = 120;  // unused this long: freed
+constexpr std::int64_t kTextSweepFrames = 30;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -219,10 +220,11 @@ public:
         SDL_RenderCopyEx(renderer_, l.texture, &from, &r, 0.0, nullptr, SDL_FLIP_VERTICAL);
     }
 
-    // Frees text nobody drew for a while, so changing numbers don't pile up.
+    // Frees text nobody drew for a while, so changing numbers (a loading
+    // percentage, a counter running up) don't pile up: each is a texture.
     void EndFrame() {
         ++frame_;
-        if (text_.size() < kTextCacheLimit / 2) return;
+        if (frame_ % kTextSweepFrames != 0 && text_.size() <= kTextCacheLimit) return;
         for (auto it = text_.begin(); it != text_.end();) {
             if (frame_ - it->second.lastUsed > kTextIdleFrames || text_.size() > kTextCacheLimit) {
                 SDL_DestroyTexture(it->second.texture);
