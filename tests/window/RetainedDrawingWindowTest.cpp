@@ -10,25 +10,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AutoPlayer.h"
-#include "app/Game.h"
-#include "engine/TempFolder.h"
-#include "engine/animation/TweenManager.h"
-#include "engine/core/Engine.h"
-#include "engine/core/RoutineScheduler.h"
-#include "engine/io/Paths.h"
-#include "engine/io/PreferenceStore.h"
 #include "engine/render/DrawListPainter.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/stage/SceneRenderer.h"
-#include "framework/runtime/Dispatcher.h"
-#include "ui/states/UIStateBase.h"
-#include "ui/states/UISystem.h"
+#include "window/GameInWindow.h"
 
 namespace app {
 namespace {
@@ -56,56 +45,16 @@ Difference Compare(const std::vector<unsigned char>& a, const std::vector<unsign
 class RetainedDrawingWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::SetDataFolder(folder_.path());
-        framework::Dispatcher::ResetForTests();
-        engine::RoutineScheduler::Main().Clear();
-        engine::PreferenceStore::Instance().Reopen(folder_.path());
-        engine::SdlSettings s;
-        s.title = "Vialmix retained drawing";
-        s.highDpi = false;
-        s.resizable = false;
-        s.spritesFolder = (BuiltAssetsFolder() / "sprites").string();
-        s.soundsFolder = (BuiltAssetsFolder() / "sounds").string();
+        // The renderer the game opens (OpenGL where there is one).
+        const engine::SdlSettings s = window_testing::GameInWindow::Settings("Vialmix retained drawing");
         clearColor_ = s.clearColor;
-        std::string error;
-        auto created = engine::SdlBackend::Create(s, error);
-        ASSERT_TRUE(created) << error;
-        backend_ = created.get();
-        engine::Engine& e = engine::Engine::Reset(std::move(created));
-        e.Loop().AddPhaseHandler(engine::Phase::Draw, [this](const engine::Time& t) {
-            game_.Paint(engine::SceneRenderer::Main().LastDrawList(), backend_->Device(), t.realtimeSinceStartup);
-        });
-        const auto problems = StartGame(e, BuiltAssetsFolder());
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        player_ = std::make_unique<AutoPlayer>(e.Loop());
-        player_->pourBudget = 0;
+        game_.Start(s, painter_);
+        if (HasFatalFailure()) return;
+        backend_ = &game_.Backend();
     }
-    void TearDown() override {
-        player_.reset();
-        engine::PreferenceStore::Instance().Flush();
-        engine::RoutineScheduler::Main().Clear();
-        engine::TweenManager::Main().KillAll(false);
-        engine::Engine::Reset();
-        framework::Dispatcher::ResetForTests();
-        engine::Paths::SetDataFolder({});
-    }
+    void TearDown() override { game_.Stop(); }
 
-    static engine::Engine& E() { return engine::Engine::Current(); }
-    static ui::UISystem* System() { return E().Assets().Find<ui::UISystem>("UISystem"); }
-    static std::string Screen() {
-        auto* s = System();
-        return s && s->CurrentState() ? s->CurrentState()->Name() : std::string();
-    }
-    // The window's clock is real time: wait (30 s at most) until `done`,
-    // then `settle` seconds more for transitions and fades.
-    bool RunUntil(const std::function<bool()>& done, double settle = 1.2) {
-        const double limit = E().GetTime().realtimeSinceStartup + 30.0;
-        while (!done() && E().GetTime().realtimeSinceStartup < limit) E().Loop().RunFrame();
-        if (!done()) return false;
-        const double until = E().GetTime().realtimeSinceStartup + settle;
-        while (E().GetTime().realtimeSinceStartup < until) E().Loop().RunFrame();
-        return done();
-    }
+    using Game = window_testing::GameInWindow;
 
     std::vector<unsigned char> Painted(engine::DrawListPainter& painter, const engine::DrawList& list) {
         backend_->Device().Clear(clearColor_);
@@ -158,35 +107,33 @@ protected:
 
     static constexpr double kTime = 12.5;
     engine::SdlBackend* backend_ = nullptr;
-    std::unique_ptr<AutoPlayer> player_;
-
-private:
-    testing_support::TempFolder folder_{"retained"};
-    engine::DrawListPainter game_;
+    engine::DrawListPainter painter_;
+    window_testing::GameInWindow game_{"retained"};
     engine::Color clearColor_;
 };
 
 TEST_F(RetainedDrawingWindowTest, MatchesThePlainPictureOnMenuSettingsAndAPour) {
-    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    ASSERT_TRUE(Game::RunUntil([] { return Game::Screen() == "MainMenuState"; }));
     ExpectSamePicture("main menu");
 
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/SettingsButton"));
-    ASSERT_TRUE(RunUntil([] { return System()->IsFocusedStatePopup(); }));
+    AutoPlayer& player = game_.Player();
+    ASSERT_TRUE(player.TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(Game::RunUntil([] { return Game::System()->IsFocusedStatePopup(); }));
     ExpectSamePicture("settings");
 
-    ASSERT_TRUE(player_->TapButton("UI/SettingsCanvas/Panel/CloseButton"));
-    ASSERT_TRUE(RunUntil([] { return !System()->IsFocusedStatePopup(); }, 0.5));
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/PlayButton"));
-    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
+    ASSERT_TRUE(player.TapButton("UI/SettingsCanvas/Panel/CloseButton"));
+    ASSERT_TRUE(Game::RunUntil([] { return !Game::System()->IsFocusedStatePopup(); }, 0.5));
+    ASSERT_TRUE(player.TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(Game::RunUntil([] { return Game::Screen() == "GameplayState"; }));
     // Mid-pour: the stream is drawn.
-    player_->pourBudget = 1;
-    E().Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [this](const engine::Time&) { player_->Tick(); });
+    player.pourBudget = 1;
+    Game::E().Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [&player](const engine::Time&) { player.Tick(); });
     const auto streaming = [] {
         for (const engine::DrawCommand& c : engine::SceneRenderer::Main().LastDrawList())
             if (c.kind == engine::DrawKind::Line && c.points.size() >= 2) return true;
         return false;
     };
-    ASSERT_TRUE(RunUntil(streaming, 0.0));
+    ASSERT_TRUE(Game::RunUntil(streaming, 0.0));
     ExpectSamePicture("mid-pour");
 }
 

@@ -119,6 +119,16 @@ constexpr float kOverlayGain = 2.f;
 
 }  // namespace
 
+PixelRect DrawListPainter::Enclosing(const Run& run) {
+    Box box;
+    for (int k = 0; k < run.areaCount; ++k) {
+        const PixelRect& r = run.areas[k];
+        box.Add({r.x, r.y}), box.Add({r.x + r.width, r.y + r.height});
+    }
+    if (box.Empty()) return {};
+    return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
 void DrawListPainter::ResetClip(RenderDevice& device) {
     data.clipping = false;
     device.SetClip(nullptr);
@@ -223,7 +233,7 @@ void DrawListPainter::PaintRun(const DrawList& list, const Run& run, RenderDevic
         layer.claimed = true;
         layer.key = 0;
         ResetClip(device);
-        if (!device.BeginLayer(slot, opaque)) {
+        if (!device.BeginLayer(slot, opaque, Enclosing(run))) {
             if (!opaque) data.overlays = false;
             for (std::size_t i = run.begin; i < run.end; ++i) PaintCommand(list[i], device, time, language);
             return;

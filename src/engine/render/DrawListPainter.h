@@ -62,6 +62,7 @@ private:
     void Gather(const DrawList& list, Run& run) const;
     void PaintRun(const DrawList& list, const Run& run, RenderDevice& device, double time, std::string_view language);
     PixelRect Bounds(const DrawCommand& c) const;
+    static PixelRect Enclosing(const Run& run);
     void Quad(const DrawCommand& c, RenderDevice& device, double time);
     void Text(const DrawCommand& c, RenderDevice& device, std::string_view language);
     struct Data {

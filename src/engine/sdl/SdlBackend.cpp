@@ -126,7 +126,10 @@ public:
         const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
         const int x1 = static_cast<int>(std::ceil(r->x + r->width)), y1 = static_cast<int>(std::ceil(r->y + r->height));
         SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        if (flipping_) rect.y = flipping_ - rect.y - rect.h;
+        if (painting_) {
+            rect.x -= painting_->x, rect.y -= painting_->y;
+            if (painting_->flipped) rect.y = painting_->h - rect.y - rect.h;
+        }
         // SDL treats an empty clip as "no clip"; an empty mask must hide everything.
         if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};
         SDL_RenderSetClipRect(renderer_, &rect);
@@ -165,17 +168,23 @@ public:
         return {float(w), float(h)};
     }
 
-    bool BeginLayer(int slot, bool opaque) override {
+    bool BeginLayer(int slot, bool opaque, const PixelRect& area) override {
         if (slot < 0 || !SDL_RenderTargetSupported(renderer_)) return false;
         if (static_cast<std::size_t>(slot) >= layers_.size()) layers_.resize(slot + 1);
         Layer& l = layers_[slot];
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (l.texture && (l.w != w || l.h != h)) {
+        int ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        const SDL_Rect want = WholePixels(area, ww, wh);
+        if (want.w <= 0 || want.h <= 0) return false;
+        // Kept while it holds the area and is not far larger: a layer covers
+        // only what its run draws.
+        const bool fits = l.texture && l.w >= want.w && l.h >= want.h && l.w * l.h <= 2 * want.w * want.h + 64 * 64;
+        if (l.texture && !fits) {
             SDL_DestroyTexture(l.texture);
             l.texture = nullptr;
         }
         if (!l.texture) {
+            const int w = std::min(ww, (want.w + 31) / 32 * 32), h = std::min(wh, (want.h + 31) / 32 * 32);
             l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!l.texture) return false;
             l.w = w, l.h = h;
@@ -190,8 +199,9 @@ public:
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         if (SDL_SetTextureBlendMode(l.texture, opaque ? SDL_BLENDMODE_NONE : over) != 0) return false;
         if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+        l.x = std::min(want.x, ww - l.w), l.y = std::min(want.y, wh - l.h);
         l.flipped = flipLayers_;
-        flipping_ = flipLayers_ ? h : 0;
+        painting_ = &l;
         const Color c = opaque ? clearColor_ : Color{0.f, 0.f, 0.f, 0.f};
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderClear(renderer_);
@@ -199,24 +209,24 @@ public:
     }
 
     void EndLayer() override {
-        flipping_ = 0;
+        painting_ = nullptr;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
 
     void DrawLayer(int slot, const PixelRect& area) override {
         if (slot < 0 || static_cast<std::size_t>(slot) >= layers_.size() || !layers_[slot].texture) return;
         const Layer& l = layers_[slot];
-        const int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, l.w);
-        const int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, l.h);
-        const int x1 = std::clamp(static_cast<int>(std::ceil(area.x + area.width)), 0, l.w);
-        const int y1 = std::clamp(static_cast<int>(std::ceil(area.y + area.height)), 0, l.h);
-        if (x1 <= x0 || y1 <= y0) return;
-        const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_Rect r = WholePixels(area, l.x + l.w, l.y + l.h);
+        const int x0 = std::max(r.x, l.x), y0 = std::max(r.y, l.y);
+        r = {x0, y0, r.x + r.w - x0, r.y + r.h - y0};
+        if (r.w <= 0 || r.h <= 0) return;
+        const int tx = r.x - l.x, ty = r.y - l.y;
         if (!l.flipped) {
-            SDL_RenderCopy(renderer_, l.texture, &r, &r);
+            const SDL_Rect from{tx, ty, r.w, r.h};
+            SDL_RenderCopy(renderer_, l.texture, &from, &r);
             return;
         }
-        const SDL_Rect from{x0, l.h - y1, x1 - x0, y1 - y0};
+        const SDL_Rect from{tx, l.h - ty - r.h, r.w, r.h};
         SDL_RenderCopyEx(renderer_, l.texture, &from, &r, 0.0, nullptr, SDL_FLIP_VERTICAL);
     }
 
@@ -238,9 +248,19 @@ public:
 private:
     struct Layer {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        int w = 0, h = 0;      // the texture's size
+        int x = 0, y = 0;      // the window pixel its top-left holds
         bool flipped = false;  // painted upside down
     };
+
+    // The whole pixels `r` touches, within (0, 0)..(w, h).
+    static SDL_Rect WholePixels(const PixelRect& r, int w, int h) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, w);
+        const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, h);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.width)), 0, w);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.height)), 0, h);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 
     // The software renderer truncates positions to whole pixels, and turns
     // any two consecutive triangles it takes for an upright rectangle into
@@ -260,7 +280,10 @@ private:
             const Vertex& v = mesh.vertices[i];
             Vec2 p = snapToPixels_ ? Vec2{std::floor(v.position.x + 0.5f), std::floor(v.position.y + 0.5f)}
                                    : v.position;
-            if (flipping_) p.y = float(flipping_) - p.y;
+            if (painting_) {
+                p.x -= float(painting_->x), p.y -= float(painting_->y);
+                if (painting_->flipped) p.y = float(painting_->h) - p.y;
+            }
             scratch_[i] = {{p.x, p.y},
                            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                            {v.uv.x, v.uv.y}};
@@ -382,7 +405,7 @@ private:
     // exactly on a pixel's centre on the other side of it. Painted upside
     // down (and copied back flipped), a layer gets the window's very pixels.
     bool flipLayers_ = false;
-    int flipping_ = 0;  // while painting a flipped layer: its height
+    const Layer* painting_ = nullptr;  // the layer drawing goes into
 };
 
 // Lays text out with the same fonts the device draws it with.

@@ -51,7 +51,7 @@ public:
         draws.push_back({mesh, texture, clipped, clip});
         drawsIntoLayers += inLayer ? 1 : 0;
     }
-    bool BeginLayer(int slot, bool opaque) override {
+    bool BeginLayer(int slot, bool opaque, const PixelRect&) override {
         if (!keepsLayers) return false;
         inLayer = true;
         layerLog.push_back("paint " + std::to_string(slot) + (opaque ? " opaque" : ""));
