@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/stage/SceneRenderer.h"
 #include "window/GameInWindow.h"
+#include "window/WindowTestSupport.h"
 
 namespace app {
 namespace {
@@ -135,6 +136,76 @@ TEST_F(RetainedDrawingWindowTest, MatchesThePlainPictureOnMenuSettingsAndAPour) 
     };
     ASSERT_TRUE(Game::RunUntil(streaming, 0.0));
     ExpectSamePicture("mid-pour");
+}
+
+// The device's layers on their own: a transparent layer holding an area in
+// the middle of the window, with a clip inside it, and an opaque one standing
+// for the whole frame, each against the same drawing done straight.
+TEST(WindowLayers, PutTheirPixelsWhereDrawingStraightWould) {
+    for (const bool software : {false, true}) {
+        SCOPED_TRACE(software ? "software renderer" : "the game's renderer");
+        engine::SdlSettings s = window_testing::TestWindowSettings("Vialmix layers");
+        s.softwareRenderer = software;
+        std::string error;
+        auto window = window_testing::OpenTestWindow(s, error);
+        ASSERT_TRUE(window) << error;
+        engine::RenderDevice& d = window->Device();
+        const auto bg = d.Texture("bg_dusk"), coin = d.Texture("coin");
+        const auto background = [&] {
+            engine::Mesh2D m;
+            engine::mesh::AddQuad(m, {}, d.OutputSize(), {0, 0}, {1, 1, 1, 1});
+            d.DrawMesh(m, bg);
+        };
+        const engine::PixelRect inner{97.f, 203.f, 210.f, 170.f};
+        const engine::PixelRect clip{120.f, 230.f, 90.f, 120.f};
+        const auto things = [&] {
+            engine::Mesh2D m;
+            engine::mesh::AddQuad(m, engine::Placement2D{{110.5f, 215.25f}}, {120.f, 120.f}, {0, 0}, {1, 1, 1, 0.8f});
+            d.DrawMesh(m, coin);
+            m.Clear();
+            engine::mesh::AddQuad(m, engine::Placement2D::Trs({200.f, 290.f}, 30.f, {1.f, 1.f}), {90.f, 40.f},
+                                  {0.5f, 0.5f}, {0.9f, 0.2f, 0.3f, 0.6f});
+            d.DrawMesh(m, 0);
+            d.SetClip(&clip);
+            m.Clear();
+            engine::mesh::AddQuad(m, engine::Placement2D{{100.f, 260.f}}, {200.f, 30.f}, {0, 0}, {0.2f, 0.9f, 0.4f, 0.7f});
+            d.DrawMesh(m, 0);
+            d.SetClip(nullptr);
+        };
+        const auto read = [&] {
+            int w = 0, h = 0;
+            return window->ReadPixels(w, h);
+        };
+        const engine::Color clear{0.07f, 0.09f, 0.16f, 1.f};
+        d.Clear(clear);
+        background();
+        things();
+        const auto straight = read();
+
+        d.Clear(clear);
+        background();
+        if (d.BeginLayer(1, false, inner)) {
+            things();
+            d.EndLayer();
+            d.DrawLayer(1, inner);
+            const Difference diff = Compare(straight, read());
+            EXPECT_EQ(diff.pixels, 0) << "transparent layer: worst channel difference " << diff.worst;
+        } else {
+            EXPECT_TRUE(software) << "the game's renderer keeps transparent layers";
+        }
+
+        const engine::Vec2 size = d.OutputSize();
+        const engine::PixelRect whole{0.f, 0.f, size.x, size.y};
+        d.Clear(clear);
+        ASSERT_TRUE(d.BeginLayer(0, true, whole));
+        background();
+        things();
+        d.EndLayer();
+        d.Clear({1.f, 0.f, 1.f, 1.f});  // replaced by the opaque layer
+        d.DrawLayer(0, whole);
+        const Difference diff = Compare(straight, read());
+        EXPECT_EQ(diff.pixels, 0) << "opaque layer: worst channel difference " << diff.worst;
+    }
 }
 
 }  // namespace
