@@ -90,7 +90,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& frame, 
     for (auto _ : state) frame();
     const double ms = (ProcessCpuSeconds() - start) * 1000.0 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["cpu_ms"] = ms;
-    if (gFloorMs > 0.0) state.counters["x_floor"] = ms / gFloorMs;
+    if (gFloorMs > 0.0 && store != &gFloorMs) state.counters["x_floor"] = ms / gFloorMs;
     if (store) *store = ms;
 }
 

@@ -106,8 +106,19 @@ public:
         return id > 0 && id < static_cast<int>(textures_.size()) ? textures_[id].profile : none;
     }
 
+    // The window's clear waits for the first thing drawn on it: an opaque
+    // layer copied over the whole window holds the clear colour already, and
+    // filling the window twice is a frame's worth of pixels for nothing.
     void Clear(Color c) override {
         clearColor_ = c;
+        clearPending_ = true;
+    }
+
+    // Before drawing on the window (or reading or showing it).
+    void ClearIfPending() {
+        if (!clearPending_ || painting_) return;
+        clearPending_ = false;
+        const Color c = clearColor_;
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderClear(renderer_);
     }
@@ -201,6 +212,7 @@ public:
         if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
         l.x = std::min(want.x, ww - l.w), l.y = std::min(want.y, wh - l.h);
         l.flipped = flipLayers_;
+        l.opaque = opaque;
         painting_ = &l;
         const Color c = opaque ? clearColor_ : Color{0.f, 0.f, 0.f, 0.f};
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
@@ -220,6 +232,10 @@ public:
         const int x0 = std::max(r.x, l.x), y0 = std::max(r.y, l.y);
         r = {x0, y0, r.x + r.w - x0, r.y + r.h - y0};
         if (r.w <= 0 || r.h <= 0) return;
+        int ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        if (l.opaque && r.x == 0 && r.y == 0 && r.w == ww && r.h == wh) clearPending_ = false;
+        ClearIfPending();
         const int tx = r.x - l.x, ty = r.y - l.y;
         if (!l.flipped) {
             const SDL_Rect from{tx, ty, r.w, r.h};
@@ -251,6 +267,7 @@ private:
         int w = 0, h = 0;      // the texture's size
         int x = 0, y = 0;      // the window pixel its top-left holds
         bool flipped = false;  // painted upside down
+        bool opaque = false;
     };
 
     // The whole pixels `r` touches, within (0, 0)..(w, h).
@@ -275,6 +292,7 @@ private:
     // goes in alone, where nothing can be merged. Accelerated renderers
     // rasterise fractional positions exactly and get the mesh as it is.
     void Submit(SDL_Texture* tex, const Mesh2D& mesh) {
+        ClearIfPending();
         scratch_.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const Vertex& v = mesh.vertices[i];
@@ -406,6 +424,7 @@ private:
     // down (and copied back flipped), a layer gets the window's very pixels.
     bool flipLayers_ = false;
     const Layer* painting_ = nullptr;  // the layer drawing goes into
+    bool clearPending_ = false;
 };
 
 // Lays text out with the same fonts the device draws it with.
@@ -660,6 +679,7 @@ void SdlBackend::Present(const Time& time) {
         else LogInfo("Screenshot written to " + d.settings.screenshotPath);
         if (d.app) d.app->RequestQuit();
     }
+    d.device->ClearIfPending();
     SDL_RenderPresent(d.renderer);
     d.device->EndFrame();
     // Vertical sync paces the frames when it works; otherwise wait for the
@@ -704,6 +724,7 @@ int SdlBackend::FramesPresented() const { return data->presented; }
 std::vector<unsigned char> SdlBackend::ReadPixels(int& width, int& height) {
     SDL_GetRendererOutputSize(data->renderer, &width, &height);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    data->device->ClearIfPending();
     SDL_RenderSetClipRect(data->renderer, nullptr);
     if (SDL_RenderReadPixels(data->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
         LogError(std::string("Cannot read the frame: ") + SDL_GetError());
