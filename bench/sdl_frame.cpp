@@ -45,7 +45,6 @@ const std::string kAssets = std::string(VIALMIX_BINARY_DIR) + "/assets";
 
 SdlBackend* gWindow = nullptr;
 bool gGameStarted = false;
-double gFloorMs = 0.0;
 long gFloorPeakKb = 0;
 
 // The game's window, as the game opens it, owned by the engine.
@@ -82,40 +81,53 @@ long PeakKb() {
     return u.ru_maxrss;
 }
 
-// Runs `frame` once per iteration and reports CPU milliseconds per frame and
-// the ratio to the floor's.
-void MeasureFrames(benchmark::State& state, const std::function<void()>& frame, double* store = nullptr) {
+// One floor frame: clear, one full-window texture, present.
+void FloorFrame() {
+    static Input input;
+    static Application app;
+    static Time time = [] {
+        Time t;
+        t.vSync = false;
+        t.targetFrameRate = 0;
+        return t;
+    }();
+    static Mesh2D quad;
+    RenderDevice& d = gWindow->Device();
+    if (quad.Empty()) mesh::AddQuad(quad, {}, d.OutputSize(), {0, 0}, {});
+    gWindow->PollEvents(input, app);  // clears
+    d.DrawMesh(quad, d.Texture("bg_dusk"));
+    gWindow->Present(time);
+}
+
+// Runs `frame` once per iteration and reports the process's CPU milliseconds
+// per frame. With `againstFloor`, a floor frame runs before each one and the
+// ratio is taken between the two, so a busy machine weighs on both alike.
+void MeasureFrames(benchmark::State& state, const std::function<void()>& frame, bool againstFloor) {
     for (int i = 0; i < 30; ++i) frame();  // settle: layers, text and caches made
-    const double start = ProcessCpuSeconds();
-    for (auto _ : state) frame();
-    const double ms = (ProcessCpuSeconds() - start) * 1000.0 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["cpu_ms"] = ms;
-    if (gFloorMs > 0.0 && store != &gFloorMs) state.counters["x_floor"] = ms / gFloorMs;
-    if (store) *store = ms;
+    double floor = 0.0, own = 0.0;
+    for (auto _ : state) {
+        const double t0 = ProcessCpuSeconds();
+        if (againstFloor) FloorFrame();
+        const double t1 = ProcessCpuSeconds();
+        frame();
+        own += ProcessCpuSeconds() - t1;
+        floor += t1 - t0;
+    }
+    const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpu_ms"] = own * 1000.0 / frames;
+    if (!againstFloor) return;
+    state.counters["floor_cpu_ms"] = floor * 1000.0 / frames;
+    if (floor > 0.0) state.counters["x_floor"] = own / floor;
 }
 
 Color Hex(unsigned v) { return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1.f}; }
 
 void Floor(benchmark::State& state) {
-    SdlBackend* window = Window();
-    if (!window) {
+    if (!Window()) {
         state.SkipWithError("no display");
         return;
     }
-    RenderDevice& d = window->Device();
-    Input input;
-    Application app;
-    Time time;
-    time.vSync = false;
-    time.targetFrameRate = 0;
-    Mesh2D m;
-    mesh::AddQuad(m, {}, d.OutputSize(), {0, 0}, {});
-    const auto bg = d.Texture("bg_dusk");
-    MeasureFrames(state, [&] {
-        window->PollEvents(input, app);  // clears
-        d.DrawMesh(m, bg);
-        window->Present(time);
-    }, &gFloorMs);
+    MeasureFrames(state, FloorFrame, false);
     gFloorPeakKb = PeakKb();
 }
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2.0);
@@ -158,7 +170,7 @@ void MainMenuAtRest(benchmark::State& state) {
     }
     const double settle = e.GetTime().realtimeSinceStartup + 2.0;  // transitions and fades end
     while (e.GetTime().realtimeSinceStartup < settle) e.Loop().RunFrame();
-    MeasureFrames(state, [&] { e.Loop().RunFrame(); });
+    MeasureFrames(state, [&] { e.Loop().RunFrame(); }, true);
 }
 BENCHMARK(MainMenuAtRest)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
 
@@ -269,7 +281,7 @@ void BusyLevel(benchmark::State& state) {
         painter.Paint(list, window->Device(), frame / 60.0);
         window->Present(time);
         ++frame;
-    });
+    }, true);
 }
 BENCHMARK(BusyLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2.0);
 
