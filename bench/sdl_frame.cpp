@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +75,19 @@ double ProcessCpuSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
+
+// Resident memory of the process by kind, in KiB: "RssAnon", "RssFile".
+long StatusKb(const char* field) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = 0;
+    const std::size_t n = std::strlen(field);
+    while (f && std::fgets(line, sizeof line, f))
+        if (!std::strncmp(line, field, n) && line[n] == ':') kb = std::atol(line + n + 1);
+    if (f) std::fclose(f);
+    return kb;
+}
+long gFloorAnonKb = 0, gFloorFileKb = 0;
 
 long PeakKb() {
     rusage u{};
@@ -129,6 +143,8 @@ void Floor(benchmark::State& state) {
     }
     MeasureFrames(state, FloorFrame, false);
     gFloorPeakKb = PeakKb();
+    gFloorAnonKb = StatusKb("RssAnon");
+    gFloorFileKb = StatusKb("RssFile");
 }
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2.0);
 
@@ -331,9 +347,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gFloorPeakKb > 0 && gGameStarted)
+    if (gFloorPeakKb > 0 && gGameStarted) {
         std::printf("peak memory: floor %.1f MiB, with the game %.1f MiB, %.1f MiB above the floor\n",
                     gFloorPeakKb / 1024.0, PeakKb() / 1024.0, (PeakKb() - gFloorPeakKb) / 1024.0);
+        std::printf("  resident now, above the floor: %.1f MiB allocated, %.1f MiB of mapped files\n",
+                    (StatusKb("RssAnon") - gFloorAnonKb) / 1024.0, (StatusKb("RssFile") - gFloorFileKb) / 1024.0);
+    }
     if (gWindow) engine::Engine::Reset();
     return 0;
 }
