@@ -20,12 +20,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,30 @@
 #include "engine/stage/SceneRenderer.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// Counts operator new, so the busy level can show its painting allocates
+// nothing in a steady frame.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 using namespace engine;
@@ -291,13 +317,17 @@ void BusyLevel(benchmark::State& state) {
     DrawList list;
     DrawListPainter painter;
     int frame = 0;
+    long long paintAllocations = 0;
     MeasureFrames(state, [&] {
         window->PollEvents(input, app);
         BuildLevel(list, window->Device(), frame / 60.0, 1000 + frame / 30);
+        const long long before = gAllocations.load();
         painter.Paint(list, window->Device(), frame / 60.0);
+        paintAllocations += gAllocations.load() - before;
         window->Present(time);
         ++frame;
     }, true);
+    state.counters["paint_allocs"] = double(paintAllocations) / double(std::max(1, frame));
 }
 BENCHMARK(BusyLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2.0);
 

@@ -459,12 +459,14 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
 }
 
 void DrawListPainter::Text(const DrawCommand& c, RenderDevice& device, std::string_view language) {
-    TextStyle style;
+    // Kept between calls so its strings keep their storage.
+    TextStyle& style = data.style;
     // A font is a file path, or a name the font table knows ("default" and
     // unknown names give the default faces); no font: the language's.
     const bool file = c.font.size() > 4 && c.font.compare(c.font.size() - 4, 4, ".ttf") == 0;
-    style.fontFile = file ? c.font : std::string();
-    style.language = std::string(!file && !c.font.empty() ? std::string_view(c.font) : language);
+    if (file) style.fontFile.assign(c.font);
+    else style.fontFile.clear();
+    style.language.assign(!file && !c.font.empty() ? std::string_view(c.font) : language);
     style.face = FaceOf(c.fontStyle);
     style.sizePixels = c.fontSize;
     style.color = c.color;

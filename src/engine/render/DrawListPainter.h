@@ -68,6 +68,7 @@ private:
     struct Data {
         Mesh2D mesh;
         std::vector<Vec2> points;
+        TextStyle style;
         float width = 0.f;
         float height = 0.f;
         bool clipping = false;

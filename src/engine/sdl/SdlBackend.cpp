@@ -64,8 +64,9 @@ public:
         for (auto& [k, t] : text_) SDL_DestroyTexture(t.texture);
         for (auto& l : layers_)
             if (l.texture) SDL_DestroyTexture(l.texture);
-        for (auto& [k, f] : openFonts_)
-            if (f) TTF_CloseFont(f);
+        for (auto& [file, sizes] : openFonts_)
+            for (auto& [size, f] : sizes)
+                if (f) TTF_CloseFont(f);
     }
 
     TextureId Texture(std::string_view name) override {
@@ -154,17 +155,18 @@ public:
         if (style.align == TextAlign::Centre) x = (box.x - t->w) * 0.5f;
         if (style.align == TextAlign::Right) x = box.x - t->w;
         const float y = (box.y - t->h) * 0.5f;
-        Mesh2D quad;
         const Placement2D at{place.Apply({x, y}), place.ax, place.ay};
-        mesh::AddQuad(quad, at, {float(t->w), float(t->h)}, {0.f, 0.f}, style.color);
-        Submit(t->texture, quad);
+        textQuad_.Clear();
+        mesh::AddQuad(textQuad_, at, {float(t->w), float(t->h)}, {0.f, 0.f}, style.color);
+        Submit(t->texture, textQuad_);
     }
 
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override {
         TTF_Font* font = Font(style);
         if (!font || utf8.empty()) return {};
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+        scratchText_.assign(utf8);  // NUL-terminated, in storage kept between calls
+        TTF_SizeUTF8(font, scratchText_.c_str(), &w, &h);
         return {float(w), float(h)};
     }
 
@@ -370,21 +372,26 @@ private:
     TTF_Font* Font(const TextStyle& style) {
         const std::string& file = FontFile(style);
         const int size = std::max(1, static_cast<int>(std::lround(style.sizePixels)));
-        const auto key = std::make_pair(file, size);
-        auto it = openFonts_.find(key);
-        if (it != openFonts_.end()) return it->second;
+        auto& sizes = openFonts_[file];  // by file, then size: a lookup copies no path
+        auto it = sizes.find(size);
+        if (it != sizes.end()) return it->second;
         TTF_Font* font = TTF_OpenFont(file.c_str(), size);
         if (!font && badFonts_.insert(file).second)
             LogError("Font file \"" + file + "\" could not be opened: " + TTF_GetError() + "; its text is not drawn");
-        openFonts_.emplace(key, font);
+        sizes.emplace(size, font);
         return font;
     }
 
     const TextEntry* Text(std::string_view utf8, const TextStyle& style, int wrapWidth) {
         TTF_Font* font = Font(style);
         if (!font) return nullptr;
-        TextKey key{FontFile(style), static_cast<int>(std::lround(style.sizePixels)), style.wrap,
-                    wrapWidth, std::string(utf8)};
+        // The key is filled in place, so finding a text drawn before allocates nothing.
+        TextKey& key = lookup_;
+        key.font.assign(FontFile(style));
+        key.size = static_cast<int>(std::lround(style.sizePixels));
+        key.wrap = style.wrap;
+        key.wrapWidth = wrapWidth;
+        key.text.assign(utf8);
         auto it = text_.find(key);
         if (it == text_.end()) {
             const SDL_Color white{255, 255, 255, 255};
@@ -399,7 +406,7 @@ private:
             SDL_FreeSurface(s);
             if (!e.texture) return nullptr;
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-            it = text_.emplace(std::move(key), e).first;
+            it = text_.emplace(key, e).first;
         }
         it->second.lastUsed = frame_;
         return &it->second;
@@ -410,10 +417,13 @@ private:
     FontTable fonts_;
     std::vector<TextureEntry> textures_;
     std::map<std::string, TextureId, std::less<>> byName_;
-    std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;
+    std::map<std::string, std::map<int, TTF_Font*>> openFonts_;
     std::set<std::string> badFonts_;
     std::map<TextKey, TextEntry> text_;
     std::vector<SDL_Vertex> scratch_;
+    TextKey lookup_;
+    std::string scratchText_;
+    Mesh2D textQuad_;
     std::vector<Layer> layers_;
     Color clearColor_;
     std::int64_t frame_ = 0;
