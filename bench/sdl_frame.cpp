@@ -1,6 +1,14 @@
-// Frame cost of a busy level on the SDL software renderer: 16 bottles with
-// liquid bands, 4 of them tilted and pouring with waves and streams, a
-// background and a HUD of buttons and text. A second benchmark checks frame
+// The cost of a frame in the window, on the renderer the game opens (under
+// Xvfb: OpenGL over Mesa's CPU rasteriser), against a floor measured in the
+// same run:
+//   Floor           clear, one full-window texture, present
+//   MainMenuAtRest  the game itself, started and left on its main menu
+//   BusyLevel       16 bottles with liquid bands, four of them tilted and
+//                   pouring with waves and streams, a background and a HUD,
+//                   as a draw list painted by the game's painter
+// Each reports the process's CPU time per frame (every thread: the rasteriser
+// works on its own) and its ratio to the floor's, and the end prints the peak
+// memory after the floor and after the game. A last benchmark checks frame
 // pacing: vertical sync off, 60 fps target, 5 seconds of frames.
 //
 // It needs a display: without one it runs itself again under xvfb-run when
@@ -8,134 +16,325 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/io/Paths.h"
+#include "engine/render/DrawListPainter.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/stage/SceneRenderer.h"
+#include "ui/states/UIStateBase.h"
+#include "ui/states/UISystem.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// Counts operator new, so the busy level can show its painting allocates
+// nothing in a steady frame.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 using namespace engine;
 
 const std::string kAssets = std::string(VIALMIX_BINARY_DIR) + "/assets";
 
-std::unique_ptr<SdlBackend>& Window() {
-    static std::unique_ptr<SdlBackend> backend = [] {
+SdlBackend* gWindow = nullptr;
+bool gGameStarted = false;
+long gFloorPeakKb = 0;
+
+// The game's window, as the game opens it, owned by the engine.
+SdlBackend* Window() {
+    static const bool opened = [] {
         SdlSettings s;
         s.title = "Vialmix frame benchmark";
-        s.softwareRenderer = true;
         s.vSync = false;
-        s.highDpi = false;
         s.resizable = false;
         s.spritesFolder = kAssets + "/sprites";
         s.soundsFolder = kAssets + "/sounds";
         std::string error;
         auto b = SdlBackend::Create(s, error);
-        if (!b) std::fprintf(stderr, "bench_sdl_frame: %s\n", error.c_str());
-        return b;
+        if (!b) {
+            std::fprintf(stderr, "bench_sdl_frame: %s\n", error.c_str());
+            return false;
+        }
+        gWindow = b.get();
+        Engine::Reset(std::move(b));
+        return true;
     }();
-    return backend;
+    return opened ? gWindow : nullptr;
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Resident memory of the process by kind, in KiB: "RssAnon", "RssFile".
+long StatusKb(const char* field) {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long kb = 0;
+    const std::size_t n = std::strlen(field);
+    while (f && std::fgets(line, sizeof line, f))
+        if (!std::strncmp(line, field, n) && line[n] == ':') kb = std::atol(line + n + 1);
+    if (f) std::fclose(f);
+    return kb;
+}
+long gFloorAnonKb = 0, gFloorFileKb = 0;
+
+long PeakKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// One floor frame: clear, one full-window texture, present.
+void FloorFrame() {
+    static Input input;
+    static Application app;
+    static Time time = [] {
+        Time t;
+        t.vSync = false;
+        t.targetFrameRate = 0;
+        return t;
+    }();
+    static Mesh2D quad;
+    RenderDevice& d = gWindow->Device();
+    if (quad.Empty()) mesh::AddQuad(quad, {}, d.OutputSize(), {0, 0}, {});
+    gWindow->PollEvents(input, app);  // clears
+    d.DrawMesh(quad, d.Texture("bg_dusk"));
+    gWindow->Present(time);
+}
+
+// Runs `frame` once per iteration and reports the process's CPU milliseconds
+// per frame. With `againstFloor`, a floor frame runs before each one and the
+// ratio is taken between the two, so a busy machine weighs on both alike.
+void MeasureFrames(benchmark::State& state, const std::function<void()>& frame, bool againstFloor) {
+    for (int i = 0; i < 30; ++i) frame();  // settle: layers, text and caches made
+    double floor = 0.0, own = 0.0;
+    for (auto _ : state) {
+        const double t0 = ProcessCpuSeconds();
+        if (againstFloor) FloorFrame();
+        const double t1 = ProcessCpuSeconds();
+        frame();
+        own += ProcessCpuSeconds() - t1;
+        floor += t1 - t0;
+    }
+    const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpu_ms"] = own * 1000.0 / frames;
+    if (!againstFloor) return;
+    state.counters["floor_cpu_ms"] = floor * 1000.0 / frames;
+    if (floor > 0.0) state.counters["x_floor"] = own / floor;
 }
 
 Color Hex(unsigned v) { return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1.f}; }
 
-// One busy gameplay frame, drawn through the device as the game would.
-void DrawLevel(RenderDevice& d, double time, int coins, Mesh2D& m) {
+void Floor(benchmark::State& state) {
+    if (!Window()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    MeasureFrames(state, FloorFrame, false);
+    gFloorPeakKb = PeakKb();
+    gFloorAnonKb = StatusKb("RssAnon");
+    gFloorFileKb = StatusKb("RssFile");
+}
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2.0);
+
+ui::UISystem* System() { return Engine::Current().Assets().Find<ui::UISystem>("UISystem"); }
+
+void MainMenuAtRest(benchmark::State& state) {
+    SdlBackend* window = Window();
+    if (!window) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Engine& e = Engine::Current();
+    static DrawListPainter painter;
+    if (!gGameStarted) {
+        gGameStarted = true;
+        static const std::string data = [] {
+            char folder[] = "/tmp/vialmix-bench-XXXXXX";
+            return std::string(mkdtemp(folder) ? folder : "/tmp");
+        }();
+        Paths::SetDataFolder(data);
+        e.Loop().AddPhaseHandler(Phase::Draw, [window](const Time& t) {
+            painter.Paint(SceneRenderer::Main().LastDrawList(), window->Device(), t.realtimeSinceStartup);
+        });
+        const auto problems = app::StartGame(e, app::BuiltAssetsFolder());
+        if (!problems.empty()) {
+            state.SkipWithError(problems.front().c_str());
+            return;
+        }
+    }
+    const auto onMenu = [] {
+        auto* s = System();
+        return s && s->CurrentState() && s->CurrentState()->Name() == "MainMenuState";
+    };
+    const double limit = e.GetTime().realtimeSinceStartup + 30.0;
+    while (!onMenu() && e.GetTime().realtimeSinceStartup < limit) e.Loop().RunFrame();
+    if (!onMenu()) {
+        state.SkipWithError("the main menu never showed");
+        return;
+    }
+    const double settle = e.GetTime().realtimeSinceStartup + 2.0;  // transitions and fades end
+    while (e.GetTime().realtimeSinceStartup < settle) e.Loop().RunFrame();
+    MeasureFrames(state, [&] { e.Loop().RunFrame(); }, true);
+}
+BENCHMARK(MainMenuAtRest)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
+
+// A quad of `size` pixels at `at` (its centre), turned `degrees`
+// counter-clockwise, in the draw list's space (y up).
+void Place(DrawCommand& c, Vec2 at, Vec2 size, float degrees) {
+    const float r = degrees * 3.14159265f / 180.f, cs = std::cos(r), sn = std::sin(r);
+    const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 p{corners[k].x * size.x, corners[k].y * size.y};
+        c.quad[k] = {at.x + p.x * cs - p.y * sn, at.y + p.x * sn + p.y * cs};
+    }
+}
+
+DrawCommand& Ui(DrawList& list, DrawKind kind, const char* texture, Vec2 at, Vec2 size) {
+    DrawCommand& c = list.Add(kind);
+    c.world = false;
+    c.order = 10;
+    c.texture = texture;
+    c.color = {1, 1, 1, 1};
+    Place(c, at, size, 0.f);
+    return c;
+}
+
+void Label(DrawList& list, const std::string& text, Vec2 origin, float width) {
+    DrawCommand& c = list.Add(DrawKind::Text);
+    c.world = false;
+    c.order = 10;
+    c.text = text;
+    c.fontSize = 36.f;
+    c.fontStyle = FontStyle::Bold;
+    c.color = {1, 1, 1, 1};
+    c.quad[0] = origin, c.quad[1] = {origin.x + width, origin.y};
+    c.quad[2] = {origin.x + width, origin.y + 44.f}, c.quad[3] = {origin.x, origin.y + 44.f};
+    c.lines.push_back({0, static_cast<int>(text.size()), origin, width});
+}
+
+// One busy gameplay frame as the game's renderers and canvases list it.
+void BuildLevel(DrawList& list, RenderDevice& d, double time, int coins) {
     const Color palette[] = {Hex(0xEE134F), Hex(0xE5780F), Hex(0xE4DB15), Hex(0x97ED6A), Hex(0x12763E), Hex(0x77DEFD),
                              Hex(0x1C2BBA), Hex(0x9637A9), Hex(0xDB6AB8), Hex(0x602B00), Hex(0x54AF87), Hex(0xEBF5E1)};
-    m.Clear();
-    mesh::AddQuad(m, {}, d.OutputSize(), {0, 0}, {});
-    d.DrawMesh(m, d.Texture("bg_dusk"));
+    const Vec2 screen = d.OutputSize();
+    list.Clear();
+    DrawCommand& bg = list.Add(DrawKind::Sprite);
+    bg.texture = "bg_dusk";
+    bg.color = {1, 1, 1, 1};
+    Place(bg, screen * 0.5f, screen, 0.f);
 
-    const auto glass = d.Texture("bottle_glass"), mask = d.Texture("bottle_liquid_mask"),
-               outline = d.Texture("bottle_outline");
-    const Vec2 size = d.TextureSize(mask);
-    const InteriorProfile& profile = d.MaskProfile(mask);
+    const Vec2 size = d.TextureSize(d.Texture("bottle_liquid_mask")) * 0.45f;
     for (int i = 0; i < 16; ++i) {
         const int row = i / 8, col = i % 8;
         const bool pouring = i % 4 == 1;
-        const float tilt = pouring ? 55.f + 10.f * std::sin(float(time) * 2.f + i) : 0.f;
-        const Vec2 at{40.f + col * 65.f, 330.f + row * 260.f - (pouring ? 90.f : 0.f)};
-        const Placement2D place = Placement2D{{-size.x * 0.5f, -size.y * 0.5f}}.Then(Placement2D::Trs(at, tilt, {0.45f, 0.45f}));
-        LiquidProperties l;
-        for (int k = 0; k < 4; ++k) l.colors[k] = palette[(i * 3 + k) % 12];
-        l.ranges[0] = 0.2f, l.ranges[1] = 0.4f, l.ranges[2] = 0.6f;
-        l.fillAmount = pouring ? 0.45f : 0.8f;
-        l.scaleMultiplier = pouring ? 1.3f : 1.f;
-        if (pouring) l.wave[0] = 2.f, l.wave[1] = 0.1f, l.wave[2] = 1.f;
-        m.Clear();
-        mesh::AddQuad(m, place, size, {0, 0}, {});
-        d.DrawMesh(m, glass);
-        m.Clear();
-        AddLiquid(m, profile, place, l, time);
-        d.DrawMesh(m, mask);
-        m.Clear();
-        mesh::AddQuad(m, place, size, {0, 0}, {});
-        d.DrawMesh(m, outline);
+        const float tilt = pouring ? -(55.f + 10.f * std::sin(float(time) * 2.f + i)) : 0.f;
+        const Vec2 at{40.f + col * 65.f, screen.y - (330.f + row * 260.f - (pouring ? 90.f : 0.f))};
+        for (const char* part : {"bottle_glass", "bottle_liquid_mask", "bottle_outline"}) {
+            DrawCommand& c = list.Add(DrawKind::Sprite);
+            c.texture = part;
+            c.color = {1, 1, 1, 1};
+            Place(c, at, size, tilt);
+            if (std::string_view(part) != "bottle_liquid_mask") continue;
+            c.material = "Liquid";
+            for (int k = 0; k < 4; ++k) c.properties.SetColor("_Color" + std::to_string(k + 1), palette[(i * 3 + k) % 12]);
+            c.properties.SetFloat("_Float0", 0.2f);
+            c.properties.SetFloat("_Float1", 0.4f);
+            c.properties.SetFloat("_Float2", 0.6f);
+            c.properties.SetFloat("_FillAmount", pouring ? 0.45f : 0.8f);
+            c.properties.SetFloat("_ScaleMultiplier", pouring ? 1.3f : 1.f);
+            c.properties.SetVector("_Wave", pouring ? Vec4{2.f, 0.1f, 1.f, 0.f} : Vec4{0.f, 0.f, 1.f, 0.f});
+        }
         if (pouring) {
-            m.Clear();
-            const Vec2 lip = place.Apply({14.f, 22.f});
-            mesh::AddLine(m, {lip, {lip.x, lip.y + 60.f}, {lip.x + 2.f, lip.y + 150.f}}, 7.f, l.colors[3], l.colors[3]);
-            d.DrawMesh(m, 0);
+            const Color colour = palette[(i * 3 + 3) % 12];
+            DrawCommand& stream = list.Add(DrawKind::Line);
+            const Vec2 lip = list[list.Size() - 2].quad[3];
+            stream.points = {lip, {lip.x, lip.y - 60.f}, {lip.x + 2.f, lip.y - 150.f - 10.f * float(std::sin(time))}};
+            stream.width = 7.f;
+            stream.color = stream.endColor = colour;
         }
     }
 
     // HUD: top bar, coin counter, level title, four power-up buttons.
-    m.Clear();
-    mesh::AddNineSlice(m, Placement2D{{10.f, 10.f}}, {520.f, 90.f}, {0, 0}, d.TextureSize(d.Texture("panel_header")),
-                       {40, 36, 40, 36}, {});
-    d.DrawMesh(m, d.Texture("panel_header"));
-    m.Clear();
-    mesh::AddQuad(m, Placement2D{{20.f, 25.f}}, {60.f, 60.f}, {0, 0}, {}, {0, 0, 1, 1});
-    d.DrawMesh(m, d.Texture("coin"));
-    TextStyle t;
-    t.face = FontFace::Bold;
-    t.sizePixels = 36.f;
-    t.align = TextAlign::Left;
-    d.DrawText(std::to_string(coins), t, Placement2D{{90.f, 20.f}}, {150.f, 70.f});
-    t.align = TextAlign::Centre;
-    d.DrawText("Level 57", t, Placement2D{{170.f, 20.f}}, {200.f, 70.f});
+    DrawCommand& header = Ui(list, DrawKind::Image, "panel_header", {270.f, screen.y - 55.f}, {520.f, 90.f});
+    header.imageType = ImageType::Sliced;
+    header.border = {40, 36, 40, 36};
+    Ui(list, DrawKind::Image, "coin", {50.f, screen.y - 55.f}, {60.f, 60.f});
+    Label(list, std::to_string(coins), {90.f, screen.y - 80.f}, 150.f);
+    Label(list, "Level 57", {200.f, screen.y - 80.f}, 200.f);
     const char* buttons[] = {"button_undo", "button_extra_bottle", "button_inversion", "button_hint"};
-    for (int b = 0; b < 4; ++b) {
-        m.Clear();
-        mesh::AddQuad(m, Placement2D{{50.f + b * 120.f, 830.f}}, {110.f, 110.f}, {0, 0}, {});
-        d.DrawMesh(m, d.Texture(buttons[b]));
-    }
+    for (int b = 0; b < 4; ++b) Ui(list, DrawKind::Image, buttons[b], {105.f + b * 120.f, screen.y - 885.f}, {110.f, 110.f});
 }
 
-void BM_BusyLevelFrame(benchmark::State& state) {
-    auto& window = Window();
+void BusyLevel(benchmark::State& state) {
+    SdlBackend* window = Window();
     if (!window) {
         state.SkipWithError("no display");
         return;
     }
     Time time;
     time.vSync = false;
-    time.targetFrameRate = 0;  // as fast as it goes: measure the drawing alone
-    Mesh2D mesh;
+    time.targetFrameRate = 0;
     Input input;
     Application app;
+    DrawList list;
+    DrawListPainter painter;
     int frame = 0;
-    for (auto _ : state) {
+    long long paintAllocations = 0;
+    MeasureFrames(state, [&] {
         window->PollEvents(input, app);
-        DrawLevel(window->Device(), frame / 60.0, 1000 + frame / 30, mesh);
+        BuildLevel(list, window->Device(), frame / 60.0, 1000 + frame / 30);
+        const long long before = gAllocations.load();
+        painter.Paint(list, window->Device(), frame / 60.0);
+        paintAllocations += gAllocations.load() - before;
         window->Present(time);
         ++frame;
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    }, true);
+    state.counters["paint_allocs"] = double(paintAllocations) / double(std::max(1, frame));
 }
-BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyLevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2.0);
 
 // Through the real loop: 5 seconds of frames at a 60 fps target, vsync off.
 // Reports the achieved rate and whether it stays within 5% of the target.
-void BM_FramePacing60(benchmark::State& state) {
-    auto& window = Window();
+void FramePacing60(benchmark::State& state) {
+    SdlBackend* window = Window();
     if (!window) {
         state.SkipWithError("no display");
         return;
@@ -144,9 +343,11 @@ void BM_FramePacing60(benchmark::State& state) {
         FrameLoop loop(*window);
         loop.SetVSync(false);
         loop.SetTargetFrameRate(60);
-        Mesh2D mesh;
+        DrawList list;
+        DrawListPainter painter;
         loop.AddPhaseHandler(Phase::Draw, [&](const Time& t) {
-            DrawLevel(window->Device(), t.time, 1000 + int(t.frameCount / 30), mesh);
+            BuildLevel(list, window->Device(), t.time, 1000 + int(t.frameCount / 30));
+            painter.Paint(list, window->Device(), t.time);
         });
         loop.RunFrames(10);  // settle
         const auto start = std::chrono::steady_clock::now();
@@ -157,7 +358,7 @@ void BM_FramePacing60(benchmark::State& state) {
         state.counters["within5pct"] = std::fabs(fps - 60.0) <= 3.0 ? 1.0 : 0.0;
     }
 }
-BENCHMARK(BM_FramePacing60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FramePacing60)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
@@ -176,6 +377,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Window().reset();
+    if (gFloorPeakKb > 0 && gGameStarted) {
+        std::printf("peak memory: floor %.1f MiB, with the game %.1f MiB, %.1f MiB above the floor\n",
+                    gFloorPeakKb / 1024.0, PeakKb() / 1024.0, (PeakKb() - gFloorPeakKb) / 1024.0);
+        std::printf("  resident now, above the floor: %.1f MiB allocated, %.1f MiB of mapped files\n",
+                    (StatusKb("RssAnon") - gFloorAnonKb) / 1024.0, (StatusKb("RssFile") - gFloorFileKb) / 1024.0);
+    }
+    if (gWindow) engine::Engine::Reset();
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "window/GameInWindow.h"
 #include "app/Game.h"
 #include "engine/TempFolder.h"
 #include "engine/animation/TweenManager.h"
@@ -63,57 +64,23 @@ struct TextReading {
 class ScreensWindowTest : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
-        engine::Paths::SetDataFolder(folder_.path());
-        framework::Dispatcher::ResetForTests();
-        engine::RoutineScheduler::Main().Clear();
-        engine::PreferenceStore::Instance().Reopen(folder_.path());
-        engine::SdlSettings s;
-        s.title = "Vialmix screens";
+        engine::SdlSettings s = window_testing::GameInWindow::Settings("Vialmix screens");
         s.width = GetParam().width;
         s.height = GetParam().height;
-        s.highDpi = false;
-        s.resizable = false;
         s.softwareRenderer = true;
-        s.spritesFolder = (BuiltAssetsFolder() / "sprites").string();
-        s.soundsFolder = (BuiltAssetsFolder() / "sounds").string();
         clearColor_ = s.clearColor;
-        std::string error;
-        auto created = engine::SdlBackend::Create(s, error);
-        ASSERT_TRUE(created) << error;
-        backend_ = created.get();
-        engine::Engine& e = engine::Engine::Reset(std::move(created));
-        e.Loop().AddPhaseHandler(engine::Phase::Draw, [this](const engine::Time& t) {
-            painter_.Paint(engine::SceneRenderer::Main().LastDrawList(), backend_->Device(), t.realtimeSinceStartup);
-        });
-        const auto problems = StartGame(e, BuiltAssetsFolder());
-    ASSERT_TRUE(problems.empty()) << problems.front();
-        player_ = std::make_unique<AutoPlayer>(e.Loop());
-        player_->pourBudget = 0;
+        game_.Start(s, painter_);
+        if (HasFatalFailure()) return;
+        backend_ = &game_.Backend();
+        player_ = &game_.Player();
     }
-    void TearDown() override {
-        player_.reset();
-        engine::PreferenceStore::Instance().Flush();
-        engine::RoutineScheduler::Main().Clear();
-        engine::TweenManager::Main().KillAll(false);
-        engine::Engine::Reset();
-        framework::Dispatcher::ResetForTests();
-        engine::Paths::SetDataFolder({});
-    }
+    void TearDown() override { game_.Stop(); }
 
     static engine::Engine& E() { return engine::Engine::Current(); }
-    static ui::UISystem* System() { return E().Assets().Find<ui::UISystem>("UISystem"); }
-    static std::string Screen() {
-        auto* s = System();
-        return s && s->CurrentState() ? s->CurrentState()->Name() : std::string();
-    }
-    // The window's clock is real time: wait by frames until `done`, then
-    // `settle` seconds more for transitions and fades.
-    bool RunUntil(const std::function<bool()>& done, double settle = 1.2) {
-        for (int i = 0; i < 60 * 30 && !done(); ++i) E().Loop().RunFrame();
-        if (!done()) return false;
-        const double until = E().GetTime().realtimeSinceStartup + settle;
-        while (E().GetTime().realtimeSinceStartup < until) E().Loop().RunFrame();
-        return done();
+    static ui::UISystem* System() { return window_testing::GameInWindow::System(); }
+    static std::string Screen() { return window_testing::GameInWindow::Screen(); }
+    static bool RunUntil(const std::function<bool()>& done, double settle = 1.2) {
+        return window_testing::GameInWindow::RunUntil(done, settle);
     }
 
     void Screenshot(const std::string& screen) {
@@ -219,11 +186,11 @@ protected:
     }
 
     engine::SdlBackend* backend_ = nullptr;
-    std::unique_ptr<AutoPlayer> player_;
+    AutoPlayer* player_ = nullptr;
 
 private:
-    testing_support::TempFolder folder_{"screens"};
     engine::DrawListPainter painter_;  // the window's own drawing, as the game does it
+    window_testing::GameInWindow game_{"screens"};
     engine::Color clearColor_;
 };
 

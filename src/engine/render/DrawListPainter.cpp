@@ -30,56 +30,355 @@ FontFace FaceOf(FontStyle s) {
     }
 }
 
+// A 64-bit FNV-1a over everything a command draws with.
+class Hasher {
+public:
+    void Bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ull;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Text(std::string_view s) {
+        Value(s.size());
+        Bytes(s.data(), s.size());
+    }
+    std::uint64_t Get() const { return h_ | 1; }  // never 0
+
+private:
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+std::uint64_t HashOf(const DrawCommand& c) {
+    Hasher h;
+    h.Value(c.kind);
+    h.Value(c.world);
+    h.Text(c.texture);
+    h.Text(c.material);
+    for (const auto& e : c.properties.Entries()) {
+        h.Text(e.name);
+        h.Value(e.kind);
+        h.Value(e.value);
+    }
+    h.Value(c.color);
+    h.Value(c.endColor);
+    h.Value(c.quad);
+    h.Value(c.clipped);
+    if (c.clipped) h.Value(c.clip);
+    h.Value(c.imageType);
+    h.Value(c.border);
+    h.Value(c.fillMethod);
+    h.Value(c.fillAmount);
+    h.Value(c.fillOrigin);
+    h.Value(c.fillClockwise);
+    h.Text(c.text);
+    h.Text(c.font);
+    h.Value(c.fontSize);
+    h.Value(c.fontStyle);
+    for (const DrawTextLine& l : c.lines) h.Value(l);
+    for (Vec2 p : c.points) h.Value(p);
+    h.Value(c.width);
+    h.Value(c.endWidth);
+    for (const DrawParticle& p : c.particles) h.Value(p);
+    return h.Get();
+}
+
+bool DrawsLiquid(const DrawCommand& c) {
+    return (c.kind == DrawKind::Sprite || c.kind == DrawKind::Image) &&
+           (NameIs(c.material, "Liquid") || (c.properties.Has("_FillAmount") && !NameIs(c.material, "RadialFill")));
+}
+
+// Whether the command looks different at another time of the same frame
+// content: liquid with a wave moves with the clock.
+bool MovesWithTime(const DrawCommand& c) {
+    return DrawsLiquid(c) && c.properties.GetVector("_Wave", {0.f, 0.f, 1.f, 0.f}).y > 0.f;
+}
+
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+    a ^= b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2);
+    return a | 1;
+}
+
+struct Box {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(Vec2 p, float margin = 0.f) {
+        x0 = std::min(x0, p.x - margin), y0 = std::min(y0, p.y - margin);
+        x1 = std::max(x1, p.x + margin), y1 = std::max(y1, p.y + margin);
+    }
+    bool Empty() const { return !(x1 > x0 && y1 > y0); }
+};
+
+float Area(const PixelRect& r) { return r.width * r.height; }
+
+// Layers beyond the opaque one; each is a window-sized picture.
+constexpr std::size_t kMaxOverlays = 4;
+// Pixels a copied area must spare for a transparent layer to pay.
+constexpr float kOverlayGain = 2.f;
+
 }  // namespace
 
-void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double time, std::string_view language) {
-    data.height = device.OutputSize().y;
+PixelRect DrawListPainter::Enclosing(const Run& run) {
+    Box box;
+    for (int k = 0; k < run.areaCount; ++k) {
+        const PixelRect& r = run.areas[k];
+        box.Add({r.x, r.y}), box.Add({r.x + r.width, r.y + r.height});
+    }
+    if (box.Empty()) return {};
+    return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
+void DrawListPainter::ResetClip(RenderDevice& device) {
     data.clipping = false;
     device.SetClip(nullptr);
-    for (const DrawCommand& c : list) {
-        if (c.clipped != data.clipping || (c.clipped && !(c.clip == data.clip))) {
-            data.clipping = c.clipped;
-            data.clip = c.clip;
-            if (c.clipped) {
-                const PixelRect r{c.clip.x, data.height - (c.clip.y + c.clip.height), c.clip.width, c.clip.height};
-                device.SetClip(&r);
-            } else {
-                device.SetClip(nullptr);
-            }
+}
+
+void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double time, std::string_view language) {
+    const Vec2 size = device.OutputSize();
+    data.width = size.x;
+    data.height = size.y;
+    ResetClip(device);
+    if (!data.retained) {
+        for (const DrawCommand& c : list) PaintCommand(c, device, time, language);
+        ResetClip(device);
+        return;
+    }
+    const std::size_t n = list.Size();
+    data.hashes.resize(n);
+    data.same.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        data.hashes[i] = MovesWithTime(list[i]) ? 0 : HashOf(list[i]);
+        data.same[i] = data.hashes[i] != 0 &&
+                       std::binary_search(data.previous.begin(), data.previous.end(), data.hashes[i]);
+    }
+    data.previous.assign(data.hashes.begin(), data.hashes.end());
+    std::sort(data.previous.begin(), data.previous.end());
+
+    Hasher frame;
+    frame.Value(size);
+    frame.Text(language);
+    FindRuns(list, frame.Get());
+    std::size_t next = 0;
+    for (const Run& run : data.runs) {
+        for (; next < run.begin; ++next) PaintCommand(list[next], device, time, language);
+        PaintRun(list, run, device, time, language);
+        next = run.end;
+    }
+    for (; next < n; ++next) PaintCommand(list[next], device, time, language);
+    ResetClip(device);
+}
+
+void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
+    data.runs.clear();
+    const std::size_t n = list.Size();
+    const PixelRect screen{0.f, 0.f, data.width, data.height};
+    for (std::size_t i = 0; i < n;) {
+        if (!data.same[i]) {
+            ++i;
+            continue;
         }
-        switch (c.kind) {
-            case DrawKind::Sprite:
-            case DrawKind::Image:
-                Quad(c, device, time);
-                break;
-            case DrawKind::Text:
-                Text(c, device, language);
-                break;
-            case DrawKind::Line: {
-                data.mesh.Clear();
-                std::vector<Vec2> points;
-                points.reserve(c.points.size());
-                for (Vec2 p : c.points) points.push_back({p.x, data.height - p.y});
-                const float width = c.endWidth > 0.f ? (c.width + c.endWidth) * 0.5f : c.width;
-                mesh::AddLine(data.mesh, points, width, c.color, c.endColor);
-                device.DrawMesh(data.mesh, c.texture.empty() ? 0 : device.Texture(c.texture));
+        Run run;
+        run.begin = i;
+        std::uint64_t key = Mix(frameKey, i == 0 ? 1 : 2);
+        for (; i < n && data.same[i]; ++i) key = Mix(key, data.hashes[i]);
+        run.end = i;
+        run.key = key;
+        if (run.begin == 0) {
+            // Stands for the clear too: worth it once it spares one window of pixels.
+            for (std::size_t k = run.begin; k < run.end; ++k) run.saved += Area(Bounds(list[k]));
+            run.areas[0] = screen;
+            run.areaCount = 1;
+            run.cost = Area(screen);
+            if (run.saved >= run.cost) data.runs.push_back(run);
+            continue;
+        }
+        if (!data.overlays || run.end - run.begin < 2) continue;
+        Gather(list, run);
+        if (run.areaCount > 0 && run.saved >= kOverlayGain * run.cost) data.runs.push_back(run);
+    }
+    // Keep the opaque run and the transparent runs that spare the most.
+    const bool base = !data.runs.empty() && data.runs.front().begin == 0;
+    const auto overlays = data.runs.begin() + (base ? 1 : 0);
+    if (static_cast<std::size_t>(data.runs.end() - overlays) > kMaxOverlays) {
+        std::sort(overlays, data.runs.end(),
+                  [](const Run& a, const Run& b) { return a.saved - a.cost > b.saved - b.cost; });
+        data.runs.erase(overlays + kMaxOverlays, data.runs.end());
+        std::sort(overlays, data.runs.end(), [](const Run& a, const Run& b) { return a.begin < b.begin; });
+    }
+
+    // A run that a layer already holds is copied from it; the others take a
+    // layer no run of this frame needs.
+    data.layers.resize(kMaxOverlays + 1);
+    for (Layer& l : data.layers) l.claimed = false;
+    for (const Run& run : data.runs)
+        for (Layer& l : data.layers)
+            if (!l.claimed && l.key == run.key) {
+                l.claimed = true;
                 break;
             }
-            case DrawKind::Particles: {
-                data.mesh.Clear();
-                const auto tex = c.texture.empty() ? 0 : device.Texture(c.texture);
-                Vec2 size = device.TextureSize(tex);
-                if (size.x <= 0.f || size.y <= 0.f) size = {1.f, 1.f};
-                for (const DrawParticle& p : c.particles)
-                    mesh::AddQuad(data.mesh, Placement2D::Trs({p.position.x, data.height - p.position.y}, p.rotation,
-                                                           {p.size / size.x, p.size / size.y}),
-                                  size, {0.5f, 0.5f}, Times(p.color, c.color));
-                device.DrawMesh(data.mesh, tex);
-                break;
+}
+
+void DrawListPainter::PaintRun(const DrawList& list, const Run& run, RenderDevice& device, double time,
+                               std::string_view language) {
+    int slot = -1;
+    for (std::size_t i = 0; i < data.layers.size() && slot < 0; ++i)
+        if (data.layers[i].key == run.key) slot = static_cast<int>(i);
+    const bool opaque = run.begin == 0;
+    if (slot < 0) {
+        for (std::size_t i = 0; i < data.layers.size() && slot < 0; ++i)
+            if (!data.layers[i].claimed) slot = static_cast<int>(i);
+        if (slot < 0) slot = 0;  // cannot happen: one layer per run
+        Layer& layer = data.layers[slot];
+        layer.claimed = true;
+        layer.key = 0;
+        ResetClip(device);
+        if (!device.BeginLayer(slot, opaque, Enclosing(run))) {
+            if (!opaque) data.overlays = false;
+            for (std::size_t i = run.begin; i < run.end; ++i) PaintCommand(list[i], device, time, language);
+            return;
+        }
+        for (std::size_t i = run.begin; i < run.end; ++i) PaintCommand(list[i], device, time, language);
+        ResetClip(device);
+        device.EndLayer();
+        layer.key = run.key;
+    }
+    for (int k = 0; k < run.areaCount; ++k) device.DrawLayer(slot, run.areas[k]);
+}
+
+void DrawListPainter::Gather(const DrawList& list, Run& run) const {
+    Box boxes[kMaxAreas + 1];
+    int count = 0;
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    const auto merge = [](Box& into, const Box& b) {
+        into.x0 = std::min(into.x0, b.x0), into.y0 = std::min(into.y0, b.y0);
+        into.x1 = std::max(into.x1, b.x1), into.y1 = std::max(into.y1, b.y1);
+    };
+    const auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+        const PixelRect r = Bounds(list[i]);
+        if (r.width <= 0.f || r.height <= 0.f) continue;
+        run.saved += Area(r);
+        // Whole pixels, so areas that do not overlap share no pixel.
+        boxes[count++] = {std::floor(r.x), std::floor(r.y), std::ceil(r.x + r.width), std::ceil(r.y + r.height)};
+        // Merge until no two overlap and there is room for the next.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (int a = 0; a < count && !merged; ++a)
+                for (int b = a + 1; b < count && !merged; ++b)
+                    if (overlap(boxes[a], boxes[b])) {
+                        merge(boxes[a], boxes[b]);
+                        boxes[b] = boxes[--count];
+                        merged = true;
+                    }
+            if (!merged && count > kMaxAreas) {
+                // The pair whose union adds the fewest pixels.
+                int bestA = 0, bestB = 1;
+                float best = 1e30f;
+                for (int a = 0; a < count; ++a)
+                    for (int b = a + 1; b < count; ++b) {
+                        Box u = boxes[a];
+                        merge(u, boxes[b]);
+                        const float grow = area(u) - area(boxes[a]) - area(boxes[b]);
+                        if (grow < best) best = grow, bestA = a, bestB = b;
+                    }
+                merge(boxes[bestA], boxes[bestB]);
+                boxes[bestB] = boxes[--count];
+                merged = true;
             }
         }
     }
-    device.SetClip(nullptr);
+    run.areaCount = count;
+    run.cost = 0.f;
+    for (int k = 0; k < count; ++k) {
+        run.areas[k] = {boxes[k].x0, boxes[k].y0, boxes[k].x1 - boxes[k].x0, boxes[k].y1 - boxes[k].y0};
+        run.cost += area(boxes[k]);
+    }
+}
+
+PixelRect DrawListPainter::Bounds(const DrawCommand& c) const {
+    Box box;
+    const auto flip = [&](Vec2 p) { return Vec2{p.x, data.height - p.y}; };
+    switch (c.kind) {
+        case DrawKind::Sprite:
+        case DrawKind::Image:
+            for (Vec2 q : c.quad) box.Add(flip(q), 2.f);
+            break;
+        case DrawKind::Text: {
+            // Glyphs may reach past the laid-out boxes (overhangs, a measure
+            // of a font other than the layout's): a size's margin all round.
+            const float m = std::max(c.fontSize, 8.f) + 2.f;
+            for (Vec2 q : c.quad) box.Add(flip(q), m);
+            for (const DrawTextLine& l : c.lines) {
+                box.Add(flip(l.origin), m);
+                box.Add(flip({l.origin.x + l.width, l.origin.y + c.fontSize * 1.5f}), m);
+            }
+            break;
+        }
+        case DrawKind::Line: {
+            const float m = std::max(c.width, c.endWidth) + 2.f;
+            for (Vec2 p : c.points) box.Add(flip(p), m);
+            break;
+        }
+        case DrawKind::Particles:
+            for (const DrawParticle& p : c.particles) box.Add(flip(p.position), p.size + 2.f);
+            break;
+    }
+    if (c.clipped) {
+        const float top = data.height - (c.clip.y + c.clip.height);
+        box.x0 = std::max(box.x0, c.clip.x), box.x1 = std::min(box.x1, c.clip.x + c.clip.width);
+        box.y0 = std::max(box.y0, top), box.y1 = std::min(box.y1, top + c.clip.height);
+    }
+    box.x0 = std::max(box.x0, 0.f), box.y0 = std::max(box.y0, 0.f);
+    box.x1 = std::min(box.x1, data.width), box.y1 = std::min(box.y1, data.height);
+    if (box.Empty()) return {};
+    return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+}
+
+void DrawListPainter::PaintCommand(const DrawCommand& c, RenderDevice& device, double time,
+                                   std::string_view language) {
+    if (c.clipped != data.clipping || (c.clipped && !(c.clip == data.clip))) {
+        data.clipping = c.clipped;
+        data.clip = c.clip;
+        if (c.clipped) {
+            const PixelRect r{c.clip.x, data.height - (c.clip.y + c.clip.height), c.clip.width, c.clip.height};
+            device.SetClip(&r);
+        } else {
+            device.SetClip(nullptr);
+        }
+    }
+    switch (c.kind) {
+        case DrawKind::Sprite:
+        case DrawKind::Image:
+            Quad(c, device, time);
+            break;
+        case DrawKind::Text:
+            Text(c, device, language);
+            break;
+        case DrawKind::Line: {
+            data.mesh.Clear();
+            data.points.clear();
+            for (Vec2 p : c.points) data.points.push_back({p.x, data.height - p.y});
+            const float width = c.endWidth > 0.f ? (c.width + c.endWidth) * 0.5f : c.width;
+            mesh::AddLine(data.mesh, data.points, width, c.color, c.endColor);
+            device.DrawMesh(data.mesh, c.texture.empty() ? 0 : device.Texture(c.texture));
+            break;
+        }
+        case DrawKind::Particles: {
+            data.mesh.Clear();
+            const auto tex = c.texture.empty() ? 0 : device.Texture(c.texture);
+            Vec2 size = device.TextureSize(tex);
+            if (size.x <= 0.f || size.y <= 0.f) size = {1.f, 1.f};
+            for (const DrawParticle& p : c.particles)
+                mesh::AddQuad(data.mesh, Placement2D::Trs({p.position.x, data.height - p.position.y}, p.rotation,
+                                                       {p.size / size.x, p.size / size.y}),
+                              size, {0.5f, 0.5f}, Times(p.color, c.color));
+            device.DrawMesh(data.mesh, tex);
+            break;
+        }
+    }
 }
 
 void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double time) {
@@ -98,7 +397,7 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
     const MaterialProperties& props = c.properties;
     data.mesh.Clear();
 
-    if (NameIs(c.material, "Liquid") || (props.Has("_FillAmount") && !NameIs(c.material, "RadialFill"))) {
+    if (DrawsLiquid(c)) {
         LiquidProperties l;
         const char* colours[4] = {"_Color1", "_Color2", "_Color3", "_Color4"};
         const char* ranges[3] = {"_Float0", "_Float1", "_Float2"};
@@ -160,12 +459,14 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
 }
 
 void DrawListPainter::Text(const DrawCommand& c, RenderDevice& device, std::string_view language) {
-    TextStyle style;
+    // Kept between calls so its strings keep their storage.
+    TextStyle& style = data.style;
     // A font is a file path, or a name the font table knows ("default" and
     // unknown names give the default faces); no font: the language's.
     const bool file = c.font.size() > 4 && c.font.compare(c.font.size() - 4, 4, ".ttf") == 0;
-    style.fontFile = file ? c.font : std::string();
-    style.language = std::string(!file && !c.font.empty() ? std::string_view(c.font) : language);
+    if (file) style.fontFile.assign(c.font);
+    else style.fontFile.clear();
+    style.language.assign(!file && !c.font.empty() ? std::string_view(c.font) : language);
     style.face = FaceOf(c.fontStyle);
     style.sizePixels = c.fontSize;
     style.color = c.color;

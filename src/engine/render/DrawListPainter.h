@@ -12,6 +12,17 @@
 //                 clockwise unless "_Float1" is 0
 // Anything else draws as a plain textured, tinted quad. Command colours
 // multiply every material's colours.
+//
+// Retained drawing: a run of commands that are the same as in the frame
+// before (backgrounds, panels, texts that did not change) is painted once
+// into one of the device's layers and copied from there while it stays the
+// same; what moves is painted every frame between them. A run starting at
+// the first command takes an opaque layer (the whole frame up to its end);
+// later runs take transparent layers copied only over the area they cover,
+// and only when they save more drawing than the copy costs.
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh2D.h"
@@ -23,15 +34,52 @@ class DrawListPainter {
 public:
     // `language` picks fonts for text whose command names no font file.
     void Paint(const DrawList& list, RenderDevice& device, double timeSeconds, std::string_view language = "en");
+    // On by default. Off, every command is painted every frame: the picture
+    // the retained one must match.
+    void SetRetained(bool on) { data.retained = on; }
 
 private:
+    // A run of commands unchanged since the frame before, kept in a layer.
+    static constexpr int kMaxAreas = 6;
+    struct Run {
+        std::size_t begin = 0, end = 0;
+        PixelRect areas[kMaxAreas];  // window pixels it covers, apart
+        int areaCount = 0;
+        float cost = 0.f;    // pixels of those areas
+        float saved = 0.f;   // pixels its commands cover, summed
+        std::uint64_t key = 0;
+    };
+    struct Layer {
+        std::uint64_t key = 0;  // 0: holds nothing
+        bool claimed = false;
+    };
+
+    void PaintCommand(const DrawCommand& c, RenderDevice& device, double time, std::string_view language);
+    void ResetClip(RenderDevice& device);
+    void FindRuns(const DrawList& list, std::uint64_t frameKey);
+    // Gathers the run's command bounds into at most kMaxAreas rectangles
+    // that do not overlap (a pixel copied twice would blend twice).
+    void Gather(const DrawList& list, Run& run) const;
+    void PaintRun(const DrawList& list, const Run& run, RenderDevice& device, double time, std::string_view language);
+    PixelRect Bounds(const DrawCommand& c) const;
+    static PixelRect Enclosing(const Run& run);
     void Quad(const DrawCommand& c, RenderDevice& device, double time);
     void Text(const DrawCommand& c, RenderDevice& device, std::string_view language);
     struct Data {
         Mesh2D mesh;
+        std::vector<Vec2> points;
+        TextStyle style;
+        float width = 0.f;
         float height = 0.f;
         bool clipping = false;
         ScreenRect clip;
+        bool retained = true;
+        bool overlays = true;  // the device keeps transparent layers
+        std::vector<std::uint64_t> hashes;    // this frame's, per command; 0 never repeats
+        std::vector<std::uint64_t> previous;  // the frame before's, sorted
+        std::vector<char> same;
+        std::vector<Run> runs;
+        std::vector<Layer> layers;
     } data;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace engine {
 
@@ -18,7 +20,28 @@ struct HalfPlane {
     float At(Vec2 p) const { return a * p.x + b * p.y + c; }
 };
 
-using Poly = std::vector<Vec2>;
+// A convex piece of the interior. A row's four corners cut by at most five
+// lines never reach more corners than this, and a fixed array keeps drawing
+// a liquid free of allocation.
+struct Poly {
+    static constexpr std::size_t kMaxCorners = 16;
+    Vec2 corners[kMaxCorners];
+    std::size_t count = 0;
+
+    Poly() = default;
+    Poly(std::initializer_list<Vec2> points) {
+        for (Vec2 p : points) push_back(p);
+    }
+    void clear() { count = 0; }
+    void push_back(Vec2 p) {
+        if (count < kMaxCorners) corners[count++] = p;
+    }
+    std::size_t size() const { return count; }
+    const Vec2& operator[](std::size_t i) const { return corners[i]; }
+    const Vec2* begin() const { return corners; }
+    const Vec2* end() const { return corners + count; }
+    void swap(Poly& other) { std::swap(*this, other); }
+};
 
 // Where an edge crosses a line is worked out from the edge's lower-left end
 // whichever way the polygon runs, so two pieces sharing an edge get the very

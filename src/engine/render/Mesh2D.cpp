@@ -73,7 +73,10 @@ void AddNineSlice(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot, 
 
 void AddLine(Mesh2D& out, const std::vector<Vec2>& pts, float width, Color from, Color to) {
     if (pts.size() < 2 || width <= 0.f) return;
-    std::vector<float> along(pts.size(), 0.f);
+    // Drawn every frame for every stream: the working rows keep their storage.
+    thread_local std::vector<float> along;
+    thread_local std::vector<Vec2> left, right;
+    along.assign(pts.size(), 0.f);
     for (std::size_t i = 1; i < pts.size(); ++i) {
         const Vec2 d = pts[i] - pts[i - 1];
         along[i] = along[i - 1] + std::sqrt(d.x * d.x + d.y * d.y);
@@ -85,7 +88,8 @@ void AddLine(Mesh2D& out, const std::vector<Vec2>& pts, float width, Color from,
         return l > 1e-6f ? Vec2{-d.y / l, d.x / l} : Vec2{0.f, 0.f};
     };
     const float half = width * 0.5f;
-    std::vector<Vec2> left(pts.size()), right(pts.size());
+    left.assign(pts.size(), {});
+    right.assign(pts.size(), {});
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Vec2 n;
         if (i == 0) n = normal(0, 1);
@@ -135,7 +139,8 @@ void AddRadialFill(Mesh2D& out, const Placement2D& place, Vec2 size, Vec2 pivot,
     };
     const float sweep = 360.f * amount * (clockwise ? 1.f : -1.f);
     // Sample the sweep finely and through every corner so edges stay straight.
-    std::vector<float> angles;
+    thread_local std::vector<float> angles;
+    angles.clear();
     const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 10.f)));
     for (int i = 0; i <= steps; ++i) angles.push_back(startDegrees + sweep * i / steps);
     const float cornerDeg = std::atan2(c.x, c.y) / kDegToRad;

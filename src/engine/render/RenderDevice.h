@@ -51,6 +51,22 @@ public:
     // Width and height the text would take unwrapped; zero when its font is missing.
     virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
     virtual Vec2 OutputSize() const = 0;
+
+    // Layers: pictures of parts of the window kept between frames, so
+    // drawing that did not change is painted once and then copied.
+    // BeginLayer sends drawing into layer `slot`, made to hold the window's
+    // `area` (what falls outside is lost), and clears it: an opaque layer to
+    // the colour of the last Clear (it stands for the whole frame from the
+    // clear on), any other to transparent. False when the device keeps no
+    // layers of that kind; drawing then stays on the window. DrawLayer puts
+    // the `area` (within the one it was made for) of a layer on the window,
+    // at the same place, as if what was drawn into it had been drawn there.
+    virtual bool BeginLayer(int slot, bool opaque, const PixelRect& area) {
+        (void)slot, (void)opaque, (void)area;
+        return false;
+    }
+    virtual void EndLayer() {}
+    virtual void DrawLayer(int slot, const PixelRect& area) { (void)slot, (void)area; }
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kTextCacheLimit = 512;
 constexpr std::int64_t kTextIdleFrames = 120;  // unused this long: freed
+constexpr std::int64_t kTextSweepFrames = 30;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -56,13 +57,17 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         snapToPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        flipLayers_ = info.name && std::strncmp(info.name, "opengl", 6) == 0;
     }
     ~SdlDevice() override {
         for (auto& t : textures_)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : text_) SDL_DestroyTexture(t.texture);
-        for (auto& [k, f] : openFonts_)
-            if (f) TTF_CloseFont(f);
+        for (auto& l : layers_)
+            if (l.texture) SDL_DestroyTexture(l.texture);
+        for (auto& [file, sizes] : openFonts_)
+            for (auto& [size, f] : sizes)
+                if (f) TTF_CloseFont(f);
     }
 
     TextureId Texture(std::string_view name) override {
@@ -99,7 +104,19 @@ public:
         return id > 0 && id < static_cast<int>(textures_.size()) ? textures_[id].profile : none;
     }
 
+    // The window's clear waits for the first thing drawn on it: an opaque
+    // layer copied over the whole window holds the clear colour already, and
+    // filling the window twice is a frame's worth of pixels for nothing.
     void Clear(Color c) override {
+        clearColor_ = c;
+        clearPending_ = true;
+    }
+
+    // Before drawing on the window (or reading or showing it).
+    void ClearIfPending() {
+        if (!clearPending_ || painting_) return;
+        clearPending_ = false;
+        const Color c = clearColor_;
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderClear(renderer_);
     }
@@ -118,6 +135,10 @@ public:
         const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
         const int x1 = static_cast<int>(std::ceil(r->x + r->width)), y1 = static_cast<int>(std::ceil(r->y + r->height));
         SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (painting_) {
+            rect.x -= painting_->x, rect.y -= painting_->y;
+            if (painting_->flipped) rect.y = painting_->h - rect.y - rect.h;
+        }
         // SDL treats an empty clip as "no clip"; an empty mask must hide everything.
         if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};
         SDL_RenderSetClipRect(renderer_, &rect);
@@ -131,17 +152,18 @@ public:
         if (style.align == TextAlign::Centre) x = (box.x - t->w) * 0.5f;
         if (style.align == TextAlign::Right) x = box.x - t->w;
         const float y = (box.y - t->h) * 0.5f;
-        Mesh2D quad;
         const Placement2D at{place.Apply({x, y}), place.ax, place.ay};
-        mesh::AddQuad(quad, at, {float(t->w), float(t->h)}, {0.f, 0.f}, style.color);
-        Submit(t->texture, quad);
+        textQuad_.Clear();
+        mesh::AddQuad(textQuad_, at, {float(t->w), float(t->h)}, {0.f, 0.f}, style.color);
+        Submit(t->texture, textQuad_);
     }
 
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override {
         TTF_Font* font = Font(style);
         if (!font || utf8.empty()) return {};
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+        scratchText_.assign(utf8);  // NUL-terminated, in storage kept between calls
+        TTF_SizeUTF8(font, scratchText_.c_str(), &w, &h);
         return {float(w), float(h)};
     }
 
@@ -156,10 +178,78 @@ public:
         return {float(w), float(h)};
     }
 
-    // Frees text nobody drew for a while, so changing numbers don't pile up.
+    bool BeginLayer(int slot, bool opaque, const PixelRect& area) override {
+        if (slot < 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+        if (static_cast<std::size_t>(slot) >= layers_.size()) layers_.resize(slot + 1);
+        Layer& l = layers_[slot];
+        int ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        const SDL_Rect want = WholePixels(area, ww, wh);
+        if (want.w <= 0 || want.h <= 0) return false;
+        // Kept while it holds the area and is not far larger: a layer covers
+        // only what its run draws.
+        const bool fits = l.texture && l.w >= want.w && l.h >= want.h && l.w * l.h <= 2 * want.w * want.h + 64 * 64;
+        if (l.texture && !fits) {
+            SDL_DestroyTexture(l.texture);
+            l.texture = nullptr;
+        }
+        if (!l.texture) {
+            const int w = std::min(ww, (want.w + 31) / 32 * 32), h = std::min(wh, (want.h + 31) / 32 * 32);
+            l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!l.texture) return false;
+            l.w = w, l.h = h;
+            SDL_SetTextureScaleMode(l.texture, SDL_ScaleModeNearest);  // copied pixel for pixel
+        }
+        // What was drawn into a cleared layer with ordinary blending holds
+        // colours already multiplied by their alpha: over the window it goes
+        // with "one, one minus source alpha", which gives exactly the pixels
+        // drawing straight onto the window would. An opaque layer replaces.
+        const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(l.texture, opaque ? SDL_BLENDMODE_NONE : over) != 0) return false;
+        if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+        l.x = std::min(want.x, ww - l.w), l.y = std::min(want.y, wh - l.h);
+        l.flipped = flipLayers_;
+        l.opaque = opaque;
+        painting_ = &l;
+        const Color c = opaque ? clearColor_ : Color{0.f, 0.f, 0.f, 0.f};
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderClear(renderer_);
+        return true;
+    }
+
+    void EndLayer() override {
+        painting_ = nullptr;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+
+    void DrawLayer(int slot, const PixelRect& area) override {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= layers_.size() || !layers_[slot].texture) return;
+        const Layer& l = layers_[slot];
+        SDL_Rect r = WholePixels(area, l.x + l.w, l.y + l.h);
+        const int x0 = std::max(r.x, l.x), y0 = std::max(r.y, l.y);
+        r = {x0, y0, r.x + r.w - x0, r.y + r.h - y0};
+        if (r.w <= 0 || r.h <= 0) return;
+        int ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+        if (l.opaque && r.x == 0 && r.y == 0 && r.w == ww && r.h == wh) clearPending_ = false;
+        ClearIfPending();
+        const int tx = r.x - l.x, ty = r.y - l.y;
+        if (!l.flipped) {
+            const SDL_Rect from{tx, ty, r.w, r.h};
+            SDL_RenderCopy(renderer_, l.texture, &from, &r);
+            return;
+        }
+        const SDL_Rect from{tx, l.h - ty - r.h, r.w, r.h};
+        SDL_RenderCopyEx(renderer_, l.texture, &from, &r, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    }
+
+    // Frees text nobody drew for a while, so changing numbers (a loading
+    // percentage, a counter running up) don't pile up: each is a texture.
     void EndFrame() {
         ++frame_;
-        if (text_.size() < kTextCacheLimit / 2) return;
+        if (frame_ % kTextSweepFrames != 0 && text_.size() <= kTextCacheLimit) return;
         for (auto it = text_.begin(); it != text_.end();) {
             if (frame_ - it->second.lastUsed > kTextIdleFrames || text_.size() > kTextCacheLimit) {
                 SDL_DestroyTexture(it->second.texture);
@@ -171,6 +261,23 @@ public:
     }
 
 private:
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;      // the texture's size
+        int x = 0, y = 0;      // the window pixel its top-left holds
+        bool flipped = false;  // painted upside down
+        bool opaque = false;
+    };
+
+    // The whole pixels `r` touches, within (0, 0)..(w, h).
+    static SDL_Rect WholePixels(const PixelRect& r, int w, int h) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, w);
+        const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, h);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.width)), 0, w);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.height)), 0, h);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
     // The software renderer truncates positions to whole pixels, and turns
     // any two consecutive triangles it takes for an upright rectangle into
     // one copy whose top and height it truncates apart. Fractional
@@ -184,11 +291,16 @@ private:
     // goes in alone, where nothing can be merged. Accelerated renderers
     // rasterise fractional positions exactly and get the mesh as it is.
     void Submit(SDL_Texture* tex, const Mesh2D& mesh) {
+        ClearIfPending();
         scratch_.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const Vertex& v = mesh.vertices[i];
-            const Vec2 p = snapToPixels_ ? Vec2{std::floor(v.position.x + 0.5f), std::floor(v.position.y + 0.5f)}
-                                         : v.position;
+            Vec2 p = snapToPixels_ ? Vec2{std::floor(v.position.x + 0.5f), std::floor(v.position.y + 0.5f)}
+                                   : v.position;
+            if (painting_) {
+                p.x -= float(painting_->x), p.y -= float(painting_->y);
+                if (painting_->flipped) p.y = float(painting_->h) - p.y;
+            }
             scratch_[i] = {{p.x, p.y},
                            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                            {v.uv.x, v.uv.y}};
@@ -257,21 +369,26 @@ private:
     TTF_Font* Font(const TextStyle& style) {
         const std::string& file = FontFile(style);
         const int size = std::max(1, static_cast<int>(std::lround(style.sizePixels)));
-        const auto key = std::make_pair(file, size);
-        auto it = openFonts_.find(key);
-        if (it != openFonts_.end()) return it->second;
+        auto& sizes = openFonts_[file];  // by file, then size: a lookup copies no path
+        auto it = sizes.find(size);
+        if (it != sizes.end()) return it->second;
         TTF_Font* font = TTF_OpenFont(file.c_str(), size);
         if (!font && badFonts_.insert(file).second)
             LogError("Font file \"" + file + "\" could not be opened: " + TTF_GetError() + "; its text is not drawn");
-        openFonts_.emplace(key, font);
+        sizes.emplace(size, font);
         return font;
     }
 
     const TextEntry* Text(std::string_view utf8, const TextStyle& style, int wrapWidth) {
         TTF_Font* font = Font(style);
         if (!font) return nullptr;
-        TextKey key{FontFile(style), static_cast<int>(std::lround(style.sizePixels)), style.wrap,
-                    wrapWidth, std::string(utf8)};
+        // The key is filled in place, so finding a text drawn before allocates nothing.
+        TextKey& key = lookup_;
+        key.font.assign(FontFile(style));
+        key.size = static_cast<int>(std::lround(style.sizePixels));
+        key.wrap = style.wrap;
+        key.wrapWidth = wrapWidth;
+        key.text.assign(utf8);
         auto it = text_.find(key);
         if (it == text_.end()) {
             const SDL_Color white{255, 255, 255, 255};
@@ -286,7 +403,7 @@ private:
             SDL_FreeSurface(s);
             if (!e.texture) return nullptr;
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-            it = text_.emplace(std::move(key), e).first;
+            it = text_.emplace(key, e).first;
         }
         it->second.lastUsed = frame_;
         return &it->second;
@@ -345,12 +462,24 @@ private:
     FontTable fonts_;
     std::vector<TextureEntry> textures_;
     std::map<std::string, TextureId, std::less<>> byName_;
-    std::map<std::pair<std::string, int>, TTF_Font*> openFonts_;
+    std::map<std::string, std::map<int, TTF_Font*>> openFonts_;
     std::set<std::string> badFonts_;
     std::map<TextKey, TextEntry> text_;
     std::vector<SDL_Vertex> scratch_;
+    TextKey lookup_;
+    std::string scratchText_;
+    Mesh2D textQuad_;
+    std::vector<Layer> layers_;
+    Color clearColor_;
     std::int64_t frame_ = 0;
     bool snapToPixels_ = false;
+    // OpenGL keeps a window's rows bottom first and a texture's top first,
+    // so a layer painted the right way up rasterises every edge that falls
+    // exactly on a pixel's centre on the other side of it. Painted upside
+    // down (and copied back flipped), a layer gets the window's very pixels.
+    bool flipLayers_ = false;
+    const Layer* painting_ = nullptr;  // the layer drawing goes into
+    bool clearPending_ = false;
 };
 
 // Lays text out with the same fonts the device draws it with.
@@ -605,6 +734,7 @@ void SdlBackend::Present(const Time& time) {
         else LogInfo("Screenshot written to " + d.settings.screenshotPath);
         if (d.app) d.app->RequestQuit();
     }
+    d.device->ClearIfPending();
     SDL_RenderPresent(d.renderer);
     d.device->EndFrame();
     // Vertical sync paces the frames when it works; otherwise wait for the
@@ -649,6 +779,7 @@ int SdlBackend::FramesPresented() const { return data->presented; }
 std::vector<unsigned char> SdlBackend::ReadPixels(int& width, int& height) {
     SDL_GetRendererOutputSize(data->renderer, &width, &height);
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    data->device->ClearIfPending();
     SDL_RenderSetClipRect(data->renderer, nullptr);
     if (SDL_RenderReadPixels(data->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
         LogError(std::string("Cannot read the frame: ") + SDL_GetError());

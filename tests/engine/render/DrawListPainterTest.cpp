@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     };
     std::vector<Draw> draws;
     std::vector<TextDraw> texts;
+    // With layers on: what happened to them, in order ("paint 0 opaque",
+    // "copy 1 at 10,20 30x40"), and how many draws went into a layer.
+    bool keepsLayers = false;
+    std::vector<std::string> layerLog;
+    int drawsIntoLayers = 0;
+    bool inLayer = false;
     std::map<std::string, TextureId, std::less<>> known{{"mask", 1}, {"panel", 2}};
     InteriorProfile profile = InteriorProfile::Box(20.f, 40.f);
     bool clipped = false;
@@ -40,7 +47,27 @@ public:
     Vec2 TextureSize(TextureId id) const override { return id == 1 ? Vec2{20, 40} : id == 2 ? Vec2{64, 64} : Vec2{}; }
     const InteriorProfile& MaskProfile(TextureId) override { return profile; }
     void Clear(Color) override {}
-    void DrawMesh(const Mesh2D& mesh, TextureId texture) override { draws.push_back({mesh, texture, clipped, clip}); }
+    void DrawMesh(const Mesh2D& mesh, TextureId texture) override {
+        draws.push_back({mesh, texture, clipped, clip});
+        drawsIntoLayers += inLayer ? 1 : 0;
+    }
+    bool BeginLayer(int slot, bool opaque, const PixelRect&) override {
+        if (!keepsLayers) return false;
+        inLayer = true;
+        layerLog.push_back("paint " + std::to_string(slot) + (opaque ? " opaque" : ""));
+        return true;
+    }
+    void EndLayer() override { inLayer = false; }
+    void DrawLayer(int slot, const PixelRect& r) override {
+        char text[96];
+        std::snprintf(text, sizeof text, "copy %d at %g,%g %gx%g", slot, r.x, r.y, r.width, r.height);
+        layerLog.push_back(text);
+    }
+    void NextFrame() {
+        draws.clear();
+        layerLog.clear();
+        drawsIntoLayers = 0;
+    }
     void SetClip(const PixelRect* r) override {
         clipped = r != nullptr;
         if (r) clip = *r;
@@ -217,6 +244,99 @@ TEST(DrawListPainter, LinesAndParticles) {
     EXPECT_NEAR(meshtest::Area(d.draws[1].mesh), 64.f + 16.f, 0.1f);
     EXPECT_EQ(d.draws[1].mesh.vertices[0].color, (Color{1, 1, 0, 0.5f}));
     EXPECT_EQ(d.draws[1].texture, 2);
+}
+
+// A background, two small stacks (a panel, an icon, a frame) side by side and
+// a stack far below them, all still; a panel in the middle that moves every
+// frame; a waving liquid.
+DrawList LayeredFrame(float moving) {
+    DrawList list;
+    DrawCommand& bg = list.Add(DrawKind::Image);
+    bg.texture = "panel";
+    Rect(bg, 0.f, 0.f, 200.f, 100.f);
+    DrawCommand& mover = list.Add(DrawKind::Image);
+    Rect(mover, moving, 40.f, 10.f, 10.f);
+    const auto stack = [&](float x, float y, float w, float h) {
+        for (const char* texture : {"panel", "mask", "panel"}) {
+            DrawCommand& c = list.Add(DrawKind::Image);
+            c.texture = texture;
+            Rect(c, x, y, w, h);
+        }
+    };
+    stack(20.f, 70.f, 20.f, 20.f);
+    stack(50.f, 70.f, 20.f, 20.f);
+    stack(150.f, 2.f, 40.f, 10.f);
+    DrawCommand& liquid = list.Add(DrawKind::Sprite);
+    liquid.texture = "mask";
+    liquid.material = "Liquid";
+    liquid.properties.SetColor("_Color1", {1, 0, 0, 1});
+    liquid.properties.SetVector("_Wave", {2.f, 0.1f, 1.f, 0.f});
+    Rect(liquid, 100.f, 0.f, 20.f, 40.f);
+    return list;
+}
+
+TEST(DrawListPainter, KeepsWhatStaysTheSameInLayers) {
+    RecordingDevice d;
+    d.keepsLayers = true;
+    DrawListPainter painter;
+    const std::size_t commands = LayeredFrame(0.f).Size();
+
+    // The first frame knows nothing from before: all painted on the window.
+    painter.Paint(LayeredFrame(0.f), d, 0.0);
+    EXPECT_TRUE(d.layerLog.empty());
+    EXPECT_EQ(d.draws.size(), commands);
+
+    // The second: the background goes into the opaque layer (it spares a
+    // whole window), the three still stacks after the mover into a
+    // transparent one copied over their own areas (margins for edges), not
+    // the gaps between them; the mover and the liquid are painted every frame.
+    const std::vector<std::string> copies = {"copy 0 at 0,0 200x100", "copy 1 at 18,8 24x24", "copy 1 at 48,8 24x24",
+                                             "copy 1 at 148,86 44x14"};
+    d.NextFrame();
+    painter.Paint(LayeredFrame(1.f), d, 0.1);
+    EXPECT_EQ(d.layerLog, (std::vector<std::string>{"paint 0 opaque", copies[0], "paint 1", copies[1], copies[2],
+                                                    copies[3]}));
+    EXPECT_EQ(d.drawsIntoLayers, 10);
+    EXPECT_EQ(d.draws.size(), commands);
+
+    // The third: copied, nothing painted into them again.
+    d.NextFrame();
+    painter.Paint(LayeredFrame(2.f), d, 0.2);
+    EXPECT_EQ(d.layerLog, copies);
+    EXPECT_EQ(d.draws.size(), 2u);  // the mover and the liquid
+
+    // An icon of the first stack changes: that frame it and the panel under
+    // it are painted on the window and the rest of the run forms a new
+    // layer; the frame after, the whole run is one layer again.
+    const auto changed = [](float moving) {
+        DrawList list = LayeredFrame(moving);
+        const_cast<DrawCommand&>(list[3]).color = {0.5f, 0.5f, 0.5f, 1.f};
+        return list;
+    };
+    d.NextFrame();
+    painter.Paint(changed(3.f), d, 0.3);
+    EXPECT_EQ(d.drawsIntoLayers, 7);
+    EXPECT_EQ(d.draws.size(), commands - 1);  // all but the background
+    d.NextFrame();
+    painter.Paint(changed(4.f), d, 0.4);
+    EXPECT_EQ(d.drawsIntoLayers, 9);
+
+    // Off: every command on the window, every frame.
+    painter.SetRetained(false);
+    d.NextFrame();
+    painter.Paint(changed(5.f), d, 0.5);
+    EXPECT_TRUE(d.layerLog.empty());
+    EXPECT_EQ(d.draws.size(), commands);
+}
+
+TEST(DrawListPainter, WithoutLayersPaintsEverythingEveryFrame) {
+    RecordingDevice d;  // keeps no layers
+    DrawListPainter painter;
+    for (int frame = 0; frame < 3; ++frame) {
+        d.NextFrame();
+        painter.Paint(LayeredFrame(0.f), d, frame * 0.1);
+        EXPECT_EQ(d.draws.size(), LayeredFrame(0.f).Size());
+    }
 }
 
 }  // namespace
