@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/LiquidMesh.h"
+#include "engine/render/RuntimeSprites.h"
 
 namespace engine {
 
@@ -158,6 +159,9 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     Hasher frame;
     frame.Value(size);
     frame.Text(language);
+    // A run-time sprite registered again under its name keeps every command
+    // the same while its pixels change: any such change repaints the layers.
+    frame.Value(RuntimeSprites::Main().Generation());
     FindRuns(list, frame.Get());
     std::size_t next = 0;
     for (const Run& run : data.runs) {

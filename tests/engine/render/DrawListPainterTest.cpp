@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/MeshTestUtil.h"
+#include "engine/render/RuntimeSprites.h"
 
 namespace engine {
 namespace {
@@ -327,6 +328,27 @@ TEST(DrawListPainter, KeepsWhatStaysTheSameInLayers) {
     painter.Paint(changed(5.f), d, 0.5);
     EXPECT_TRUE(d.layerLog.empty());
     EXPECT_EQ(d.draws.size(), commands);
+}
+
+TEST(DrawListPainter, ARuntimeSpriteReplacedUnderItsNamePaintsTheLayersAgain) {
+    RecordingDevice d;
+    d.keepsLayers = true;
+    DrawListPainter painter;
+    for (int frame = 0; frame < 3; ++frame) {
+        d.NextFrame();
+        painter.Paint(LayeredFrame(static_cast<float>(frame)), d, frame * 0.1);
+    }
+    ASSERT_EQ(d.layerLog.front(), "copy 0 at 0,0 200x100");  // reused, not painted
+
+    SpriteCatalog catalog;
+    DecodedImage picture;
+    picture.width = picture.height = 1;
+    picture.rgba = {1, 2, 3, 255};
+    ASSERT_TRUE(RuntimeSprites::Main().Register("downloaded", picture, catalog));
+    d.NextFrame();
+    painter.Paint(LayeredFrame(3.f), d, 0.3);
+    EXPECT_EQ(d.layerLog.front(), "paint 0 opaque");
+    RuntimeSprites::Main().Release("downloaded", catalog);
 }
 
 TEST(DrawListPainter, WithoutLayersPaintsEverythingEveryFrame) {
