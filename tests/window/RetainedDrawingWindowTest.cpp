@@ -80,24 +80,31 @@ protected:
             EXPECT_EQ(d.pixels, 0) << pass << ": worst channel difference " << d.worst;
         }
 
-        engine::DrawList changed = frame;
-        const std::size_t middle = MiddleVisibleCommand(changed);
-        ASSERT_LT(middle, changed.Size());
-        auto& c = const_cast<engine::DrawCommand&>(changed[middle]);
-        for (engine::Vec2& q : c.quad) q = q + engine::Vec2{9.f, -7.f};
-        for (auto& l : c.lines) l.origin = l.origin + engine::Vec2{9.f, -7.f};
-        c.color = {1.f - c.color.r, 1.f - c.color.g, 0.5f, 1.f};
-        const auto changedReference = Painted(plain, changed);
-        ASSERT_GT(Compare(reference, changedReference).pixels, 0) << "the change shows nowhere";
+        // A command half-way down the list whose change shows (one that
+        // something opaque covers would prove nothing).
+        engine::DrawList changed;
+        std::vector<unsigned char> changedReference;
+        for (std::size_t i = FirstVisibleCommandFrom(frame, frame.Size() / 2); i < frame.Size();
+             i = FirstVisibleCommandFrom(frame, i + 1)) {
+            changed = frame;
+            auto& c = const_cast<engine::DrawCommand&>(changed[i]);
+            for (engine::Vec2& q : c.quad) q = q + engine::Vec2{9.f, -7.f};
+            for (auto& l : c.lines) l.origin = l.origin + engine::Vec2{9.f, -7.f};
+            c.color = {1.f - c.color.r, 1.f - c.color.g, 0.5f, 1.f};
+            changedReference = Painted(plain, changed);
+            if (Compare(reference, changedReference).pixels > 0) break;
+            changedReference.clear();
+        }
+        ASSERT_FALSE(changedReference.empty()) << "no change of the second half shows anywhere";
         for (const char* pass : {"after the change", "the change kept"}) {
             const Difference d = Compare(changedReference, Painted(retained, changed));
             EXPECT_EQ(d.pixels, 0) << pass << ": worst channel difference " << d.worst;
         }
     }
 
-    // A command half-way down the list that paints something on the screen.
-    static std::size_t MiddleVisibleCommand(const engine::DrawList& list) {
-        for (std::size_t i = list.Size() / 2; i < list.Size(); ++i) {
+    // The first command from `from` on that paints something on the screen.
+    static std::size_t FirstVisibleCommandFrom(const engine::DrawList& list, std::size_t from) {
+        for (std::size_t i = from; i < list.Size(); ++i) {
             const engine::DrawCommand& c = list[i];
             if ((c.kind == engine::DrawKind::Image || c.kind == engine::DrawKind::Text) && c.color.a > 0.5f &&
                 !c.clipped)
