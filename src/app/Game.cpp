@@ -30,6 +30,7 @@
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/LevelsLoader.h"
 #include "platform/AnalyticsClient.h"
+#include "platform/AttributionClient.h"
 #include "platform/CrashLog.h"
 #include "platform/RemoteConfigClient.h"
 #include "ui/states/UISystem.h"
@@ -42,6 +43,7 @@ void WireOutsideServices(const AssetFolder& assets) {
     engine::PreferenceStore::Instance().Reopen(data);
     platform::CrashLog::Instance().SetFile(data / "crash.jsonl");
     platform::AnalyticsClient::Instance().SetFile(data / platform::AnalyticsClient::kFileName);
+    platform::AttributionClient::Instance().SetFile(data / platform::AttributionClient::kFileName);
     platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets.RemoteConfig());
 }
 
@@ -135,6 +137,7 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time&) {
         platform::RemoteConfigClient::Instance().Poll();
         platform::AnalyticsClient::Instance().Poll();
+        platform::AttributionClient::Instance().Poll();
     });
     // Every load error counts: a field the data failed to set keeps a default
     // that no screen was designed around, so the game does not guess whether
