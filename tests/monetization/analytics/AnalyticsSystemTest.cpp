@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "../FirstRunProperties.h"
+
 #include "../FakeDevice.h"
 #include "../MonetizationFixture.h"
 #include "engine/core/HeadlessBackend.h"
@@ -123,11 +125,7 @@ TEST_F(AnalyticsSystemTest, AFirstRunSetsTheDeviceAndInstallPropertiesInOrder) {
         names.push_back(line["name"]);
         values[line["name"]] = line["value"];
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"custom_first_open_a", "custom_first_open_b", "split_test_cohort",
-                                               "split_test_name", "screen_resolution", "screen_dpi",
-                                               "performance_ram_total", "performance_score_ram",
-                                               "performance_score_cpu", "performance_score_gpu",
-                                               "performance_score_average", "performance_score_total"}));
+    EXPECT_EQ(names, monetization::testing::kFirstRunProperties);
     const std::string stamp = std::to_string(firstOpen->Value());
     EXPECT_GT(firstOpen->Value(), 1700000000);
     EXPECT_EQ(values["custom_first_open_a"], stamp);
