@@ -318,6 +318,12 @@ TEST_F(AnalyticsSystemTest, RevenueTiersAreSentPerFullStepAndTheRemainderIsKept)
     analytics->SendPaidEvent(ad, "reward_double", "g", "rewarded", true);
     EXPECT_EQ(Count("revenue_25"), 2);
     EXPECT_NEAR(cached->Value(), 0.011f, 1e-5f);
+    cached->SetValue(0.f);
+    revenueTier->SetValue(500);  // exactly one step: sent, nothing left
+    ad.revenue = 0.5;
+    analytics->SendPaidEvent(ad, "reward_double", "g", "rewarded", true);
+    EXPECT_EQ(Count("revenue_500"), 1);
+    EXPECT_EQ(cached->Value(), 0.f);
 }
 
 TEST_F(AnalyticsSystemTest, ClickMilestonesAndTheirAttributionTokens) {
