@@ -138,6 +138,8 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
         platform::RemoteConfigClient::Instance().Poll();
         platform::AnalyticsClient::Instance().Poll();
         platform::AttributionClient::Instance().Poll();
+        // Last frame's lines reach the file before this frame saves anything.
+        platform::AnalyticsClient::Instance().Flush();
     });
     // Every load error counts: a field the data failed to set keeps a default
     // that no screen was designed around, so the game does not guess whether

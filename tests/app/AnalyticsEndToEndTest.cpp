@@ -46,6 +46,7 @@ protected:
     }
     bool ReachMainMenu() { return RunUntil([] { return Screen() == "MainMenuState"; }, 900); }
     std::vector<nlohmann::json> Lines(const char* file) const {
+        AnalyticsClient::Instance().Flush();
         std::vector<nlohmann::json> out;
         std::ifstream in(folder.path() / file);
         for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
