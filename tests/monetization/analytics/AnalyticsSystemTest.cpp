@@ -7,6 +7,7 @@
 #include "../FakeDevice.h"
 #include "../MonetizationFixture.h"
 #include "engine/core/HeadlessBackend.h"
+#include "engine/io/Culture.h"
 #include "framework/variables/IntVariable_Configurable.h"
 #include "monetization/analytics/AnalyticsSystem.h"
 #include "monetization/analytics/AttributionSystem.h"
@@ -115,7 +116,12 @@ TEST_F(AnalyticsSystemTest, AFirstRunSetsTheDeviceAndInstallPropertiesInOrder) {
     const auto file = folder.path() / AnalyticsClient::kFileName;
     AnalyticsClient::Instance().SetFile(file);
     remoteTest->SetValue("variant_b");
-    ASSERT_TRUE(Start());
+    // Float texts are data: a player's decimal comma never reaches them.
+    const engine::Culture before = engine::Culture::Current();
+    ASSERT_TRUE(engine::Culture::SetCurrent("de-DE"));
+    const bool started = Start();
+    engine::Culture::SetCurrent(before);
+    ASSERT_TRUE(started);
     AnalyticsClient::Instance().SetFile({});
 
     std::vector<std::string> names;
@@ -329,9 +335,13 @@ TEST_F(AnalyticsSystemTest, RevenueTiersAreSentPerFullStepAndTheRemainderIsKept)
 TEST_F(AnalyticsSystemTest, ClickMilestonesAndTheirAttributionTokens) {
     const AdInfo ad = Ad();
     std::vector<int> milestones;
+    std::vector<std::string> tokens;
     for (int click = 1; click <= 15; ++click) {
         AnalyticsClient::Instance().Clear();
+        platform::AttributionClient::Instance().Clear();
         analytics->OnAdsClicked(ad, "g", "banner", "banner_main");
+        for (const auto& r : platform::AttributionClient::Instance().Records())
+            if (r["call"] == "event") tokens.push_back(r["token"]);
         const auto names = EventNames();
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names.back(), "c_ad_clicked") << click;
@@ -345,11 +355,7 @@ TEST_F(AnalyticsSystemTest, ClickMilestonesAndTheirAttributionTokens) {
     }
     EXPECT_EQ(milestones, (std::vector<int>{1, 3, 7, 14}));
     EXPECT_EQ(clicks->Value(), 15);
-    std::vector<std::string> tokens;
-    for (const auto& r : platform::AttributionClient::Instance().Records())
-        if (r["call"] == "event") tokens.push_back(r["token"]);
-    // Records went with the restart: only those after click 8.
-    EXPECT_EQ(tokens, (std::vector<std::string>{"tok14"}));
+    EXPECT_EQ(tokens, (std::vector<std::string>{"tok1", "tok3", "tok7", "tok14"}));
 }
 
 TEST_F(AnalyticsSystemTest, EachLowMemoryWarningIsReportedUntilReset) {
