@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include <pthread.h>
 
 namespace platform {
 namespace {
@@ -53,19 +56,24 @@ struct AnalyticsClient::Data {
     bool collection = true;
     bool fileOpen = false;  // lines are handed to the writer
 
-    // The writer's side: `queue` and `busy` under `lock`; `file` only by the
-    // writer, or by SetFile once the writer is idle.
+    // The writer's side: `queue`, `busy` and the writer's state under `lock`;
+    // `file` only by the writer, or by SetFile once the writer is idle.
     std::deque<PendingLine> queue;
     bool busy = false;
     bool stopping = false;
+    bool writerRunning = false;
     std::condition_variable wake, idle;
-    std::thread writer;
     JsonLinesFile file;
+
+    Data() { Registry(+1, this); }
 
     // The caller holds `lock`.
     void Hand(PendingLine line) {
         queue.push_back(std::move(line));
-        if (!writer.joinable()) writer = std::thread([this] { Write(); });
+        if (!writerRunning) {
+            writerRunning = true;
+            std::thread([this] { Write(); }).detach();
+        }
         wake.notify_one();
     }
     void WaitIdle(std::unique_lock<std::mutex>& held) {
@@ -75,7 +83,7 @@ struct AnalyticsClient::Data {
         std::unique_lock held(lock);
         for (;;) {
             wake.wait(held, [this] { return stopping || !queue.empty(); });
-            if (queue.empty()) return;
+            if (queue.empty()) break;
             std::deque<PendingLine> batch;
             batch.swap(queue);
             busy = true;
@@ -85,14 +93,41 @@ struct AnalyticsClient::Data {
             busy = false;
             idle.notify_all();
         }
+        writerRunning = false;
+        idle.notify_all();
     }
     ~Data() {
-        {
-            std::lock_guard guard(lock);
-            stopping = true;
-        }
+        Registry(-1, this);
+        std::unique_lock held(lock);
+        stopping = true;
         wake.notify_one();
-        if (writer.joinable()) writer.join();
+        idle.wait(held, [this] { return !writerRunning; });
+    }
+
+    // A forked child (tests run the game in one) has copies of the parent's
+    // locks and condition variables, possibly mid-use by a writer thread that
+    // does not exist in the child: it starts again from fresh ones, with no
+    // writer and without the parent's unwritten lines.
+    void AfterFork() {
+        new (&lock) std::mutex();
+        new (&wake) std::condition_variable();
+        new (&idle) std::condition_variable();
+        queue.clear();
+        busy = stopping = writerRunning = false;
+    }
+    static void Registry(int change, Data* data) {
+        static std::mutex* guard = new std::mutex();
+        static std::vector<Data*>* live = new std::vector<Data*>();
+        static std::once_flag once;
+        std::call_once(once, [] {
+            pthread_atfork(nullptr, nullptr, [] {
+                new (guard) std::mutex();
+                for (Data* d : *live) d->AfterFork();
+            });
+        });
+        std::lock_guard held(*guard);
+        if (change > 0) live->push_back(data);
+        else live->erase(std::remove(live->begin(), live->end(), data), live->end());
     }
 };
 
