@@ -30,11 +30,14 @@
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/LevelsLoader.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
+#include "monetization/analytics/AnalyticsSystem.h"
 #include "platform/AddressableLoader.h"
 #include "platform/AnalyticsClient.h"
+#include "platform/AttributionClient.h"
 #include "platform/CrashLog.h"
 #include "platform/LocalNotifications.h"
 #include "platform/RemoteConfigClient.h"
+#include "services/assets/AssetManagementSystem.h"
 #include "ui/states/UISystem.h"
 
 namespace app {
@@ -45,6 +48,7 @@ void WireOutsideServices(const AssetFolder& assets) {
     engine::PreferenceStore::Instance().Reopen(data);
     platform::CrashLog::Instance().SetFile(data / "crash.jsonl");
     platform::AnalyticsClient::Instance().SetFile(data / platform::AnalyticsClient::kFileName);
+    platform::AttributionClient::Instance().SetFile(data / platform::AttributionClient::kFileName);
     platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets.RemoteConfig());
     platform::LocalNotifications::Instance().SetFolder(data);
 }
@@ -139,12 +143,18 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time&) {
         platform::RemoteConfigClient::Instance().Poll();
         platform::AnalyticsClient::Instance().Poll();
+        platform::AttributionClient::Instance().Poll();
+        // Last frame's lines reach the file before this frame saves anything.
+        platform::AnalyticsClient::Instance().Flush();
     });
     // Every load error counts: a field the data failed to set keeps a default
     // that no screen was designed around, so the game does not guess whether
     // it is still playable.
     std::vector<std::string> problems = engine.Assets().LoadFolder(assets.Data()).errors;
     for (auto& e : problems) e = (assets.Data() / e).string();
+    // Services may not name the analytics service, so the two meet here.
+    if (auto* assetService = engine.Assets().Find<services::AssetManagementSystem>("AssetManagementSystem"))
+        assetService->SetReporter(engine.Assets().Find<monetization::AnalyticsSystem>("AnalyticsSystem"));
     std::vector<std::string> sprites = engine::SpriteTable::Load(assets.SpriteTable(), engine::SpriteCatalog::Main());
     for (const auto& e : sprites) engine::LogError(e);
     Append(problems, std::move(sprites));

@@ -7,7 +7,12 @@
 // While collection is disabled, events are still recorded in memory (marked
 // not collected) but nothing is written to the file. Collection starts enabled.
 // The file is rotated at a size limit, one older file kept (JsonLinesFile).
-// Safe to call from any thread.
+//
+// Lines are written by a writer thread of the client's own, in the order they
+// were logged, so a call never waits on the disk; Flush() waits until every
+// line handed over is in the file, and the frame loop calls it at the start
+// of each frame, so what a frame logged is written before the next frame
+// saves anything. Safe to call from any thread.
 
 #include <cstddef>
 #include <filesystem>
@@ -65,6 +70,8 @@ public:
     // Starts appending JSON lines to `path` (parent folders created); an empty
     // path stops. Returns false, logged, when the file cannot be opened.
     bool SetFile(const std::filesystem::path& path);
+    // Waits until every line logged so far is in the file.
+    void Flush();
 
     std::vector<AnalyticsEvent> Events() const;
     std::map<std::string, std::string> UserProperties() const;

@@ -7,6 +7,7 @@
 // one kept before, and a new file is begun. So at most one older file is kept
 // beside the current one.
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,8 @@ public:
 
     // Now in UTC, "YYYY-MM-DDTHH:MM:SS.mmmZ".
     static std::string UtcNow();
+    // That moment in the same form.
+    static std::string Utc(std::chrono::system_clock::time_point moment);
 
 private:
     // Moves a full file aside and opens a fresh one; false when that fails.

@@ -38,6 +38,7 @@ TEST(AnalyticsClientTest, RecordsEventsAndPropertiesAndWritesJsonLines) {
     EXPECT_EQ(client.UserProperties(), (std::map<std::string, std::string>{{"cohort", "42"}}));
     EXPECT_FALSE(client.UserProperty("split_test_name").has_value());
 
+    client.Flush();  // the writer thread has written every line handed over
     std::ifstream in(file);
     std::vector<nlohmann::ordered_json> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
@@ -50,6 +51,28 @@ TEST(AnalyticsClientTest, RecordsEventsAndPropertiesAndWritesJsonLines) {
     client.Clear();
     EXPECT_TRUE(client.Events().empty());
     EXPECT_TRUE(client.UserProperties().empty());
+}
+
+TEST(AnalyticsClientTest, LinesKeepTheirOrderAndGoToTheFileOpenWhenLogged) {
+    testing_support::TempFolder folder("analytics");
+    AnalyticsClient client;
+    ASSERT_TRUE(client.SetFile(folder.path() / "first.jsonl"));
+    for (long long i = 0; i < 500; ++i) client.LogEvent("e", {{"i", i}});
+    ASSERT_TRUE(client.SetFile(folder.path() / "second.jsonl"));
+    client.LogEvent("after");
+    client.Flush();
+    auto read = [&](const char* name) {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(folder.path() / name);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    };
+    const auto first = read("first.jsonl");
+    ASSERT_EQ(first.size(), 500u);
+    for (long long i = 0; i < 500; ++i) EXPECT_EQ(first[i]["params"]["i"], i);
+    const auto second = read("second.jsonl");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["name"], "after");
 }
 
 TEST(AnalyticsClientTest, DependencyCheckCompletesAtNextPoll) {

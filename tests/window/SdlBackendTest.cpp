@@ -323,6 +323,13 @@ TEST(SdlBackend, WindowEventsBecomeLoopNotifications) {
     EXPECT_FALSE(app.IsPaused());
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 
+    int lowMemory = 0;
+    app.lowMemory.Add([&] { ++lowMemory; });
+    backend->Push(SdlBackend::SyntheticEvent::LowMemory);
+    backend->Push(SdlBackend::SyntheticEvent::LowMemory);
+    poll();
+    EXPECT_EQ(lowMemory, 2);  // every warning is raised
+
     backend->Push(SdlBackend::SyntheticEvent::FocusLost);
     poll();
     EXPECT_FALSE(app.HasFocus());

@@ -53,6 +53,10 @@
 #include "gameplay/level/SaveSystem.h"
 #include "gameplay/level/SavingComponentConnector.h"
 #include "gameplay/shell/PowerUpsManager.h"
+#include "monetization/analytics/AnalyticsInitializer.h"
+#include "monetization/audio/PerformanceAdjustmentComponent.h"
+#include "monetization/audio/PerformanceAdjustmentSystem.h"
+#include "platform/AttributionSettings.h"
 #include "ui/animation/ProgressBar.h"
 #include "ui/menus/ButtonsAnimator.h"
 #include "ui/menus/UI_TopButtonsToggler.h"
@@ -218,6 +222,10 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     lifecycle->pauseEvent = Get<framework::BoolEvent>("OnApplicationPauseChanged");
     lifecycle->onPause = Event("OnApplicationPause");
     lifecycle->quitEvent = Event("OnApplicationQuit");
+    // Analytics collection goes on once the client's check is done; the
+    // attribution client's settings are found here when its service starts.
+    services->AddComponent<monetization::AnalyticsInitializer>();
+    services->AddComponent<platform::AttributionSdk>()->settings = Get<platform::AttributionSettings>("AttributionSettings");
 
     engine::SceneObject* cameraObject = scene.CreateObject("LoadingCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -349,6 +357,13 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     parts.screenStates = s.uiSystem;
     if (auto* models = Get<gameplay::BottleConfigurationTable>("BottleConfigurations"))
         parts.model = models->Find(kDefaultBottleModel);
+    // A device rated at the lowest quality level draws no bubbles and no celebration.
+    auto* tier = Get<monetization::PerformanceAdjustmentSystem>("PerformanceAdjustmentSystem");
+    auto onlyAboveVeryLow = [tier](engine::SceneObject* effect) {
+        auto* adjust = effect->AddComponent<monetization::PerformanceAdjustmentComponent>();
+        adjust->performanceAdjustmentSystem = tier;
+        adjust->disableForQualityLevel = monetization::QualityLevel::VeryLow;
+    };
     std::vector<gameplay::BottleController*> controllers;
     for (int i = 0; i < kBottlePoolSize; ++i) {
         // Parked below the view until laid out.
@@ -363,6 +378,8 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
         click->isGameOn = isGameOn;
         click->onBottleClick = onBottleClick;
         controllers.push_back(bottle.controller);
+        onlyAboveVeryLow(bottle.bubbles);
+        onlyAboveVeryLow(bottle.celebration);
     }
 
     auto* lifter = root->AddComponent<gameplay::Lifter>();

@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Application::NotifyPause(bool paused) {
@@ -19,5 +21,7 @@ void Application::NotifyQuit() {
     quitRaised_ = true;
     quit.Raise();
 }
+
+void Application::SetQualityLevel(int level) { qualityLevel_ = std::clamp(level, 0, kMaxQualityLevel); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The application's lifecycle notifications, raised by the backend from
-// platform events (pause when sent to the background, focus, quit).
+// platform events (pause when sent to the background, focus, quit, the
+// system's low-memory warning), and its graphics quality level.
 
 #include "engine/core/CallbackList.h"
 
@@ -11,6 +12,13 @@ public:
     CallbackList<bool> pause;  // true when the app is paused (backgrounded), false on resume
     CallbackList<bool> focus;  // true when it gains focus, false when it loses it
     CallbackList<> quit;       // once, after the last frame, before teardown
+    CallbackList<> lowMemory;  // each time the system warns that memory runs low
+
+    // The quality level, 0 (lowest: no particles) to kMaxQualityLevel.
+    static constexpr int kMaxQualityLevel = 5;
+    int QualityLevel() const { return qualityLevel_; }
+    // Clamped to 0..kMaxQualityLevel.
+    void SetQualityLevel(int level);
 
     bool IsPaused() const { return paused_; }
     bool HasFocus() const { return focused_; }
@@ -24,12 +32,15 @@ public:
     void NotifyFocus(bool focused);
     // Raises `quit` the first time only.
     void NotifyQuit();
+    // Every warning is raised: each one is news.
+    void NotifyLowMemory() { lowMemory.Raise(); }
 
 private:
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
     bool quitRaised_ = false;
+    int qualityLevel_ = kMaxQualityLevel;
 };
 
 }  // namespace engine

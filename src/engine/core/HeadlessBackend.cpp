@@ -29,6 +29,7 @@ void HeadlessBackend::InjectBackKey() { pending_.emplace_back(BackKey{}); }
 void HeadlessBackend::InjectPause(bool paused) { pending_.emplace_back(Pause{paused}); }
 void HeadlessBackend::InjectFocus(bool focused) { pending_.emplace_back(Focus{focused}); }
 void HeadlessBackend::InjectQuit() { pending_.emplace_back(Quit{}); }
+void HeadlessBackend::InjectLowMemory() { pending_.emplace_back(LowMemory{}); }
 
 void HeadlessBackend::SetScreenSize(int width, int height) {
     screen_.width = width;
@@ -49,6 +50,7 @@ void HeadlessBackend::PollEvents(Input& input, Application& app) {
         else if (std::holds_alternative<BackKey>(e)) input.AddBackKeyDown();
         else if (auto* pause = std::get_if<Pause>(&e)) app.NotifyPause(pause->paused);
         else if (auto* focus = std::get_if<Focus>(&e)) app.NotifyFocus(focus->focused);
+        else if (std::holds_alternative<LowMemory>(e)) app.NotifyLowMemory();
         else app.RequestQuit();
     }
 }

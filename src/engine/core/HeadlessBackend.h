@@ -24,6 +24,7 @@ public:
     void InjectPause(bool paused);   // true: to the background; false: resumed
     void InjectFocus(bool focused);
     void InjectQuit();               // as a window close: the loop ends after that frame
+    void InjectLowMemory();          // the system's low-memory warning
 
     // Changing the size also resets the safe area to the whole screen.
     void SetScreenSize(int width, int height);
@@ -48,7 +49,8 @@ private:
     struct Pause { bool paused; };
     struct Focus { bool focused; };
     struct Quit {};
-    using Event = std::variant<PointerEvent, BackKey, Pause, Focus, Quit>;
+    struct LowMemory {};
+    using Event = std::variant<PointerEvent, BackKey, Pause, Focus, Quit, LowMemory>;
 
     double step_;
     double clock_ = 0.0;

@@ -650,6 +650,9 @@ void SdlBackend::PollEvents(Input& input, Application& app) {
             case SDL_APP_WILLENTERBACKGROUND:
                 app.NotifyPause(true);
                 break;
+            case SDL_APP_LOWMEMORY:
+                app.NotifyLowMemory();
+                break;
             case SDL_APP_DIDENTERFOREGROUND:
                 app.NotifyPause(false);
                 break;
@@ -824,6 +827,7 @@ void SdlBackend::Push(SyntheticEvent event) {
         case SyntheticEvent::FocusGained: window(SDL_WINDOWEVENT_FOCUS_GAINED); break;
         case SyntheticEvent::Escape: key(SDL_SCANCODE_ESCAPE); break;
         case SyntheticEvent::AndroidBack: key(SDL_SCANCODE_AC_BACK); break;
+        case SyntheticEvent::LowMemory: e.type = SDL_APP_LOWMEMORY; break;
     }
     SDL_PushEvent(&e);
 }

@@ -72,7 +72,7 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error);
 
     // For tests: queue a platform event as the window system would deliver it.
-    enum class SyntheticEvent { Close, Minimise, Restore, FocusLost, FocusGained, Escape, AndroidBack };
+    enum class SyntheticEvent { Close, Minimise, Restore, FocusLost, FocusGained, Escape, AndroidBack, LowMemory };
     void Push(SyntheticEvent event);
 
     struct Data;

@@ -152,6 +152,8 @@ BottleObjects BottleTemplate::Build(const std::string& name, const BottleSharedP
     out.controller = controller;
     out.animator = animator;
     out.line = line;
+    out.bubbles = bubbles->Owner();
+    out.celebration = confettiObject;
     return out;
 }
 

@@ -56,6 +56,8 @@ struct BottleObjects {
     BottleController* controller = nullptr;
     BottleAnimator* animator = nullptr;
     BottleLineAnimator* line = nullptr;
+    engine::SceneObject* bubbles = nullptr;      // the pour's bubble particles
+    engine::SceneObject* celebration = nullptr;  // the filled celebration's particles
 };
 
 class BottleTemplate {

@@ -99,6 +99,7 @@ TEST(FrameLoop, HeadlessInputAndApplicationNotifications) {
     loop.App().pause.Add([&](bool p) { app.push_back(p ? "pause" : "resume"); });
     loop.App().focus.Add([&](bool f) { app.push_back(f ? "focus" : "blur"); });
     loop.App().quit.Add([&] { app.push_back("quit"); });
+    loop.App().lowMemory.Add([&] { app.push_back("low memory"); });
 
     backend.InjectPointerDown(10, 20, 0);
     backend.InjectPointerMove(12, 24, 0);
@@ -120,6 +121,8 @@ TEST(FrameLoop, HeadlessInputAndApplicationNotifications) {
     backend.InjectBackKey();
     backend.InjectPause(false);
     backend.InjectPause(false);  // repeated state: raised once
+    backend.InjectLowMemory();
+    backend.InjectLowMemory();  // every warning is raised
     loop.RunFrame();
     EXPECT_EQ(input.PointerEvents().size(), 1u);
     EXPECT_FALSE(input.IsPointerDown(0));
@@ -133,7 +136,12 @@ TEST(FrameLoop, HeadlessInputAndApplicationNotifications) {
     backend.InjectQuit();
     loop.Run();  // ends after the frame that saw the quit
     EXPECT_EQ(loop.GetTime().frameCount, 4);
-    EXPECT_EQ(app, (std::vector<std::string>{"blur", "pause", "resume", "quit"}));
+    EXPECT_EQ(app, (std::vector<std::string>{"blur", "pause", "resume", "low memory", "low memory", "quit"}));
+
+    loop.App().SetQualityLevel(9);
+    EXPECT_EQ(loop.App().QualityLevel(), engine::Application::kMaxQualityLevel);
+    loop.App().SetQualityLevel(-2);
+    EXPECT_EQ(loop.App().QualityLevel(), 0);
 
     backend.SetScreenSize(1170, 2532);
     backend.SetSafeArea({0, 102, 1170, 2328});
