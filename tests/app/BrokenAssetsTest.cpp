@@ -147,6 +147,8 @@ TEST(BrokenAssets, StartUpStopsAndNamesTheFileAndTheField) {
         const Outcome run = RunOn(assets, folder.path() / "data-dir");
         if (c.said.empty()) {
             EXPECT_EQ(run.exitCode, 0) << run.errors;
+            // The shipped data warns of nothing: a stale field or link shows here first.
+            EXPECT_EQ(run.errors.find("[warning]"), std::string::npos) << run.errors;
             continue;
         }
         EXPECT_EQ(run.exitCode, 1);

@@ -73,6 +73,18 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
     ASSERT_TRUE(created) << error;
     engine::SdlBackend* window = created.get();
     engine::Engine& e = engine::Engine::Reset(std::move(created));
+    // Declared before the autoplayer, so it ends after it on every way out
+    // (a failed assertion included): the autoplayer unhooks itself from the
+    // engine's frame loop, which must still be there.
+    struct EngineEnd {
+        std::filesystem::path data;
+        ~EngineEnd() {
+            engine::Engine::Reset();
+            framework::Dispatcher::ResetForTests();
+            engine::PreferenceStore::Instance().Reopen(data);
+            engine::Paths::SetDataFolder({});
+        }
+    } end{folder.path()};
     auto painter = std::make_shared<engine::DrawListPainter>();
     e.Loop().AddPhaseHandler(engine::Phase::Draw, [window, painter](const engine::Time& t) {
         painter->Paint(engine::SceneRenderer::Main().LastDrawList(), window->Device(), t.realtimeSinceStartup);
@@ -154,11 +166,6 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
         }
     }
     EXPECT_GT(layersSeen, 0);
-
-    engine::Engine::Reset();
-    framework::Dispatcher::ResetForTests();
-    engine::PreferenceStore::Instance().Reopen(folder.path());
-    engine::Paths::SetDataFolder({});
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void GameStartup::ResetLevels(gameplay::GameStateVariable* state) {
         counter->SetValue(level);
         if (slotHoldsLevel) return;  // the slot keeps its level and board
     }
-    state->Record().CurrentLevel = 0;
+    state->Record().HoldNoLevel();
     state->SetIsDirty(true);  // no notification: nobody follows the slot before a level starts
 }
 

@@ -2,9 +2,12 @@
 // A dictionary as one JSON object without indentation: member names are the
 // keys' texts (decimal, text, or enumeration member name), member values JSON
 // numbers, booleans or strings, in the dictionary's order. Reading never
-// fails: any error, a missing text included, gives an empty dictionary.
+// fails: any error, a missing text or a number that is not a whole value in
+// range of an integer included, gives an empty dictionary.
 
 #include <nlohmann/json.hpp>
+
+#include "engine/io/Json.h"
 
 #include "framework/extensions/OrderedDictionary.h"
 #include "framework/variables/CustomSerializer.h"
@@ -32,7 +35,7 @@ public:
             for (const auto& [name, value] : j.items()) {
                 auto key = DictionaryKeyText<K>::FromText(name);
                 if (!key) return {};
-                out.Set(*key, value.template get<V>());
+                out.Set(*key, engine::JsonTo<V>(value));
             }
             return out;
         } catch (const std::exception&) {

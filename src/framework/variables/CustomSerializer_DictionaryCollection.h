@@ -7,13 +7,16 @@
 // Reading: empty or missing text gives an empty dictionary; empty entries are
 // skipped; pieces after a second "_" are ignored. An unknown key, unreadable
 // JSON, an entry without "_" or a key given twice throws std::invalid_argument
-// (JSON errors throw the JSON reader's exception).
+// (JSON errors throw the JSON reader's exception; a number that is not a whole
+// value in range of an integer list throws std::out_of_range).
 //
 // A ";" or U+2194 inside a list's texts is written as a JSON escape (\u003b,
 // \u2194), so it neither splits the entry nor turns into "_" on reading; any
 // JSON reader reads those escapes back as the characters.
 
 #include <nlohmann/json.hpp>
+
+#include "engine/io/Json.h"
 
 #include <stdexcept>
 #include <vector>
@@ -70,7 +73,7 @@ public:
     }
 
     virtual std::vector<V> ParseValue(std::string_view value) const {
-        return nlohmann::json::parse(ReplaceAll(value, kArrow, "_")).template get<std::vector<V>>();
+        return engine::JsonTo<std::vector<V>>(nlohmann::json::parse(ReplaceAll(value, kArrow, "_")));
     }
 };
 

@@ -56,6 +56,14 @@ struct GameStateData {
     // Extra bottles given in this level (0..2).
     std::uint8_t ExtraBottlesUsed = 0;
 
+    // The slot gives up its level, and its board with it: a board kept in a
+    // slot holding no level would be labelled as whatever level the slot is
+    // claimed for next (the loader claims level 1 at start and saves at once).
+    void HoldNoLevel() {
+        CurrentLevel = 0;
+        BottleColors.reset();
+    }
+
     friend bool operator==(const GameStateData&, const GameStateData&) = default;
 };
 

@@ -23,6 +23,9 @@ void LevelsLoader::Initialize() {
     if (currentLevelState) {
         GameStateData& slot = currentLevelState->Record();
         if (slot.CurrentLevel <= 0) {
+            // A board left in an unclaimed slot (stores written before a won
+            // slot dropped its board) belongs to no level, least of all level 1.
+            slot.HoldNoLevel();
             slot.CurrentLevel = 1;
             currentLevelState->ForceSerialize();
         }

@@ -205,7 +205,7 @@ void SaveSystem::ResetPlayingLevelData() {
     if (Blocked()) return;
     GameStateVariable* slot = SlotOf(playingLevel ? playingLevel->Value() : 1);
     if (!slot) return;
-    slot->Record().CurrentLevel = 0;
+    slot->Record().HoldNoLevel();
     FlushLevelData(slot);
 }
 
@@ -221,7 +221,7 @@ void SaveSystem::ResetLevelsData() {
     if (playingLevel) playingLevel->SetValue(1);
     for (GameStateVariable* slot : {currentLevelState, playingLevelState}) {
         if (!slot) continue;
-        slot->Record().CurrentLevel = 0;
+        slot->Record().HoldNoLevel();
         FlushLevelData(slot);
     }
 }

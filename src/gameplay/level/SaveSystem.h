@@ -64,7 +64,7 @@ public:
     void HandleLevelDataReset(int level);
     // Empties the slot's board (kept present) and undo list; UndosUsed = 0.
     void FlushLevelData(GameStateVariable* slot);
-    // A won level: the slot of the playing level holds no level any more.
+    // A won level: the slot of the playing level holds no level (and no board) any more.
     void ResetPlayingLevelData();
     // A won frontier level counts towards the next reward.
     void SaveProgress();

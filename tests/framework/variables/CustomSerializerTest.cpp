@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/io/Culture.h"
 #include "framework/variables/CustomSerializer_BigInteger.h"
@@ -210,9 +211,15 @@ TEST_F(SerializerTest, PlainDictionaryAsJsonObject) {
     EXPECT_EQ(strings.Deserialize(strings.Serialize(s)), s);
 
     for (StoredText bad : {StoredText{}, StoredText{""}, StoredText{"{"}, StoredText{"[1]"}, StoredText{R"({"x":1})"},
-                           StoredText{R"({"1":"text"})"}}) {
+                           StoredText{R"({"1":"text"})"},
+                           // Numbers an int cannot hold: converting them unchecked is undefined.
+                           StoredText{R"({"0":5e80})"}, StoredText{R"({"0":-5e80})"}, StoredText{R"({"0":4.5})"},
+                           StoredText{R"({"0":2147483648})"}, StoredText{R"({"0":-2147483649})"},
+                           StoredText{R"({"0":18446744073709551615})"}}) {
         EXPECT_TRUE(intInt.Deserialize(bad).empty()) << bad.value_or("<missing>");
     }
+    EXPECT_EQ(intInt.Deserialize(R"({"0":4.0,"1":-2147483648})"), (OrderedDictionary<int, int>{{0, 4}, {1, std::numeric_limits<int>::min()}}))
+        << "whole numbers in range still read";
     EXPECT_TRUE(langBool.Deserialize(R"({"Klingon":true})").empty());
 }
 
@@ -242,6 +249,9 @@ TEST_F(SerializerTest, DictionaryOfListsForm) {
     EXPECT_THROW(ints.Deserialize("Klingon_[1]"), std::invalid_argument);
     EXPECT_THROW(ints.Deserialize("English"), std::invalid_argument);
     EXPECT_ANY_THROW(ints.Deserialize("English_[1,"));
+    for (const char* bad : {"English_[5e80]", "English_[1,-5e80]", "English_[0.5]", "English_[2147483648]"})
+        EXPECT_THROW(ints.Deserialize(bad), std::out_of_range) << bad;
+    EXPECT_EQ(ints.Deserialize("English_[1.0,2]"), one);
 }
 
 struct Settings {

@@ -396,8 +396,48 @@ TEST_F(LevelCourseTest, WonBoardNeverLandsInTheEmptiedSlot) {
     EXPECT_EQ(disk.at("PlayerData_PlayingLevel"), "2");
     const auto slot = nlohmann::json::parse(disk.at("PlayerData_CurrentLevelState"));
     EXPECT_EQ(slot["CurrentLevel"], 0);
-    EXPECT_EQ(slot["BottleColors"], nlohmann::json::array());
+    EXPECT_TRUE(slot["BottleColors"].is_null()) << "a slot holding no level holds no board";
     EXPECT_EQ(disk.at("PlayerData_CurrentCommands"), "[]");
+}
+
+// The next start's loader claims level 1 for the emptied slot and saves it at
+// once; a kill before any level starts must not leave a board labelled level 1
+// while the counter says 2. Stores written when the emptied slot kept its
+// board are read the same way.
+TEST_F(LevelCourseTest, ClaimAtTheNextStartLeavesNoBoardOfAnotherLevel) {
+    const auto killedAfterTheClaim = [this] {
+        Restart();
+        StartServices();
+        SaveGame();  // the claim reaches the disk before the kill
+        const auto disk = OnDisk({"PlayerData_CurrentLevel", "PlayerData_CurrentLevelState"});
+        const auto slot = nlohmann::json::parse(disk.at("PlayerData_CurrentLevelState"));
+        EXPECT_EQ(disk.at("PlayerData_CurrentLevel"), "2");
+        EXPECT_EQ(slot["CurrentLevel"], 1) << "the loader's claim";
+        EXPECT_TRUE(slot["BottleColors"].is_null()) << slot.dump();
+        onStartLevelPress->Invoke();
+        EXPECT_EQ(lastStart.CurrentLevel, 2);
+        EXPECT_EQ(lastStart.LevelModel.Seed, 2) << "read from the level set";
+    };
+    {
+        SCOPED_TRACE("won in this build");
+        FirstStart();
+        onStartLevelPress->Invoke();
+        Pour(0, 2);
+        Pour(1, 0);
+        Pour(2, 1);
+        ASSERT_EQ(wins, 1);
+        SaveGame();
+        killedAfterTheClaim();
+    }
+    for (const char* emptied : {R"({"CurrentLevel":0,"BottleColors":[],"UndosUsed":0})",
+                                R"({"CurrentLevel":0,"BottleColors":[[1,1,2,2],[2,2,1,1],[0,0,0,0]],"UndosUsed":0})"}) {
+        SCOPED_TRACE(emptied);
+        Store().SetString("PlayerData_CurrentLevelState", emptied);
+        Store().SetString("PlayerData_PlayingLevel", "2");
+        Store().SetString("PlayerData_CurrentLevel", "2");
+        Store().Flush();
+        killedAfterTheClaim();
+    }
 }
 
 // A level counter at the largest int stays there when the level is won.
