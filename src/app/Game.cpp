@@ -136,6 +136,10 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
         platform::RemoteConfigClient::Instance().Poll();
         platform::AnalyticsClient::Instance().Poll();
     });
+    // Without a sound driver the clips still have their lengths, so plays
+    // start and end as they would be heard.
+    if (engine::HeadlessAudioDevice* headless = engine::AudioSystem::Main().Headless())
+        headless->RegisterWavFolder(assets.Sounds());
     // Every load error counts: a field the data failed to set keeps a default
     // that no screen was designed around, so the game does not guess whether
     // it is still playable.
