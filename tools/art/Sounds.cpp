@@ -207,7 +207,7 @@ Samples Music(const Track& t) {
             std::mt19937 noise(t.seed * 31u + static_cast<unsigned>(b * 4 + q));
             std::uniform_real_distribution<float> n(-1.f, 1.f);
             AddWrapped(s, at + q * beat, 0.05, [&noise, &n, q](float x) {
-                return (q == 0 ? 0.05f : 0.03f) * std::exp(-x / 0.012f) * n(noise);
+                return (q == 0 ? 0.05f : 0.03f) * std::min(1.f, x / 0.001f) * std::exp(-x / 0.012f) * n(noise);
             });
         }
     }
