@@ -64,11 +64,12 @@ float HeadlessAudioDevice::ClipLength(std::string_view clip) const {
 }
 
 HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(int voice) {
-    for (Voice& v : voices_)
-        if (v.id == voice) return &v;
-    return nullptr;
+    return const_cast<Voice*>(static_cast<const HeadlessAudioDevice*>(this)->Find(voice));
 }
 const HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(int voice) const {
+    // The audio system numbers its voices 1, 2, 3...: usually voice n sits at n - 1.
+    const std::size_t at = static_cast<std::size_t>(voice) - 1;
+    if (voice >= 1 && at < voices_.size() && voices_[at].id == voice) return &voices_[at];
     for (const Voice& v : voices_)
         if (v.id == voice) return &v;
     return nullptr;
