@@ -80,6 +80,13 @@ TEST_F(AudioSystemTest, LanguageKeysPickTheirVariantAndUnknownOnesFallBackToTheF
     bool logged = false;
     for (const auto& line : log.crash) logged |= line.find("The sound with lang key Klingon does not exist") != std::string::npos;
     EXPECT_TRUE(logged);
+
+    const std::size_t delayed = Device().Plays().size();
+    hello->PlayDelayed(0.2f, "French");
+    Seconds(0.15);
+    EXPECT_TRUE(PlayedSince(delayed).empty()) << "not yet";
+    Seconds(0.1);
+    EXPECT_EQ(PlayedSince(delayed), std::vector<std::string>{"pour"});
 }
 
 TEST_F(AudioSystemTest, PooledPlaysTakeTheirOwnSourcesAndAllComeBackAfterTheClip) {
