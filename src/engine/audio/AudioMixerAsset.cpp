@@ -49,6 +49,12 @@ bool AudioMixerAsset::HasGroup(std::string_view name) const {
     if (name == "Master") return true;
     for (const Group& g : groups_)
         if (g.name == name) return true;
+    // Assets that check their channel while the same load runs may ask
+    // before this asset's OnLoaded has read its groups.
+    if (data_.is_array())
+        for (const auto& g : data_)
+            if (g.is_object() && g.contains("name") && g["name"].is_string() && g["name"].get<std::string>() == name)
+                return true;
     return false;
 }
 
