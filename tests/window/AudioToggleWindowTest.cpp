@@ -84,8 +84,8 @@ protected:
         int w = 0, h = 0;
         const std::vector<unsigned char> pixels = backend_->ReadPixels(w, h);
         // The glyph fills 0.42 of its image either side of the centre; the
-        // cross meets at 0.44 of that to the right.
-        const int x = static_cast<int>(r.Center().x + 0.44f * 0.42f * r.width);
+        // cross is solid at 0.40 of that to the right, clear of the waves.
+        const int x = static_cast<int>(r.Center().x + 0.40f * 0.42f * r.width);
         const int y = h - 1 - static_cast<int>(r.Center().y);
         const unsigned char* c = &pixels[(static_cast<std::size_t>(y) * w + x) * 4];
         return c[0] > 215 && c[1] > 215 && c[2] > 215;
