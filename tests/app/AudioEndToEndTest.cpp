@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/gui/Toggle.h"
 #include "framework/variables/BoolVariable.h"
+#include "gameplay/bottle/BottleAudio.h"
 #include "monetization/audio/AudioData.h"
 #include "platform/AnalyticsClient.h"
 
@@ -60,6 +61,11 @@ TEST_F(AudioEndToEndTest, TheGameSoundsFromItsFirstScreen) {
     ASSERT_TRUE(RunUntil([level] { return PlayingLevel() > level; }, 60 * 60, true));
     EXPECT_TRUE(Played(beforeTap, "pour"));
     EXPECT_TRUE(Played(beforeTap, "fireworks"));
+    // A pour's source reached its bottle's volume ramp.
+    int handed = 0;
+    for (auto* audio : E().Scenes().GetSceneByName(kMainSceneName)->Find("Board")->GetComponentsInChildren<gameplay::BottleAudio>(true))
+        handed += audio->CurrentSource() && audio->CurrentSource()->clip == "pour";
+    EXPECT_GT(handed, 0);
     const auto& plays = Device().Plays();
     EXPECT_EQ(std::count_if(plays.begin(), plays.end(), [](const auto& p) { return p.clip.rfind("music_", 0) == 0; }), 1)
         << "one track, started once";
@@ -75,6 +81,11 @@ TEST_F(AudioEndToEndTest, SwitchesDriveTheMixerAndSoundOffHoldsAcrossARestartWit
     musicSwitch->SetIsOn(false);
     RunUntil([] { return false; }, 60);
     EXPECT_FLOAT_EQ(Db("MusicVolume"), -80.f);
+    // A language entry plays its select sound.
+    const std::size_t beforeLanguage = Device().Plays().size();
+    main->Find("UI/SettingsCanvas/Panel/LangFrench")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    RunUntil([] { return false; }, 2);
+    EXPECT_TRUE(Played(beforeLanguage, "coin"));
     ASSERT_TRUE(player->TapButton("UI/SettingsCanvas/Panel/CloseButton"));
     RunUntil([] { return Screen() == "MainMenuState"; }, 60);
     RunUntil([] { return false; }, 30);
