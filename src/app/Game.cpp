@@ -147,6 +147,10 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
         // Last frame's lines reach the file before this frame saves anything.
         platform::AnalyticsClient::Instance().Flush();
     });
+    // Without a sound driver the clips still have their lengths, so plays
+    // start and end as they would be heard.
+    if (engine::HeadlessAudioDevice* headless = engine::AudioSystem::Main().Headless())
+        headless->RegisterWavFolder(assets.Sounds());
     // Every load error counts: a field the data failed to set keeps a default
     // that no screen was designed around, so the game does not guess whether
     // it is still playable.

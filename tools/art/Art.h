@@ -9,7 +9,8 @@ namespace art {
 // Every sprite PNG plus sprites.json (sizes, pivots, nine-slice borders and
 // the bottle's interior geometry) into `folder`.
 bool WriteSprites(const std::string& folder, std::string& error);
-// Short effects as 16-bit mono WAV files into `folder`.
+// Short effects and the three looping music tracks as 16-bit mono WAV files
+// into `folder`.
 bool WriteSounds(const std::string& folder, std::string& error);
 // The content catalogue (OUTPUT/addressables.json) and the remote content's
 // files (OUTPUT/remote/), from the sprites already written in OUTPUT/sprites.

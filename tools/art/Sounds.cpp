@@ -1,5 +1,6 @@
-// Sound effects synthesised from formulas: short, soft-edged, and at a level
-// that leaves room for several to overlap (pours in flight, a coin on a win).
+// Sound effects and music synthesised from formulas. Effects are short,
+// soft-edged, and at a level that leaves room for several to overlap (pours
+// in flight, a coin on a win); the music loops and sits below them.
 
 #include "Art.h"
 
@@ -129,6 +130,91 @@ Samples Fireworks() {
     return s;
 }
 
+// ---- music -----------------------------------------------------------------
+// Three looping tracks, each a whole number of 4/4 bars. Every note is written
+// modulo the track's length, so a tail that runs past the end sounds at the
+// start: the loop has no seam. Levels stay well under the effects'.
+
+struct Track {
+    const char* name;
+    float root;       // Hz of the key's tonic
+    bool minor;
+    float bpm;
+    int bars;
+    int progression[4];  // scale degrees (0-based) of the chord of each bar, repeating
+    unsigned seed;
+};
+
+// Semitones of the scale degrees 0..6.
+int Semitones(int degree, bool minor) {
+    static const int major[] = {0, 2, 4, 5, 7, 9, 11}, natural[] = {0, 2, 3, 5, 7, 8, 10};
+    const int octave = degree >= 0 ? degree / 7 : -((6 - degree) / 7);
+    const int d = degree - octave * 7;
+    return 12 * octave + (minor ? natural[d] : major[d]);
+}
+float Pitch(const Track& t, int degree, int octave = 0) {
+    return t.root * std::pow(2.f, (Semitones(degree, t.minor) + 12 * octave) / 12.f);
+}
+
+// A voice added at `start` for `length` seconds, wrapped around the loop.
+template <class Wave>
+void AddWrapped(Samples& s, double start, double length, Wave wave) {
+    const std::size_t n = s.size();
+    const std::size_t from = static_cast<std::size_t>(start * kRate);
+    const std::size_t count = static_cast<std::size_t>(length * kRate);
+    for (std::size_t i = 0; i < count; ++i) s[(from + i) % n] += wave(float(i) / kRate);
+}
+
+Samples Music(const Track& t) {
+    const std::size_t barSamples = static_cast<std::size_t>(std::lround(4.0 * 60.0 / t.bpm * kRate));
+    const double bar = double(barSamples) / kRate, beat = bar / 4.0;
+    Samples s(barSamples * static_cast<std::size_t>(t.bars), 0.f);
+    std::mt19937 rng(t.seed);
+    const int pentatonic[] = {0, 1, 2, 4, 5};
+    for (int b = 0; b < t.bars; ++b) {
+        const double at = b * bar;
+        const int chord = t.progression[b % 4];
+        // Pad: the triad held over the bar, a slow swell in and out, a little
+        // detuned for warmth. It overlaps the next bar's a touch.
+        for (int k = 0; k < 3; ++k) {
+            const float f = Pitch(t, chord + 2 * k, -1);
+            AddWrapped(s, at, bar * 1.1, [f, bar](float x) {
+                const float env = std::min(1.f, x / 0.4f) * std::min(1.f, std::max(0.f, float(bar * 1.1) - x) / 0.5f);
+                return 0.06f * env * (std::sin(kTau * f * x) + 0.6f * std::sin(kTau * f * 1.004f * x));
+            });
+        }
+        // Bass on beats 1 and 3: the chord's root, plucked.
+        for (int beatIndex : {0, 2}) {
+            const float f = Pitch(t, chord, -2);
+            AddWrapped(s, at + beatIndex * beat, beat * 1.8, [f](float x) {
+                return 0.22f * std::min(1.f, x / 0.01f) * std::exp(-x / 0.35f) * std::sin(kTau * f * x);
+            });
+        }
+        // Melody: eighth notes from the pentatonic scale near the chord, some rests.
+        std::uniform_int_distribution<int> step(0, 4);
+        std::uniform_real_distribution<float> u(0.f, 1.f);
+        for (int e = 0; e < 8; ++e) {
+            if (u(rng) < 0.35f) continue;
+            const int degree = chord % 7 + pentatonic[step(rng)];
+            const float f = Pitch(t, degree, 1), gain = e % 2 ? 0.09f : 0.13f;
+            AddWrapped(s, at + e * beat / 2.0, 0.9, [f, gain](float x) {
+                const float env = std::min(1.f, x / 0.005f) * std::exp(-x / 0.22f);
+                return gain * env * (std::sin(kTau * f * x) + 0.25f * std::sin(kTau * 2.f * f * x) * std::exp(-x / 0.08f));
+            });
+        }
+        // A soft tick on every beat.
+        for (int q = 0; q < 4; ++q) {
+            std::mt19937 noise(t.seed * 31u + static_cast<unsigned>(b * 4 + q));
+            std::uniform_real_distribution<float> n(-1.f, 1.f);
+            AddWrapped(s, at + q * beat, 0.05, [&noise, &n, q](float x) {
+                return (q == 0 ? 0.05f : 0.03f) * std::min(1.f, x / 0.001f) * std::exp(-x / 0.012f) * n(noise);
+            });
+        }
+    }
+    Normalise(s, 0.32f);
+    return s;
+}
+
 bool SaveWav(const std::string& path, const Samples& s, std::string& error) {
     std::vector<std::uint8_t> out;
     auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i))); };
@@ -153,6 +239,14 @@ bool WriteSounds(const std::string& folder, std::string& error) {
         {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()}};
     for (const auto& [name, samples] : effects)
         if (!SaveWav(folder + "/" + name + ".wav", samples, error)) return false;
+    // Different keys and tempi; each 30-45 s.
+    const Track tracks[] = {
+        {"music_1", 261.63f, false, 96.f, 16, {0, 5, 3, 4}, 11},   // C major, 40 s
+        {"music_2", 220.00f, true, 112.f, 18, {0, 5, 2, 6}, 23},   // A minor, 38.6 s
+        {"music_3", 293.66f, false, 84.f, 12, {0, 3, 4, 0}, 37},   // D major, 34.3 s
+    };
+    for (const Track& t : tracks)
+        if (!SaveWav(folder + "/" + t.name + ".wav", Music(t), error)) return false;
     return true;
 }
 

@@ -130,6 +130,36 @@ Glyph GlyphCheck() {
     return Union(Capsule({-0.45f, 0.02f}, {-0.12f, 0.36f}, 0.13f), Capsule({-0.12f, 0.36f}, {0.5f, -0.34f}, 0.13f));
 }
 
+// The sound switch's speaker (y grows downwards): a box and its cone on the
+// left; on, two waves spread to the right; off, a cross stands there.
+Sdf Speaker() {
+    const Sdf box = RoundBox({-0.5f, 0.f}, {0.16f, 0.2f}, 0.05f);
+    const Sdf cone = Inflate(Polygon({{-0.42f, -0.2f}, {-0.02f, -0.52f}, {-0.02f, 0.52f}, {-0.42f, 0.2f}}), 0.04f);
+    return Union(box, cone);
+}
+Glyph GlyphSoundOn() {
+    const Sdf near = Arc({-0.02f, 0.f}, 0.28f, 0.07f, -0.3f * kPi, 0.3f * kPi);
+    const Sdf far = Arc({-0.02f, 0.f}, 0.56f, 0.07f, -0.3f * kPi, 0.3f * kPi);
+    return Union(Speaker(), Union(near, far));
+}
+Glyph GlyphSoundOff() {
+    const Sdf cross = Union(Capsule({0.22f, -0.24f}, {0.66f, 0.24f}, 0.08f), Capsule({0.22f, 0.24f}, {0.66f, -0.24f}, 0.08f));
+    return Union(Speaker(), cross);
+}
+// The music switch's beamed pair of notes; off, a slash crosses them.
+Sdf Notes() {
+    const Sdf heads = Union(Ellipse({-0.34f, 0.44f}, {0.2f, 0.15f}), Ellipse({0.3f, 0.34f}, {0.2f, 0.15f}));
+    const Sdf stems = Union(Capsule({-0.17f, 0.42f}, {-0.17f, -0.44f}, 0.055f), Capsule({0.47f, 0.32f}, {0.47f, -0.56f}, 0.055f));
+    const Sdf beam = Inflate(Polygon({{-0.17f, -0.44f}, {0.47f, -0.56f}, {0.47f, -0.36f}, {-0.17f, -0.24f}}), 0.02f);
+    return Union(heads, Union(stems, beam));
+}
+Glyph GlyphMusicOn() { return Notes(); }
+Glyph GlyphMusicOff() {
+    const Sdf slash = Capsule({-0.62f, -0.62f}, {0.62f, 0.62f}, 0.08f);
+    // A gap either side of the slash, so it reads over the notes.
+    return Union(Subtract(Notes(), Capsule({-0.62f, -0.62f}, {0.62f, 0.62f}, 0.16f)), slash);
+}
+
 // ---- building blocks -----------------------------------------------------
 
 // A raised round button face with the glyph in white.
@@ -563,6 +593,12 @@ bool WriteSprites(const std::string& folder, std::string& error) {
         if (n == "undo" || n == "extra_bottle" || n == "inversion" || n == "hint")
             w.Save("icon_" + n, PowerUpIcon(Hex(b.colour), b.glyph));
     }
+    // The sound and music switches: a plain disc under a glyph for each state.
+    w.Save("button_audio", RoundButton(Hex("#3D8BEF"), [](Vec2) { return 1e3f; }));
+    w.Save("glyph_sound_on", GlyphImage(GlyphSoundOn()));
+    w.Save("glyph_sound_off", GlyphImage(GlyphSoundOff()));
+    w.Save("glyph_music_on", GlyphImage(GlyphMusicOn()));
+    w.Save("glyph_music_off", GlyphImage(GlyphMusicOff()));
     w.Save("glyph_lock", GlyphImage(GlyphLock()));
     w.Save("glyph_check", GlyphImage(GlyphCheck()));
     Coin(w, "coin", 96);

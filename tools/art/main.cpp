@@ -1,5 +1,5 @@
 // vialmix_art OUTPUT_FOLDER: draws the game's sprites and synthesises its sound
-// effects. Output: OUTPUT/sprites/*.png + sprites.json, OUTPUT/sounds/*.wav,
+// effects and music. Output: OUTPUT/sprites/*.png + sprites.json, OUTPUT/sounds/*.wav,
 // OUTPUT/palette.json, OUTPUT/addressables.json + OUTPUT/remote/ (the
 // downloadable content). Everything is made here from shapes and formulas, so the
 // build never needs art from anywhere else.

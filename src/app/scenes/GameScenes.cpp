@@ -11,6 +11,7 @@
 #include "app/scenes/MenuChrome.h"
 #include "app/scenes/NotificationPresent.h"
 #include "app/scenes/SceneAssets.h"
+#include "app/scenes/SoundWiring.h"
 #include "app/scenes/UiKit.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
@@ -54,6 +55,7 @@
 #include "gameplay/level/SavingComponentConnector.h"
 #include "gameplay/shell/PowerUpsManager.h"
 #include "monetization/analytics/AnalyticsInitializer.h"
+#include "monetization/audio/AudioData.h"
 #include "monetization/audio/PerformanceAdjustmentComponent.h"
 #include "monetization/audio/PerformanceAdjustmentSystem.h"
 #include "platform/AttributionSettings.h"
@@ -355,6 +357,8 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     parts.onBottleFilled = onBottleFilled;
     parts.onUndoLastCommandEvent = Get<framework::UndoLastCommandEvent>("OnUndoLastCommand");
     parts.screenStates = s.uiSystem;
+    parts.pourSound = Get<monetization::AudioData>("Audio_Pour");
+    parts.fireworks = Get<monetization::AudioData>("Audio_BottleFilled");
     if (auto* models = Get<gameplay::BottleConfigurationTable>("BottleConfigurations"))
         parts.model = models->Find(kDefaultBottleModel);
     // A device rated at the lowest quality level draws no bubbles and no celebration.
@@ -583,6 +587,7 @@ void BuildMainScene(engine::Scene& scene) {
     texts::Localize(play->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
                     services::LocalizationSystem::TextCase::UPPERCASE);
     BuildLanguageButton(m, s);
+    BuildAudioToggles(m);
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
@@ -836,6 +841,7 @@ void BuildMainScene(engine::Scene& scene) {
     chrome.navigationBackground = nav->Owner()->FindChild("NavBack")->GetComponent<engine::RectTransform>();
     chrome.gameplayCanvas = gameplayCanvas;
     BuildMenuChrome(chrome);
+    AddSounds(ui);
     ui->SetActive(true);
     shell->SetActive(true);
 }

@@ -3,6 +3,7 @@
 // clip at a gain, once or looping. The SDL_mixer driver implements it later;
 // HeadlessAudioDevice keeps time so tests can watch clips start and end.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     };
 
     void RegisterClip(std::string name, float lengthSeconds);
+    // Registers every PCM "*.wav" of `folder` under its file name without the
+    // extension, with the length its header gives; files that are not PCM
+    // WAV are skipped. Returns how many were registered.
+    int RegisterWavFolder(const std::filesystem::path& folder);
+    // The length a PCM WAV file's header gives; 0 when it is not one.
+    static float WavLength(const std::filesystem::path& file);
 
     bool Play(int voice, std::string_view clip, float gain, bool loop, float startSeconds) override;
     void Stop(int voice) override;
@@ -48,6 +55,8 @@ public:
 
     float Gain(int voice) const;
     const std::vector<PlayRecord>& Plays() const { return plays_; }
+    // Forgets the records (their storage is kept).
+    void ClearPlays() { plays_.clear(); }
 
 private:
     struct Clip {

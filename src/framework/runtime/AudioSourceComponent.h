@@ -33,6 +33,8 @@ public:
     void Stop();
     bool IsPlaying() const;
     float ClipLength() const;
+    // The engine source of the play in progress; null when nothing plays.
+    engine::AudioSource* Source() const { return Held(); }
 
 protected:
     void OnDisable() override { Stop(); }

@@ -24,13 +24,47 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
-#include <deque>
 #include <type_traits>
+#include <vector>
 
 namespace framework {
 
 inline constexpr std::string_view kPoolCastMissingMessage = "Subclasses have to define the cast to a scene object";
 inline constexpr std::string_view kPoolEmptyMessage = "The pool has nothing to give: no template or extend amount below 1";
+
+// The idle instances in hand-out order: a vector read from a moving head.
+// Pools are cycled every frame (sounds, particles), and a deque would free and
+// allocate a block every few dozen hand-outs; this keeps its storage.
+template <class H>
+class IdleQueue {
+public:
+    auto begin() { return items_.begin() + static_cast<long>(head_); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin() + static_cast<long>(head_); }
+    auto end() const { return items_.end(); }
+    bool empty() const { return head_ == items_.size(); }
+    H& front() { return items_[head_]; }
+    void pop_front() {
+        items_[head_++] = H{};
+        if (head_ == items_.size()) clear();
+        else if (head_ >= 32 && head_ * 2 >= items_.size()) {
+            items_.erase(items_.begin(), items_.begin() + static_cast<long>(head_));
+            head_ = 0;
+        }
+    }
+    template <class... A>
+    void emplace_back(A&&... args) { items_.emplace_back(std::forward<A>(args)...); }
+    void clear() {
+        items_.clear();
+        head_ = 0;
+    }
+    template <class P>
+    void EraseIf(P pred) { items_.erase(std::remove_if(begin(), end(), pred), end()); }
+
+private:
+    std::vector<H> items_;
+    std::size_t head_ = 0;
+};
 
 template <class T>
 class ObjectPool : public engine::Asset {
@@ -123,11 +157,11 @@ private:
         return true;
     }
     void DropDead() {
-        std::erase_if(data_.pool, [](const engine::Handle<T>& h) { return !h.IsAlive(); });
+        data_.pool.EraseIf([](const engine::Handle<T>& h) { return !h.IsAlive(); });
     }
 
     struct Data {
-        std::deque<engine::Handle<T>> pool;
+        IdleQueue<engine::Handle<T>> pool;
         engine::Handle<engine::SceneObject> parent;
         bool initialized = false;
     } data_;

@@ -14,8 +14,8 @@ class IPlayableSound {
 public:
     virtual ~IPlayableSound() = default;
     virtual void Play() = 0;
-    // Plays it; an entry that gives each play its own source hands that source
-    // to `onSource` one frame later; an entry with a shared source never calls it.
+    // Plays it; an entry that plays on pooled sources hands the play's source
+    // to `onSource` one frame later; one with dedicated sources never calls it.
     virtual void Play(std::function<void(engine::AudioSource*)> onSource) = 0;
 };
 

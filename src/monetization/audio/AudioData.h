@@ -1,50 +1,81 @@
 #pragma once
-// A playable sound entry: one or more variants, each a list of clips; a play
-// picks a random clip of the first variant and plays it through the engine's
-// audio system, recording the real time of the play.
+// A playable sound entry: variants (Sounds) of clips with volume ranges,
+// routed to a mixer group and played by the AudioSystem it names.
 //
-// Data ("type": "AudioData"): "_clips" (the first variant's clip names),
-// "_volume" (0..1), "_loop", "_separateSource" (each play gets its own source
-// from the pool; otherwise the entry reuses one shared source),
-// "_mixerGroup". With a separate source, Play(callback) hands the source to
-// the callback one frame after the call; a shared source never calls it back.
-// A non-looping separate source returns to the pool once its clip ends (the
-// pool hands out only sources that stopped playing).
+// Play() plays variant 0 and stamps LastPlayed with the real time since
+// start, after the play's first step and whether or not the delay gate
+// skipped it; the callback and language-key forms neither stamp nor reset
+// the gate. useDifferentAudioSource true means one dedicated source per clip,
+// kept and reused, which is what the stop forms act on; false means a pooled
+// source per play, handed to Play(callback)'s callback one frame later.
+//
+// Data ("type": "AudioData"): "audioSystem", "sounds" (an array of
+// {"langKey": "default", "clips": [{"clip": name, "volumeRange": [min, max],
+// "pitchRange": [min, max]}]}), "mixerChannel" (empty leaves the source's
+// group as it is), "useDifferentAudioSource", "isLoop",
+// "useDelayBetweenSounds", "delayBetweenSounds" (seconds, -1 by default).
+// A clip without a name, a variant without clips and a channel the mixer
+// lacks are logged at load naming the entry: such a clip plays nothing, and
+// an unknown channel plays through "Master". Nothing is thrown.
 
+#include <functional>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Asset.h"
 #include "engine/audio/AudioSource.h"
 #include "gameplay/bottle/IPlayableSound.h"
+#include "monetization/audio/Sounds.h"
 
 namespace monetization {
+
+class AudioSystem;
 
 class AudioData : public engine::Asset, public gameplay::IPlayableSound {
     VIALMIX_TYPE(AudioData, engine::Asset)
 public:
+    static constexpr const char* kStopWithoutSourcesMessage =
+        "You are trying to stop a sound that does not using a different audio source every time";
+
     AudioData() = default;
 
-    std::vector<std::string> clips;
-    float volume = 1.f;
-    bool loop = false;
-    bool separateSource = true;
-    std::string mixerGroup = "Master";
+    AudioSystem* audioSystem = nullptr;
+    std::vector<Sounds> sounds;
+    std::string mixerChannel;
+    bool useDifferentAudioSource = false;
+    bool isLoop = false;
+    bool useDelayBetweenSounds = false;
+    float delayBetweenSounds = -1.f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void OnLoaded() override;
 
     void Play() override;
-    void Play(std::function<void(engine::AudioSource*)> onSource) override;
+    void Play(std::function<void(engine::AudioSource*)> callback) override;
+    void Play(std::string_view langKey);
+    void PlayDelayed(float delay);
+    void PlayDelayed(float delay, std::string langKey);
 
-    // Real time (seconds since start) of the last play; negative before any.
-    double LastPlayTime() const { return data_.lastPlay; }
+    void Stop();
+    void StopFirst();
+    void Stop(std::string_view langKey);
+
+    // The first variant whose key equals langKey (exact); 0, logged, when none.
+    int GetSoundsIndex(std::string_view langKey) const;
+    // Real time since start of the last plain Play; -infinity before any.
+    double LastPlayed() const { return lastPlayed_; }
+
+    // What OnLoaded checks, also for entries made in code; one text per problem.
+    std::vector<std::string> Problems() const;
 
 private:
-    engine::AudioSource* Start();
-    struct Data {
-        double lastPlay = -1.0;
-        engine::Handle<engine::AudioSource> shared;
-    } data_;
+    void StopElement(int element);
+    nlohmann::ordered_json soundsData_;
+    double lastPlayed_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace monetization
