@@ -29,6 +29,7 @@
 #include "framework/runtime/Log.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/LevelsLoader.h"
+#include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "platform/AddressableLoader.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/CrashLog.h"
@@ -158,6 +159,13 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
         for (const auto& e : levels) engine::LogError(e);
         Append(problems, std::move(levels));
         settings.levelSetFile = loader->levelsJson;
+    }
+    // The simulated leaderboard's names and countries lists live beside the data.
+    for (auto* store : engine.Assets().FindAll<leaderboards::FakeLeaderboardCaching>()) {
+        store->ResolveFiles(assets.root);
+        std::vector<std::string> lists = store->CheckFiles();
+        for (const auto& e : lists) engine::LogError(e);
+        Append(problems, std::move(lists));
     }
     RegisterGameScenes(engine.Scenes(), settings);
     engine.Scenes().LoadScene(kLoadingSceneName, engine::LoadSceneMode::Single);
