@@ -50,7 +50,7 @@ TEST_F(UnlockingTest, TheDisplayOrderSortsByLevelOrPriceFirstAndKeepsTiesInTable
 }
 
 TEST_F(UnlockingTest, AFirstStartKeepsLevelZeroAndBoughtSkinsAndSelectsTheFirstOfTheOrder) {
-    SkinRows({{"Bottles/2", 3, 0}, {"Bottles/1", 0, 0}, {"Bottles/4", 0, 300}});
+    SkinRows({{"Bottles/2", 3, 0}, {"Bottles/1", 0, 0}, {"Bottles/4", 2, 300}});
     ownedBottles->SetValue({"Bottles/1", "Bottles/2", "Bottles/4", "Bottles/9"});
     selectedBottle->SetValue("Bottles/4");
     skins->Initialize();
