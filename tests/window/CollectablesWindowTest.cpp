@@ -77,9 +77,9 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
     themes->TryDownloadUnlockedThemes();  // as after a purchase or a level-end unlock
     ASSERT_TRUE(run([&] { return themes->ThemeDownloaded(5) && !themes->IsDownloading(); }, 10, false));
     e.Assets().Find<framework::StringVariable>("SelectedBottleModel")->SetValue("Bottles/5");
-    ASSERT_TRUE(run([&] { return screen() == "GameplayState"; }, 30, true));
-    player = std::make_unique<AutoPlayer>(e.Loop());
+    // Into the level without playing it, so the board stays as dealt.
     player->pourBudget = 0;
+    ASSERT_TRUE(run([&] { return screen() == "GameplayState"; }, 30, true));
     engine::Scene* main = e.Scenes().GetSceneByName(kMainSceneName);
     auto* board = main->Find("Board")->GetComponent<gameplay::BottleManager>();
     auto dressed = [&] {
@@ -96,7 +96,8 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
         }
         return false;
     };
-    ASSERT_TRUE(run([&] { return dressed() && boardPicture() && AutoPlayer::BoardAtRest(*board); }, 30, false));
+    ASSERT_TRUE(run([&] { return dressed() && boardPicture() && AutoPlayer::BoardAtRest(*board); }, 30, false))
+        << "dressed " << dressed() << ", background " << boardPicture() << ", at rest " << AutoPlayer::BoardAtRest(*board);
     for (int i = 0; i < 30; ++i) e.Loop().RunFrame();
     ASSERT_TRUE(window->SaveScreenshot(kBuilt + "/level_in_skin5_over_background4.png", error)) << error;
 
