@@ -13,6 +13,7 @@
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "app/scenes/GameScenes.h"
+#include "economy/collectables/BackgroundsUnlockingManager.h"
 #include "economy/collectables/ThemesManager.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
@@ -67,7 +68,10 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
         }
         return done();
     };
-    ASSERT_TRUE(run([&] { return screen() == "MainMenuState"; }, 30, false));
+    auto* backgrounds = e.Assets().Find<economy::BackgroundsUnlockingManager>("BackgroundsUnlockingManager");
+    ASSERT_NE(backgrounds, nullptr);
+    // The first start's data build picks background 1; the choice comes after it.
+    ASSERT_TRUE(run([&] { return screen() == "MainMenuState" && backgrounds->GameplaySystemsInitialized(); }, 30, false));
     // Bought on the collection screen, as far as the game can tell.
     e.Assets().Find<framework::ListVariable_String>("PlayerData_UnlockedBottles")->Add("Bottles/5");
     e.Assets().Find<framework::ListVariable_String>("PlayerData_UnlockedBackgrounds")->Add("Backgrounds/4");
