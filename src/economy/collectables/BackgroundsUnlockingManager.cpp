@@ -38,6 +38,7 @@ bool BackgroundsUnlockingManager::Wired() const {
 
 void BackgroundsUnlockingManager::OnLoaded() {
     if (!Wired()) ReportLoadError("_selectedBackground", "the background service needs its asset service and variables");
+    WaitForGameplaySystems();
     previews_.clear();
     if (previewsData_.is_array())
         for (const auto& p : previewsData_)
@@ -46,22 +47,35 @@ void BackgroundsUnlockingManager::OnLoaded() {
 
 void BackgroundsUnlockingManager::Initialize() {
     ZamrockSystem::Initialize();
+    WaitForGameplaySystems();
     engine::RoutineScheduler::Main().Start(Start(), {}, engine::Handle<engine::Object>(this));
 }
 
+// The gameplay services start beside the main ones and may finish before
+// this service's first load (or before its start): listening from the
+// asset's load on, an early signal is kept and acted on after that load.
+void BackgroundsUnlockingManager::WaitForGameplaySystems() {
+    if (!onGameplaySystemsInitialized || waitForSystems_ || gameplaySystemsInitialized_) return;
+    onGameplaySystemsInitialized->Subscribe(framework::Listener<>::Bind(this, &BackgroundsUnlockingManager::OnGameplaySystems));
+    waitForSystems_ = true;
+}
+
 engine::Routine BackgroundsUnlockingManager::Start() {
+    firstLoadDone_ = false;
     engine::Routine load = LoadBackgrounds();
     co_await std::move(load);
-    if (onGameplaySystemsInitialized && !waitForSystems_ && !gameplaySystemsInitialized_) {
-        onGameplaySystemsInitialized->Subscribe(framework::Listener<>::Bind(this, &BackgroundsUnlockingManager::OnGameplaySystems));
-        waitForSystems_ = true;
-    }
+    firstLoadDone_ = true;
+    if (gameplaySignalled_) OnGameplaySystems();
     framework::ActionExtensions::Fire(onSystemInitialized);
 }
 
 void BackgroundsUnlockingManager::OnGameplaySystems() {
+    gameplaySignalled_ = true;
+    if (!firstLoadDone_) return;
+    if (waitForSystems_)
+        onGameplaySystemsInitialized->Unsubscribe(
+            framework::Listener<>::Bind(this, &BackgroundsUnlockingManager::OnGameplaySystems));
     waitForSystems_ = false;
-    onGameplaySystemsInitialized->Unsubscribe(framework::Listener<>::Bind(this, &BackgroundsUnlockingManager::OnGameplaySystems));
     InitializeData();
     if (!gameplaySystemsInitialized_ && selectedBackground)
         selectedBackground->Subscribe(framework::Listener<>::Bind(this, &BackgroundsUnlockingManager::ReloadBackgrounds));

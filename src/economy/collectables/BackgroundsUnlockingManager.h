@@ -7,6 +7,10 @@
 // backgrounds for the collection screen and reloads the sprites whenever the
 // selection changes.
 //
+// The gameplay services' start is listened for from the asset's load on, so
+// one that ends before this service's first load is not missed: the data is
+// built right after that load.
+//
 // Loads: with the tutorial switch on, background 1 is its board picture on
 // both screens. A failed load raises nothing (the view keeps what it shows).
 // A load that ends after the selection moved on is dropped; the previous
@@ -93,6 +97,7 @@ private:
     void Release(const std::vector<std::shared_ptr<services::AssetInjector>>& injectors,
                  const std::vector<std::shared_ptr<services::AssetInjector>>& keep);
     bool Wired() const;
+    void WaitForGameplaySystems();
     void OnGameplaySystems();
     void ReloadBackgrounds();
     static std::string Sprite(const services::AssetInjector& injector);
@@ -106,6 +111,8 @@ private:
     std::vector<std::shared_ptr<services::AssetInjector>> shown_;
     bool waitForSystems_ = false;
     bool gameplaySystemsInitialized_ = false;
+    bool firstLoadDone_ = false;      // the start's load has ended
+    bool gameplaySignalled_ = false;  // the gameplay services have started
 };
 
 }  // namespace economy

@@ -165,6 +165,19 @@ TEST_F(LoadingTest, AChangedSelectionReloadsAndReleasesThePreviousPair) {
     EXPECT_EQ(backgrounds->ShownAddresses(), (Strings{"Backgrounds/3[2]", "Backgrounds/3[1]"}));
 }
 
+TEST_F(LoadingTest, GameplayServicesThatStartedFirstStillGetTheDataBuilt) {
+    Catalogue({"Backgrounds/1[1]", "Backgrounds/1[2]"});
+    BackgroundRows({Row("1", 0, 0), Row("2", 4, 0)});
+    selectedBackground->SetValue("Backgrounds/1");
+    backgrounds->OnLoaded();  // as the asset database loads it
+    gameplayStarted->Invoke();
+    EXPECT_FALSE(backgrounds->GameplaySystemsInitialized()) << "not before the service's first load";
+    backgrounds->Initialize();
+    ASSERT_TRUE(Until([&] { return backgrounds->Initialized(); }));
+    EXPECT_TRUE(backgrounds->GameplaySystemsInitialized());
+    EXPECT_EQ(backgroundsCount->Value(), 2);
+}
+
 TEST_F(LoadingTest, AnInvalidSelectionShowsBackgroundOne) {
     Catalogue({"Backgrounds/1[1]", "Backgrounds/1[2]"});
     selectedBackground->SetValue("Backgrounds/../x");
