@@ -86,8 +86,8 @@ TEST_F(NotificationEndToEndTest, TheBackgroundsOfBoardAndMenuComeThroughTheAsset
         EXPECT_EQ(entry->asset, c.sprite);
         EXPECT_EQ(entry->references.size(), 1u);
     }
-    EXPECT_EQ(main->Find("Background")->GetComponent<engine::SpriteRenderer>()->sprite, "bg_ocean");
-    EXPECT_EQ(main->Find("UI/MainMenuCanvas/Background")->GetComponent<engine::Image>()->sprite, "bg_mint");
+    EXPECT_EQ(main->Find("Backgrounds/Set1/Board")->GetComponent<engine::SpriteRenderer>()->sprite, "bg_ocean");
+    EXPECT_EQ(main->Find("Backgrounds/Set1/Home")->GetComponent<engine::SpriteRenderer>()->sprite, "bg_mint");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // returns false with `error` naming the file it could not write.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -15,6 +17,10 @@ bool WriteSounds(const std::string& folder, std::string& error);
 // The content catalogue (OUTPUT/addressables.json) and the remote content's
 // files (OUTPUT/remote/), from the sprites already written in OUTPUT/sprites.
 bool WriteContent(const std::string& outFolder, std::string& error);
+// The skins drawn (ids 1 to kSkinCount; skin 1 is the plain bottle).
+inline constexpr int kSkinCount = 8;
+// Each background's (board picture, home picture) sprite names, background 1 first.
+std::vector<std::pair<std::string, std::string>> BackgroundSprites();
 // The twelve liquid colours as JSON for the game's palette asset.
 bool WritePalette(const std::string& file, std::string& error);
 

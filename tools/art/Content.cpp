@@ -1,34 +1,22 @@
-// The downloadable content's catalogue. Background 1 ships with the game (its
-// pictures are built-in sprites); background 2 is remote: its pictures are
-// copied into OUTPUT/remote, the folder a content server serves, and the
-// catalogue records each file's size and SHA-256 so the game accepts only
-// those exact bytes.
+// The downloadable content's catalogue. Every skin ("Bottles/<n>[1]" its
+// outline, "[2]" its body) and every background ("Backgrounds/<n>[1]" the
+// board's picture, "[2]" the home screen's) ships with the game as built-in
+// sprites, so the running game shows them without a content server.
+// Background 2's pictures are also copied into OUTPUT/remote, the folder a
+// content server serves: the loader's remote path is tested and measured on
+// them.
 
 #include "Art.h"
-
-#include <openssl/sha.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace art {
 
-namespace {
-std::string Sha256Hex(const std::string& bytes) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char b : digest) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
-    }
-    return out;
-}
-}  // namespace
 
 bool WriteContent(const std::string& outFolder, std::string& error) {
     namespace fs = std::filesystem;
@@ -39,17 +27,28 @@ bool WriteContent(const std::string& outFolder, std::string& error) {
         error = "cannot create " + remote.string();
         return false;
     }
-    struct Local { const char* address; const char* sprite; };
-    struct Remote { const char* address; const char* sprite; };
-    const Local locals[] = {{"Backgrounds/1[1]", "bg_ocean"}, {"Backgrounds/1[2]", "bg_mint"}};
-    const Remote remotes[] = {{"Backgrounds/2[1]", "bg_night"}, {"Backgrounds/2[2]", "bg_dusk"}};
+    struct Local { std::string address; std::string sprite; };
+    std::vector<Local> locals = {{"Bottles/1[1]", "bottle_outline"}, {"Bottles/1[2]", "bottle_glass"}};
+    for (int n = 2; n <= kSkinCount; ++n) {
+        const std::string skin = "skin" + std::to_string(n);
+        locals.push_back({"Bottles/" + std::to_string(n) + "[1]", skin + "_outline"});
+        locals.push_back({"Bottles/" + std::to_string(n) + "[2]", skin + "_body"});
+    }
+    const auto backgrounds = BackgroundSprites();
+    for (std::size_t i = 0; i < backgrounds.size(); ++i) {
+        const std::string address = "Backgrounds/" + std::to_string(i + 1);
+        locals.push_back({address + "[1]", backgrounds[i].first});
+        locals.push_back({address + "[2]", backgrounds[i].second});
+    }
+    const char* remotes[] = {"bg_night", "bg_dusk"};
     std::ostringstream o;
     o << "{\n  \"entries\": [\n";
-    for (const Local& l : locals)
-        o << "    {\"address\": \"" << l.address << "\", \"sprite\": \"" << l.sprite << "\"},\n";
-    bool first = true;
-    for (const Remote& r : remotes) {
-        const fs::path from = sprites / (std::string(r.sprite) + ".png");
+    for (std::size_t i = 0; i < locals.size(); ++i)
+        o << "    {\"address\": \"" << locals[i].address << "\", \"sprite\": \"" << locals[i].sprite << "\"}"
+          << (i + 1 < locals.size() ? ",\n" : "\n");
+    o << "  ]\n}\n";
+    for (const char* sprite : remotes) {
+        const fs::path from = sprites / (std::string(sprite) + ".png");
         std::ifstream in(from, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (!in.good() && !in.eof()) {
@@ -63,11 +62,7 @@ bool WriteContent(const std::string& outFolder, std::string& error) {
             error = "cannot write " + to.string();
             return false;
         }
-        o << (first ? "" : ",\n") << "    {\"address\": \"" << r.address << "\", \"file\": \"" << from.filename().string()
-          << "\", \"size\": " << bytes.size() << ", \"sha256\": \"" << Sha256Hex(bytes) << "\"}";
-        first = false;
     }
-    o << "\n  ]\n}\n";
     const fs::path catalogue = out / "addressables.json";
     std::ofstream file(catalogue, std::ios::binary | std::ios::trunc);
     const std::string text = o.str();

@@ -304,6 +304,48 @@ void Bottle(Writer& w) {
     }
 }
 
+// The skins: the same tube (so the liquid mask and the geometry records
+// fit every skin), dressed in other glass colours, lips and marks. Skin 1
+// is the plain glass above.
+struct SkinArt { int id; const char* wallA; const char* wallB; const char* lip; const char* bodyA; const char* bodyB; int mark; };
+
+void Skins(Writer& w) {
+    const SkinArt skins[] = {
+        {2, "#FFD6E8", "#F58BB8", "#FF6FA8", "#FFE3F0", "#F8B6D3", 1},
+        {3, "#D8FFF1", "#6FD9B5", "#2FB58A", "#E0FFF5", "#A4EBD2", 2},
+        {4, "#FFF3C4", "#F2C14E", "#E09A1A", "#FFF7DA", "#F6DB8E", 3},
+        {5, "#DDE4FF", "#8A9BFF", "#5B6CF0", "#E6EBFF", "#B7C2FF", 1},
+        {6, "#FFE0CC", "#FF9B6A", "#F06A30", "#FFEADB", "#FFC4A3", 2},
+        {7, "#EFE0FF", "#B68AF2", "#8B55DA", "#F4EAFF", "#D5BBF7", 3},
+        {8, "#F2F2F2", "#9AA3B5", "#3A4460", "#F7F7F7", "#C9CFDB", 2},
+    };
+    for (const SkinArt& k : skins) {
+        const std::string name = "skin" + std::to_string(k.id);
+        {
+            Image img(kBottleW, kBottleH);
+            img.Fill(TubeOuter(), Linear({18, 0}, Hex(k.bodyA, 0.30f), {110, 0}, Hex(k.bodyB, 0.18f)));
+            w.Save(name + "_body", img);
+        }
+        Image img(kBottleW, kBottleH);
+        const Sdf wall = Subtract(Union(TubeOuter(), TubeLip()), TubeInner());
+        img.Fill(Subtract(Inflate(Union(TubeOuter(), TubeLip()), 1.5f), Union(TubeOuter(), TubeLip())), Solid(Hex("#22304F", 0.5f)));
+        img.Fill(wall, Linear({18, 0}, Hex(k.wallA, 0.97f), {110, 0}, Hex(k.wallB, 0.9f)));
+        img.Fill(TubeLip(), Linear({0, kTubeTop - 5.f}, Shade(Hex(k.lip), 0.35f), {0, kTubeTop + 13.f}, Hex(k.lip)));
+        if (k.mark == 1) {  // two rings around the tube's foot
+            for (float y : {236.f, 252.f})
+                img.Fill(Intersect(wall, RoundBox({kTubeCx, y}, {kTubeR, 3.f}, 2.f)), Solid(Hex(k.lip, 0.9f)));
+        } else if (k.mark == 2) {  // a star on the lip
+            img.Fill(Star({kTubeCx, kTubeTop + 4.f}, 8.f, 3.5f, 5, 0.f), Solid(Hex("#FFFFFF", 0.95f)));
+        } else {  // dots down the right wall
+            for (float y : {90.f, 130.f, 170.f, 210.f})
+                img.Fill(Circle({kTubeCx + kTubeR - kGlass * 0.5f, y}, 2.6f), Solid(Hex(k.lip, 0.95f)));
+        }
+        img.Fill(Capsule({kTubeCx - 26.f, 62.f}, {kTubeCx - 26.f, 250.f}, 5.f), Solid(Hex("#FFFFFF", 0.5f)), 2.f);
+        img.Fill(Capsule({kTubeCx + 27.f, 70.f}, {kTubeCx + 27.f, 120.f}, 2.5f), Solid(Hex("#FFFFFF", 0.35f)), 2.f);
+        w.Save(name + "_outline", img);
+    }
+}
+
 // ---- icons, items --------------------------------------------------------
 
 void Coin(Writer& w, const std::string& name, int size) {
@@ -441,27 +483,56 @@ void Panels(Writer& w) {
     }
 }
 
-void Backgrounds(Writer& w) {
-    struct Bg { const char* name; const char* top; const char* bottom; std::uint32_t seed; };
-    const std::vector<Bg> list = {
-        {"bg_ocean", "#1E3C96", "#4CB6EA", 11},
-        {"bg_dusk", "#3A2170", "#E4697F", 12},
-        {"bg_mint", "#08434A", "#5CBB9A", 13},  // white titles on its upper part
-        {"bg_night", "#121833", "#3D4D92", 14},
+// A soft vertical gradient with faint bubbles and a vignette.
+Image GradientPicture(int W, int H, const char* top, const char* bottom, std::uint32_t seed) {
+    Image img(W, H);
+    img.Fill([](Vec2) { return -1000.f; }, Linear({0, 0}, Hex(top), {0, float(H)}, Hex(bottom)));
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    const float k = float(W) / 540.f;
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 c{u(rng) * W, u(rng) * H};
+        const float r = (30.f + u(rng) * 110.f) * k;
+        img.Fill(Circle(c, r), Solid(Hex("#FFFFFF", 0.05f + u(rng) * 0.05f)), (24.f + r * 0.4f));
+    }
+    img.Fill([](Vec2) { return -1000.f; }, Radial({W * 0.5f, H * 0.45f}, H * 0.75f, Hex("#000000", 0.f), Hex("#000000", 0.28f)));
+    return img;
+}
+
+// Backgrounds: each has a board picture and a home picture (the home ones
+// are darker at the top, where the menu's white titles sit); bg_ocean and
+// bg_mint are background 1's, bg_night and bg_dusk background 2's. Each
+// background also has a small preview; background 1's comes in two looks
+// (its usual pair, and the board picture alone for the tutorial switch).
+struct BackgroundArt { const char* board; const char* boardTop; const char* boardBottom;
+                       const char* home; const char* homeTop; const char* homeBottom; };
+const std::vector<BackgroundArt>& BackgroundList() {
+    static const std::vector<BackgroundArt> list = {
+        {"bg_ocean", "#1E3C96", "#4CB6EA", "bg_mint", "#08434A", "#5CBB9A"},
+        {"bg_night", "#121833", "#3D4D92", "bg_dusk", "#3A2170", "#E4697F"},
+        {"bg_coral", "#5A1838", "#F08A6C", "bg_coral_home", "#3B0F27", "#D9675A"},
+        {"bg_forest", "#0E3B24", "#6FC27A", "bg_forest_home", "#0A2A1A", "#4E9F5B"},
+        {"bg_amber", "#5B2C06", "#F2A541", "bg_amber_home", "#3E1E05", "#D98B2B"},
+        {"bg_violet", "#24124F", "#8E6CD8", "bg_violet_home", "#180B38", "#6E4FBF"},
     };
-    for (const Bg& b : list) {
-        const int W = 540, H = 960;
-        Image img(W, H);
-        img.Fill([](Vec2) { return -1000.f; }, Linear({0, 0}, Hex(b.top), {0, float(H)}, Hex(b.bottom)));
-        std::mt19937 rng(b.seed);
-        std::uniform_real_distribution<float> u(0.f, 1.f);
-        for (int i = 0; i < 14; ++i) {
-            const Vec2 c{u(rng) * W, u(rng) * H};
-            const float r = 30.f + u(rng) * 110.f;
-            img.Fill(Circle(c, r), Solid(Hex("#FFFFFF", 0.05f + u(rng) * 0.05f)), 24.f + r * 0.4f);
-        }
-        img.Fill([](Vec2) { return -1000.f; }, Radial({W * 0.5f, H * 0.45f}, H * 0.75f, Hex("#000000", 0.f), Hex("#000000", 0.28f)));
-        w.Save(b.name, img);
+    return list;
+}
+
+void Backgrounds(Writer& w) {
+    std::uint32_t seed = 11;
+    for (const BackgroundArt& b : BackgroundList()) {
+        w.Save(b.board, GradientPicture(540, 960, b.boardTop, b.boardBottom, seed++));
+        w.Save(b.home, GradientPicture(540, 960, b.homeTop, b.homeBottom, seed++));
+    }
+    int n = 1;
+    for (const BackgroundArt& b : BackgroundList()) {
+        // The preview: the home picture with the board's colours in a rounded card below.
+        Image img = GradientPicture(180, 320, b.homeTop, b.homeBottom, seed++);
+        img.Fill(RoundBox({90.f, 215.f}, {70.f, 90.f}, 18.f), Linear({0, 125}, Hex(b.boardTop), {0, 305}, Hex(b.boardBottom)));
+        img.Fill(Outline(RoundBox({90.f, 215.f}, {70.f, 90.f}, 18.f), 2.f), Solid(Hex("#FFFFFF", 0.7f)));
+        w.Save("bg_preview_" + std::to_string(n), img);
+        if (n == 1) w.Save("bg_preview_1_alt", GradientPicture(180, 320, b.boardTop, b.boardBottom, seed++));
+        ++n;
     }
 }
 
@@ -571,10 +642,17 @@ std::string Manifest(const std::vector<Entry>& entries) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> BackgroundSprites() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const BackgroundArt& b : BackgroundList()) out.emplace_back(b.board, b.home);
+    return out;
+}
+
 bool WriteSprites(const std::string& folder, std::string& error) {
     Writer w;
     w.folder = folder;
     Bottle(w);
+    Skins(w);
 
     struct ButtonKind { const char* name; const char* colour; Glyph glyph; };
     const std::vector<ButtonKind> buttons = {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/scenes/CollectablesBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
@@ -67,8 +68,6 @@
 #include "ui/shell/TutorialOpener.h"
 #include "ui/shell/UiManager.h"
 #include "ui/states/UISystem.h"
-#include "services/assets/AddressableSprite.h"
-#include "services/assets/AssetManagementSystem.h"
 #include "services/localization/LanguageVariable.h"
 #include "services/localization/LocalizedText.h"
 #include "services/localization/UIText_VariableDisplay_Language.h"
@@ -106,16 +105,6 @@ constexpr int kDefaultBottleModel = 1;
 // The highlight behind the selected bottom-bar button's white label (faded in
 // from alpha 0): the burnt orange of a selected language.
 constexpr engine::Color kSelectedTint{0.76f, 0.28f, 0.05f, 0.f};
-
-// The pictures of background 1: the board's and the main menu's. The built-in
-// sprite the builder sets stays until the load ends.
-constexpr const char* kGameplayBackgroundAddress = "Backgrounds/1[1]";
-constexpr const char* kMenuBackgroundAddress = "Backgrounds/1[2]";
-void ShowAddressable(engine::SceneObject* object, const char* address) {
-    auto* shown = object->AddComponent<services::AddressableSprite>();
-    shown->system = Get<services::AssetManagementSystem>("AssetManagementSystem");
-    shown->address = address;
-}
 
 // A scene-only asset the data folder may define; made here when it does not.
 template <class T>
@@ -483,6 +472,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     cw.onBuyResource = w.onBuyResource;
     cw.isUndoHint = [hints = b.hints] { return *hints && (*hints)->IsUndoHint(); };
     b.commands = root->CreateChild("Commands")->AddComponent<gameplay::CommandManager>(std::move(cw));
+    BuildSkinChanger(root, controllers, display, b.manager);
     root->SetActive(true);
     return b;
 }
@@ -527,12 +517,8 @@ void BuildMainScene(engine::Scene& scene) {
     cameraObject->transform.z = -10.f;
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->backgroundColor = {0.10f, 0.30f, 0.45f, 1.f};
-    engine::SceneObject* background = scene.CreateObject("Background");
-    auto* bg = background->AddComponent<engine::SpriteRenderer>();
-    bg->sprite = "bg_ocean";
-    bg->sortingOrder = -100;
-    background->AddComponent<CoverCamera>()->camera = camera;
-    ShowAddressable(background, kGameplayBackgroundAddress);
+    BuildBackgrounds(scene, s.uiSystem, s.gameplay,
+                     [camera](engine::SceneObject* o) { o->AddComponent<CoverCamera>()->camera = camera; });
 
     engine::SceneObject* ui = scene.CreateObject("UI");
     ui->SetActive(false);
@@ -574,7 +560,7 @@ void BuildMainScene(engine::Scene& scene) {
     // Main menu: title, level, play; a bottom bar with the screens.
     engine::Canvas* menuCanvas = kit::MakeCanvas(ui, "MainMenuCanvas", 20);
     engine::SceneObject* m = menuCanvas->Owner();
-    ShowAddressable(kit::MakeImage(m, "Background", kit::Stretch(), "bg_mint")->Owner(), kMenuBackgroundAddress);
+    // No picture of its own: the home picture of the backgrounds shows through.
     // White on the deep top of the background.
     texts::Localize(kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "game_title", 170.f));
     texts::Localize(kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "menu_tagline", 56.f,

@@ -33,6 +33,12 @@ public:
         if (it != items.end()) items.erase(it);
         Changed();
     }
+    // Appends and marks dirty without calling the listeners: the next save
+    // writes it, views hear of it from whatever notifies next.
+    void AddWithoutNotify(std::string value) {
+        StoredValue().push_back(std::move(value));
+        SetIsDirty(true);
+    }
     // Throws std::out_of_range for a position outside the list.
     void RemoveAt(std::size_t index) {
         auto& items = StoredValue();

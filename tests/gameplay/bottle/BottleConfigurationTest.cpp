@@ -37,16 +37,16 @@ TEST_F(BottleConfiguration, BadRecordIsRefusedNamingModelAndFieldAndThePreviousS
     bad["_fillAmountCurve"].erase(2);
     nlohmann::json noPoint = doc;
     noPoint["_topLeftPoint"] = "left";
-    const auto errors = table->Merge({{"1", bad}, {"2", doc}, {"3", noPoint}, {"x", doc}});
+    const auto errors = table->Merge({{"1", bad}, {"20", doc}, {"30", noPoint}, {"x", doc}});
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], "Bottle model 1: _fillAmountCurve: needs exactly 6 keys, has 5");
-    EXPECT_NE(errors[1].find("Bottle model 3: _topLeftPoint"), std::string::npos);
+    EXPECT_NE(errors[1].find("Bottle model 30: _topLeftPoint"), std::string::npos);
     EXPECT_NE(errors[2].find("'x'"), std::string::npos);
     EXPECT_EQ(log.Count("Bottle model 1: _fillAmountCurve"), 1);
     ASSERT_NE(table->Find(1), nullptr);
     EXPECT_EQ(table->Find(1)->fillAmountCurve.Keys().size(), 6u);
-    EXPECT_NE(table->Find(2), nullptr);
-    EXPECT_EQ(table->Find(3), nullptr);
+    EXPECT_NE(table->Find(20), nullptr);
+    EXPECT_EQ(table->Find(30), nullptr);
 }
 
 TEST_F(BottleConfiguration, ManagerAppliesAModelToThePoolAndRefusesUnknownOnes) {
