@@ -7,6 +7,7 @@
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/GuidanceBuilder.h"
 #include "app/scenes/LanguagePopupBuilder.h"
+#include "app/scenes/UserDetailsPopupBuilder.h"
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/MenuChrome.h"
 #include "app/scenes/NotificationPresent.h"
@@ -566,6 +567,8 @@ void BuildMainScene(engine::Scene& scene) {
     texts::Localize(play->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
                     services::LocalizationSystem::TextCase::UPPERCASE);
     BuildLanguageButton(m, s);
+    // The player's name and avatar, beside the settings.
+    AddUserDetailsEditButton(m, {1, 1}, {-290, -130});
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
@@ -708,6 +711,7 @@ void BuildMainScene(engine::Scene& scene) {
     privacy->onClick.AddPersistentListener([part] { if (part) part->PrivacyPolicyClick(); });
     MakeView(st, s.uiSystem, s.settings);
     BuildLanguagePopup(ui);
+    BuildUserDetailsPopup(ui);
     BuildGenericPopup(ui);
     BuildNotificationPresent(ui, s);
     BuildCrossPromo(ui);
