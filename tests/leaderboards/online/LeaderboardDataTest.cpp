@@ -205,6 +205,14 @@ TEST_F(LeaderboardDataTest, TheCacheEmptiesOnceOlderThanTheRefreshDuration) {
     EXPECT_EQ(cache->LastCachedTime(), 2000);
 }
 
+TEST_F(LeaderboardDataTest, TheServiceStartEmptiesTheCache) {
+    cache->TryGetData(RegionType::World, KeyType::Day, 0);
+    cache->CacheEntry(RegionType::World, KeyType::Day, Entry(1, "a"));
+    system->Initialize();
+    EXPECT_FALSE(cache->GetData(RegionType::World, KeyType::Day, 1));
+    EXPECT_EQ(cache->LastCachedTime(), LeaderboardCaching::EXPIRED);
+}
+
 TEST_F(LeaderboardDataTest, AUserMovedToAnotherRankIsIndexedAtTheNewOne) {
     cache->TryGetData(RegionType::World, KeyType::Day, 0);
     cache->CacheEntries(RegionType::World, KeyType::Day, {Entry(5, "x")});
