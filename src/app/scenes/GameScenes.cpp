@@ -567,8 +567,8 @@ void BuildMainScene(engine::Scene& scene) {
     texts::Localize(play->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
                     services::LocalizationSystem::TextCase::UPPERCASE);
     BuildLanguageButton(m, s);
-    // The player's name and avatar, beside the settings.
-    AddUserDetailsEditButton(m, {1, 1}, {-290, -130});
+    // The player's name and avatar, under the settings (the top row is full).
+    AddUserDetailsEditButton(m, {1, 1}, {-120, -300});
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
