@@ -130,13 +130,6 @@ Glyph GlyphCheck() {
     return Union(Capsule({-0.45f, 0.02f}, {-0.12f, 0.36f}, 0.13f), Capsule({-0.12f, 0.36f}, {0.5f, -0.34f}, 0.13f));
 }
 
-Glyph GlyphProfile() {
-    // A head over rounded shoulders (y grows downwards).
-    const Sdf head = Circle({0.f, -0.3f}, 0.3f);
-    const Sdf shoulders = Intersect(Ellipse({0.f, 0.62f}, {0.62f, 0.5f}), [](Vec2 p) { return p.y - 0.62f; });
-    return Union(head, shoulders);
-}
-
 // ---- building blocks -----------------------------------------------------
 
 // A raised round button face with the glyph in white.
@@ -528,6 +521,13 @@ void CrossPromo(Writer& w) {
         img.Fill(Outline(RoundBox({64.f, 48.f}, {58.f, 42.f}, 20.f), 4.f), Solid(Hex("#FFFFFF")));
         w.Save("crosspromo_banner_frame", img, 30, 30, 30, 30);
     }
+}
+
+Glyph GlyphProfile() {
+    // A head over rounded shoulders (y grows downwards).
+    const Sdf head = Circle({0.f, -0.3f}, 0.3f);
+    const Sdf shoulders = Intersect(Ellipse({0.f, 0.62f}, {0.62f, 0.5f}), [](Vec2 p) { return p.y - 0.62f; });
+    return Union(head, shoulders);
 }
 
 // The avatars of the name and avatar editor: a disc of its own colour with a

@@ -567,10 +567,10 @@ void BuildMainScene(engine::Scene& scene) {
     texts::Localize(play->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
                     services::LocalizationSystem::TextCase::UPPERCASE);
     BuildLanguageButton(m, s);
-    // The player's name and avatar, under the settings (the top row is full).
-    AddUserDetailsEditButton(m, {1, 1}, {-120, -300});
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
+    // The player's name and avatar, under the settings (the top row is full).
+    AddUserDetailsEditButton(m, {1, 1}, {-120, -300});
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
     kit::MakeImage(nav->Owner(), "NavBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     auto* navAnimator = nav->Owner()->AddComponent<ui::ButtonsAnimator>();
