@@ -569,8 +569,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildLanguageButton(m, s);
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
-    // The player's name and avatar, under the settings (the top row is full).
-    AddUserDetailsEditButton(m, {1, 1}, {-120, -300});
+    // The player's name and avatar, in the top row's gap after the language
+    // (the right of the row holds the settings and the sound switches).
+    AddUserDetailsEditButton(m, {0, 1}, {442, -130});
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
     kit::MakeImage(nav->Owner(), "NavBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     auto* navAnimator = nav->Owner()->AddComponent<ui::ButtonsAnimator>();
