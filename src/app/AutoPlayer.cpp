@@ -143,9 +143,11 @@ std::string AutoPlayer::Tick() {
     ui::UISystem* system = System();
     if (!system || !system->CurrentState()) return {};
     if (system->IsFocusedStatePopup()) {
-        // The language choice closes without a change.
-        if (Is(system->CurrentPopupState(), "LanguagePopup") &&
-            TapButton("UI/LanguagePopupCanvas/Panel/CloseButton")) {
+        // The language choice and the name and avatar editor close without a change.
+        if ((Is(system->CurrentPopupState(), "LanguagePopup") &&
+             TapButton("UI/LanguagePopupCanvas/Panel/CloseButton")) ||
+            (Is(system->CurrentPopupState(), "UserDetailsPopup") &&
+             TapButton("UI/UserDetailsCanvas/Panel/CloseButton"))) {
             wait_ = tapSpacingFrames;
             return "close";
         }

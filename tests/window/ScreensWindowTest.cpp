@@ -233,6 +233,18 @@ TEST_P(ScreensWindowTest, TheReminderPresentReadsOverTheMainMenu) {
     ExpectReadable("present");
 }
 
+// The player's name and avatar editor, from the main menu's profile button.
+TEST_P(ScreensWindowTest, TheNameAndAvatarEditorReadsOverTheMainMenu) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/EditProfileButton"));
+    ASSERT_TRUE(RunUntil([] {
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "UserDetailsPopup";
+    }));
+    Screenshot("user_details");
+    ExpectReadable("user details");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,
                          ::testing::Values(Shape{"portrait", 540, 960}, Shape{"landscape", 960, 540}),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });

@@ -624,6 +624,39 @@ void CrossPromo(Writer& w) {
     }
 }
 
+Glyph GlyphProfile() {
+    // A head over rounded shoulders (y grows downwards).
+    const Sdf head = Circle({0.f, -0.3f}, 0.3f);
+    const Sdf shoulders = Intersect(Ellipse({0.f, 0.62f}, {0.62f, 0.5f}), [](Vec2 p) { return p.y - 0.62f; });
+    return Union(head, shoulders);
+}
+
+// The avatars of the name and avatar editor: a disc of its own colour with a
+// smiling bottle face, and the ring that marks the chosen one.
+void Avatars(Writer& w) {
+    const char* colours[] = {"#EE134F", "#FF9F1C", "#E4DB15", "#35B956", "#17B2A4", "#3D8BEF", "#9B59D0", "#5F6E91"};
+    const int S = 192;
+    const float c = S * 0.5f;
+    for (int i = 0; i < 8; ++i) {
+        Image img(S, S);
+        const Rgba colour = Hex(colours[i]);
+        img.Fill(Circle({c, c + 4.f}, S * 0.46f), Solid(Shade(colour, -0.4f)));
+        img.Fill(Circle({c, c}, S * 0.46f), Linear({c, 0.f}, Shade(colour, 0.3f), {c, float(S)}, Shade(colour, -0.1f)));
+        const Sdf glass = BottleShape(c, S * 0.2f, S * 0.84f, S * 0.2f);
+        img.Fill(glass, Solid(Hex("#FFFFFF", 0.92f)));
+        img.Fill(Intersect(BottleShape(c, S * 0.26f, S * 0.8f, S * 0.15f), RoundBox({c, S * 0.72f}, {S * 0.2f, S * 0.1f}, 0.f)),
+                 Solid(colour));
+        const Rgba ink = Hex("#283050");
+        img.Fill(Circle({c - S * 0.07f, S * 0.46f}, S * 0.028f), Solid(ink));
+        img.Fill(Circle({c + S * 0.07f, S * 0.46f}, S * 0.028f), Solid(ink));
+        img.Fill(Arc({c, S * 0.5f}, S * 0.075f, S * 0.014f, 0.15f * kPi, 0.85f * kPi), Solid(ink));
+        w.Save("avatar_" + std::to_string(i + 1), img);
+    }
+    Image ring(S, S);
+    ring.Fill(Outline(Circle({c, c}, S * 0.45f), S * 0.035f), Solid(Hex("#FFFFFF")));
+    w.Save("avatar_border", ring);
+}
+
 std::string Manifest(const std::vector<Entry>& entries) {
     std::ostringstream o;
     o << "{\n  \"pixelsPerUnit\": 100,\n";
@@ -660,7 +693,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
         {"restart", "#FF9F1C", GlyphRestart()},    {"extra_bottle", "#17B2A4", GlyphExtraBottle()},
         {"inversion", "#9B59D0", GlyphInversion()}, {"hint", "#FFB81C", GlyphHint()},
         {"settings", "#5F6E91", GlyphSettings()},  {"close", "#EF4B4B", GlyphClose()},
-        {"home", "#5F6E91", GlyphHome()},
+        {"home", "#5F6E91", GlyphHome()},          {"profile", "#3D8BEF", GlyphProfile()},
     };
     for (const ButtonKind& b : buttons) {
         w.Save(std::string("button_") + b.name, RoundButton(Hex(b.colour), b.glyph));
@@ -690,6 +723,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Particles(w);
     NotificationIcons(w);
     CrossPromo(w);
+    Avatars(w);
     Arrows(w);
     if (!w.ok) {
         error = w.error;

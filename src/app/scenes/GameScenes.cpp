@@ -8,6 +8,7 @@
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/GuidanceBuilder.h"
 #include "app/scenes/LanguagePopupBuilder.h"
+#include "app/scenes/UserDetailsPopupBuilder.h"
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/MenuChrome.h"
 #include "app/scenes/NotificationPresent.h"
@@ -576,6 +577,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildAudioToggles(m);
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
+    // The player's name and avatar, in the top row's gap after the language
+    // (the right of the row holds the settings and the sound switches).
+    AddUserDetailsEditButton(m, {0, 1}, {442, -130});
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
     kit::MakeImage(nav->Owner(), "NavBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     auto* navAnimator = nav->Owner()->AddComponent<ui::ButtonsAnimator>();
@@ -716,6 +720,7 @@ void BuildMainScene(engine::Scene& scene) {
     privacy->onClick.AddPersistentListener([part] { if (part) part->PrivacyPolicyClick(); });
     MakeView(st, s.uiSystem, s.settings);
     BuildLanguagePopup(ui);
+    BuildUserDetailsPopup(ui);
     BuildGenericPopup(ui);
     BuildNotificationPresent(ui, s);
     BuildCrossPromo(ui);

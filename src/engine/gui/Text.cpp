@@ -24,12 +24,13 @@ std::size_t CodePointLength(std::string_view text, std::size_t i) {
 }  // namespace
 
 void Text::ParseLinks() {
-    if (links_.parsed && links_.parsedFrom == text) return;
+    if (links_.parsed && links_.parsedFrom == text && links_.parsedRich == richText) return;
     links_.parsed = true;
+    links_.parsedRich = richText;
     links_.parsedFrom = text;
     links_.spans.clear();
     links_.shown.clear();
-    if (text.find("<link=\"") == std::string::npos) {
+    if (!richText || text.find("<link=\"") == std::string::npos) {
         links_.shown = text;
         return;
     }

@@ -51,6 +51,8 @@ public:
     HorizontalWrap horizontalOverflow = HorizontalWrap::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
     float lineSpacing = 1.f;
+    // Off for texts the player typed: tags then show as written.
+    bool richText = true;
 
     Text() { raycastTarget = false; }
 
@@ -90,6 +92,7 @@ private:
     };
     struct Links {
         std::string parsedFrom;
+        bool parsedRich = true;
         bool parsed = false;
         std::string shown;
         std::vector<TextLink> spans;

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "engine/core/EngineLog.h"
+#include "engine/gui/InputField.h"
 #include "engine/net/NetworkInterfaces.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/render/TextMeasurer.h"
@@ -688,6 +689,14 @@ void SdlBackend::PollEvents(Input& input, Application& app) {
                 if (!e.key.repeat &&
                     (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                     input.AddBackKeyDown();
+                // Editing keys of a focused text field.
+                if (InputField* field = InputField::Focused()) {
+                    if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) field->Backspace();
+                    if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && !e.key.repeat) field->Submit();
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (InputField* field = InputField::Focused()) field->InsertText(e.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
