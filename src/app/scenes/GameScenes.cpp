@@ -12,6 +12,7 @@
 #include "app/scenes/NotificationPresent.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
+#include "app/scenes/WinScreenBuilder.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
 #include "economy/resources/Resource_HardCurrency.h"
@@ -54,6 +55,8 @@
 #include "gameplay/level/SavingComponentConnector.h"
 #include "gameplay/shell/PowerUpsManager.h"
 #include "ui/animation/ProgressBar.h"
+#include "ui/animation/SecventialFader.h"
+#include "ui/winscreen/WinScreenAnimator.h"
 #include "ui/menus/ButtonsAnimator.h"
 #include "ui/menus/UI_TopButtonsToggler.h"
 #include "ui/shell/LoadingScreen.h"
@@ -439,8 +442,6 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
 
     b.glue->bottleManager = b.manager;
     b.glue->levelManager = s.levelManager;
-    b.glue->onLevelEnded = Event("OnLevelEnded");
-    b.glue->onStartLevelPress = s.onStartLevelPress;
     b.glue->camera = camera;
 
     gameplay::CommandManager::Wiring cw;
@@ -819,6 +820,12 @@ void BuildMainScene(engine::Scene& scene) {
     chrome.navigationBackground = nav->Owner()->FindChild("NavBack")->GetComponent<engine::RectTransform>();
     chrome.gameplayCanvas = gameplayCanvas;
     BuildMenuChrome(chrome);
+    WinScreenParts win;
+    win.uiRoot = ui;
+    win.shell = shell;
+    win.uiSystem = s.uiSystem;
+    win.gameplayButtons = bb->GetComponent<ui::SecventialFader>();
+    uiManager->winScreenAnimator = BuildWinScreen(win);
     ui->SetActive(true);
     shell->SetActive(true);
 }
