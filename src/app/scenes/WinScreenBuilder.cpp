@@ -14,6 +14,8 @@
 #include "gameplay/level/GameStateVariable.h"
 #include "gameplay/level/LevelManager.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
+#include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/InterstitialDisplayer.h"
 #include "ui/animation/ProgressBar.h"
 #include "ui/shell/PauseHandler.h"
 #include "ui/views/UIBehaviour.h"
@@ -238,6 +240,15 @@ ui::NextLevelButtonAnimator* BuildNextLevelButton(engine::SceneObject* canvas, g
     animator->onWinScreenAnimationEnded = Get<framework::SimpleEvent>("OnWinScreenAnimationEnded");
     animator->levelManager = levelManager;
     animator->pauseHandler = Get<ui::PauseHandler>("PauseHandler");
+    auto* rule = Get<monetization::InterstitialDisplayer>("InterstitialDisplayer");
+    auto* ads = Get<monetization::AdsSystem>("AdsSystem");
+    animator->canShowInterstitialOnEndLevel = [rule] { return rule && rule->CanShowOnEndLevel(); };
+    animator->showInterstitial = [ads](const char* placement, float wait, std::function<void()> onClose) {
+        if (ads)
+            ads->interstitialAds.AttemptShow(placement, std::move(onClose), false, wait);
+        else if (onClose)
+            onClose();
+    };
     engine::Handle<ui::NextLevelButtonAnimator> self(animator);
     button->onClick.AddPersistentListener([self] {
         if (self) self->OnNextLevelButtonPress();

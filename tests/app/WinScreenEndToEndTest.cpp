@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameFixture.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Text.h"
+#include "framework/variables/IntVariable.h"
+#include "ui/states/UISystem.h"
+
+namespace app {
+namespace {
+
+class WinScreenEndToEndTest : public testing::GameFixture {
+protected:
+    static engine::SceneObject* Find(const std::string& path) {
+        engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+        return main ? main->Find(path) : nullptr;
+    }
+    static bool OnWinScreen() {
+        auto* s = System();
+        return s && s->CurrentPopupState() && s->CurrentPopupState()->Name() == "WinScreen";
+    }
+};
+
+// Levels 1-3 are won by taps; each win shows the win screen, whose button
+// (tapped by the autoplayer once it takes a press) starts the next level.
+TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
+    auto* chest = Asset<framework::IntVariable>("PlayerData_RewardProgress");
+    std::vector<std::string> chestShown;
+    int winScreens = 0;
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_TRUE(RunUntil(OnWinScreen, 60 * 60, true));
+        ++winScreens;
+        EXPECT_EQ(PlayingLevel(), level + 1) << "the won level is behind";
+        auto* button = Find("UI/WinScreenCanvas/NextLevelButton")->GetComponent<engine::Button>();
+        EXPECT_FALSE(button->IsInteractable()) << "not before its animation";
+        // The next level starts from the button only.
+        ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !OnWinScreen(); }, 60 * 20, true));
+        EXPECT_EQ(PlayingLevel(), level + 1);
+        chestShown.push_back(Find("UI/WinScreenCanvas/ChestBar/Back/Count")->GetComponent<engine::Text>()->text);
+    }
+    EXPECT_EQ(winScreens, 3);
+    // The chest (3 points) fills over the three wins and opens on the third.
+    EXPECT_EQ(chestShown, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
+    EXPECT_EQ(chest->Value(), 0);
+}
+
+}  // namespace
+}  // namespace app
