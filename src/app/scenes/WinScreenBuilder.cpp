@@ -25,6 +25,7 @@
 #include "ui/winscreen/StarsAnimator.h"
 #include "ui/winscreen/StripAnimator.h"
 #include "ui/winscreen/TitleAnimator.h"
+#include "ui/winscreen/WinScreenAdjuster.h"
 #include "ui/winscreen/WinScreenAnimator.h"
 
 namespace app {
@@ -82,6 +83,9 @@ constexpr engine::Color kStripStart{0.98f, 0.55f, 0.12f, 1.f};
 constexpr engine::Color kStripEnd{0.95f, 0.25f, 0.45f, 1.f};
 constexpr engine::Color kGlow{1.f, 0.93f, 0.55f, 0.f};
 constexpr engine::Color kRibbon{0.85f, 0.16f, 0.24f, 1.f};
+// The default layout's heights (the centre's offsets); with unlock bars to
+// show, the layout switch moves them.
+constexpr float kChestBarY = 200.f, kRewardsY = -375.f, kButtonY = -600.f;
 
 ui::StarsAnimator* BuildStars(engine::SceneObject* holder, gameplay::LevelManager* levelManager) {
     auto* stars = holder->AddComponent<ui::StarsAnimator>();
@@ -141,9 +145,10 @@ ui::StripAnimator* BuildStrip(engine::SceneObject* canvas, engine::RectTransform
 }
 
 ui::TitleAnimator* BuildRibbon(engine::SceneObject* canvas, gameplay::LevelManager* levelManager) {
-    engine::RectTransform* top = kit::Node(canvas, "RibbonTop", At({0.5f, 1.f}, {0, 700}, {1, 1}));
-    engine::RectTransform* place = kit::Node(canvas, "RibbonPlace", At({0.5f, 1.f}, {0, 560}, {1, 1}));
-    engine::Image* ribbon = kit::MakeImage(canvas, "Ribbon", At({0.5f, 0.5f}, {0, 560}, {820, 170}), "panel_header",
+    // Hidden above the top edge, shown below it.
+    engine::RectTransform* top = kit::Node(canvas, "RibbonTop", At({0.5f, 1.f}, {0, 200}, {1, 1}));
+    engine::RectTransform* place = kit::Node(canvas, "RibbonPlace", At({0.5f, 1.f}, {0, -330}, {1, 1}));
+    engine::Image* ribbon = kit::MakeImage(canvas, "Ribbon", At({0.5f, 1.f}, {0, 200}, {820, 170}), "panel_header",
                                            kRibbon, true);
     ribbon->raycastTarget = false;
     engine::Text* text = kit::MakeText(ribbon->Owner(), "Text", kit::Stretch(), "win_well_done", 84.f);
@@ -179,7 +184,7 @@ ui::RewardProgressAnimator* BuildChestBar(engine::SceneObject* canvas, gameplay:
                                           ui::IChestProgress* chest) {
     ui::ProgressBar* bar = nullptr;
     engine::Text* count = nullptr;
-    engine::SceneObject* holder = MakeBar(canvas, "ChestBar", -150, "chest", bar, count);
+    engine::SceneObject* holder = MakeBar(canvas, "ChestBar", kChestBarY, "chest", bar, count);
     auto* animator = canvas->AddComponent<ui::RewardProgressAnimator>();
     animator->scaleDuration = 0.2f;
     animator->fillDuration = 0.6f;
@@ -195,7 +200,7 @@ ui::RewardProgressAnimator* BuildChestBar(engine::SceneObject* canvas, gameplay:
     return animator;
 }
 
-ui::RewardsAnimator* BuildUnlockBars(engine::SceneObject* canvas, const WinScreenParts& p,
+ui::RewardsAnimator* BuildUnlockBars(engine::SceneObject* canvas, engine::SceneObject* rewards, const WinScreenParts& p,
                                      gameplay::LevelManager* levelManager) {
     auto* animator = canvas->AddComponent<ui::RewardsAnimator>();
     animator->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
@@ -210,12 +215,12 @@ ui::RewardsAnimator* BuildUnlockBars(engine::SceneObject* canvas, const WinScree
     struct Entry { ui::RewardsAnimator::Bar* bar; const char* name; float y; const char* icon;
                    ui::IUnlockTable* table; const char* popup; };
     const Entry entries[] = {
-        {&animator->bottles, "BottlesBar", -375, "bottle_outline", p.bottleSkins, "OnBottleUnlockedPopupDisplay"},
-        {&animator->backgrounds, "BackgroundsBar", -560, "bg_mint", p.backgrounds, "OnBackgroundUnlockedPopupDisplay"}};
+        {&animator->bottles, "BottlesBar", 0, "bottle_outline", p.bottleSkins, "OnBottleUnlockedPopupDisplay"},
+        {&animator->backgrounds, "BackgroundsBar", -185, "bg_mint", p.backgrounds, "OnBackgroundUnlockedPopupDisplay"}};
     for (const Entry& e : entries) {
         ui::ProgressBar* bar = nullptr;
         engine::Text* count = nullptr;
-        engine::SceneObject* holder = MakeBar(canvas, e.name, e.y, e.icon, bar, count);
+        engine::SceneObject* holder = MakeBar(rewards, e.name, e.y, e.icon, bar, count);
         engine::Text* target = kit::MakeText(holder, "Target", At({0.5f, 1.f}, {40, -10}, {620, 50}), "", 38.f);
         e.bar->table = e.table;
         e.bar->onUnlockedPopupDisplay = Get<framework::SimpleEvent>(e.popup);
@@ -228,7 +233,7 @@ ui::RewardsAnimator* BuildUnlockBars(engine::SceneObject* canvas, const WinScree
 }
 
 ui::NextLevelButtonAnimator* BuildNextLevelButton(engine::SceneObject* canvas, gameplay::LevelManager* levelManager) {
-    engine::Button* button = kit::MakeLabelButton(canvas, "NextLevelButton", At({0.5f, 0.5f}, {0, -760}, {620, 190}),
+    engine::Button* button = kit::MakeLabelButton(canvas, "NextLevelButton", At({0.5f, 0.5f}, {0, kButtonY}, {620, 190}),
                                                   "button_green", "win_next_level", 80.f);
     texts::Localize(button->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
                     services::LocalizationSystem::TextCase::UPPERCASE);
@@ -276,11 +281,22 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
 
     ui::StripAnimator* strip = BuildStrip(c, canvas->GetRectTransform());
     ui::TitleAnimator* title = BuildRibbon(c, levelManager);
-    engine::RectTransform* starsHolder = kit::Node(c, "Stars", At({0.5f, 0.5f}, {0, 250}, {760, 400}));
+    engine::RectTransform* starsHolder = kit::Node(c, "Stars", At({0.5f, 0.72f}, {0, 0}, {760, 400}));
     ui::StarsAnimator* stars = BuildStars(starsHolder->Owner(), levelManager);
     ui::RewardProgressAnimator* chestBar = BuildChestBar(c, levelManager, links->chest.get());
-    ui::RewardsAnimator* unlockBars = BuildUnlockBars(c, p, levelManager);
+    engine::RectTransform* rewardsHolder = kit::Node(c, "Rewards", At({0.5f, 0.5f}, {0, kRewardsY}, {760, 400}));
+    ui::RewardsAnimator* unlockBars = BuildUnlockBars(c, rewardsHolder->Owner(), p, levelManager);
     ui::NextLevelButtonAnimator* button = BuildNextLevelButton(c, levelManager);
+
+    auto* adjuster = c->AddComponent<ui::WinScreenAdjuster>();
+    adjuster->showRewardsInWinScreen = Get<framework::BoolVariable_Configurable>("ShowRewardsInWinScreen");
+    adjuster->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
+    adjuster->starsHolder = starsHolder;
+    adjuster->progressHolder = c->FindChild("ChestBar")->GetComponent<engine::RectTransform>();
+    adjuster->rewardsHolder = rewardsHolder;
+    adjuster->nextLevelButton = button->Owner()->GetComponent<engine::RectTransform>();
+    adjuster->rewardsAnimator = unlockBars;
+    adjuster->levelManager = levelManager;
 
     auto* w = p.shell->AddComponent<ui::WinScreenAnimator>();
     w->animationDelay = 0.3f;

@@ -20,6 +20,7 @@
 #include "ui/winscreen/RewardsAnimator.h"
 #include "ui/winscreen/StarsAnimator.h"
 #include "ui/winscreen/TitleAnimator.h"
+#include "ui/winscreen/WinScreenAdjuster.h"
 
 namespace ui {
 namespace {
@@ -286,6 +287,50 @@ TEST_F(WinScreenPartsTest, RibbonRisesAboveTheLeaderboardMiddle) {
         {-100, 400, 170, -100 - 50 + 170},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(TitleAnimator::RaisedY(c.y, c.height, c.ribbon), c.expected);
+}
+
+TEST_F(WinScreenPartsTest, TheRewardLayoutOnlyWithTheSwitchOnAndUnlocksAhead) {
+    struct Case { const char* name; bool on; int level; bool rewardLayout; };
+    const std::vector<Case> cases = {
+        {"on, unlocks ahead", true, 4, true},
+        {"off", false, 4, false},
+        {"on, every unlock passed", true, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTable table;
+        table.entries = {{"Skins/7", 6}};
+        auto* on = Assets().Create<framework::BoolVariable>("");
+        on->SetValue(c.on);
+        auto* level = Assets().Create<framework::IntVariable>("");
+        level->SetValue(c.level);
+        auto* rewards = With<RewardsAnimator>("Unlocks");
+        rewards->bottles.table = &table;
+        engine::SceneObject* o = engine::NewObject("Adjuster");
+        o->SetActive(false);
+        auto* adjuster = o->AddComponent<WinScreenAdjuster>();
+        adjuster->showRewardsInWinScreen = on;
+        adjuster->currentLevel = level;
+        adjuster->rewardsAnimator = rewards;
+        adjuster->levelManager = levels;
+        adjuster->starsHolder = Rect("Stars", {7, 1});
+        adjuster->progressHolder = Rect("Progress", {0, 2});
+        adjuster->rewardsHolder = Rect("Rewards", {0, 3});
+        adjuster->nextLevelButton = Rect("Button", {0, 4});
+        o->SetActive(true);
+        const std::vector<float> expected = c.rewardLayout ? std::vector<float>{-100, 150, -375, -750}
+                                                           : std::vector<float>{1, 2, 3, 4};
+        EXPECT_EQ((std::vector<float>{adjuster->starsHolder->AnchoredPosition().y,
+                                      adjuster->progressHolder->AnchoredPosition().y,
+                                      adjuster->rewardsHolder->AnchoredPosition().y,
+                                      adjuster->nextLevelButton->AnchoredPosition().y}),
+                  expected);
+        EXPECT_FLOAT_EQ(adjuster->starsHolder->AnchoredPosition().x, 7.f);
+        // Every unlock passed by the next level start: back to the default.
+        level->SetValue(20);
+        levels->OnLevelStarted(gameplay::LevelStartedData(false, false));
+        EXPECT_FLOAT_EQ(adjuster->progressHolder->AnchoredPosition().y, 2.f);
+    }
 }
 
 }  // namespace
