@@ -7,6 +7,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
 #include "framework/variables/IntVariable.h"
+#include "gameplay/level/LevelManager.h"
 #include "ui/states/UISystem.h"
 
 namespace app {
@@ -29,7 +30,9 @@ protected:
 TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
     auto* chest = Asset<framework::IntVariable>("PlayerData_RewardProgress");
     std::vector<std::string> chestShown;
-    int winScreens = 0;
+    int winScreens = 0, starts = 0;
+    Asset<gameplay::LevelManager>("LevelManager")->OnLevelStarted +=
+        framework::Listener<const gameplay::LevelStartedData&>([&starts](const gameplay::LevelStartedData&) { ++starts; });
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_TRUE(RunUntil(OnWinScreen, 60 * 60, true));
@@ -37,8 +40,18 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
         EXPECT_EQ(PlayingLevel(), level + 1) << "the won level is behind";
         auto* button = Find("UI/WinScreenCanvas/NextLevelButton")->GetComponent<engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << "not before its animation";
-        // The next level starts from the button only.
-        ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !OnWinScreen(); }, 60 * 20, true));
+        ASSERT_TRUE(RunUntil([button] { return button->IsInteractable(); }, 60 * 20));
+        const int startsBefore = starts;
+        if (level == 1) {
+            E().Headless()->InjectBackKey();  // the back key presses it
+        } else {
+            // A double tap starts one level.
+            ASSERT_TRUE(player->TapButton("UI/WinScreenCanvas/NextLevelButton"));
+            ASSERT_TRUE(player->TapButton("UI/WinScreenCanvas/NextLevelButton"));
+        }
+        ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !OnWinScreen(); }, 60 * 5));
+        RunUntil([] { return false; }, 30);
+        EXPECT_EQ(starts, startsBefore + 1);
         EXPECT_EQ(PlayingLevel(), level + 1);
         chestShown.push_back(Find("UI/WinScreenCanvas/ChestBar/Back/Count")->GetComponent<engine::Text>()->text);
     }

@@ -21,6 +21,8 @@
 
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
+#include "app/scenes/GameScenes.h"
+#include "engine/gui/Button.h"
 #include "engine/TempFolder.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/core/Engine.h"
@@ -264,6 +266,28 @@ TEST_P(ScreensWindowTest, TheReminderPresentReadsOverTheMainMenu) {
     ASSERT_TRUE(shown);
     Screenshot("present");
     ExpectReadable("present");
+}
+
+// Level 1 won by taps: the win screen with its stars, ribbon, chest bar and
+// next-level button, once the button takes a press.
+TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    const auto buttonReady = [] {
+        engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+        engine::SceneObject* o = main ? main->Find("UI/WinScreenCanvas/NextLevelButton") : nullptr;
+        auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "WinScreen" && button && button->IsInteractable();
+    };
+    bool ready = false;
+    for (int i = 0; i < 60 * 90 && !ready; ++i) {
+        E().Loop().RunFrame();
+        if (!(ready = buttonReady())) player_->Tick();
+    }
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(RunUntil(buttonReady, 0.8));
+    Screenshot("win_screen");
+    ExpectReadable("win screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

@@ -18,6 +18,8 @@
 #include "monetization/ads/InterstitialDisplayer.h"
 #include "ui/animation/ProgressBar.h"
 #include "ui/shell/PauseHandler.h"
+#include "ui/views/BackButtonObject.h"
+#include "ui/views/BackButtonSystem.h"
 #include "ui/views/UIBehaviour.h"
 #include "ui/winscreen/NextLevelButtonAnimator.h"
 #include "ui/winscreen/RewardProgressAnimator.h"
@@ -254,6 +256,10 @@ ui::NextLevelButtonAnimator* BuildNextLevelButton(engine::SceneObject* canvas, g
         else if (onClose)
             onClose();
     };
+    // The back key presses it too, once it takes a press.
+    auto* back = button->Owner()->AddComponent<ui::BackButtonObject>();
+    back->controller = Get<ui::BackButtonSystem>("BackButtonSystem");
+    back->SetButton(button);
     engine::Handle<ui::NextLevelButtonAnimator> self(animator);
     button->onClick.AddPersistentListener([self] {
         if (self) self->OnNextLevelButtonPress();
