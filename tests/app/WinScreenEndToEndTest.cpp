@@ -6,7 +6,9 @@
 #include "app/GameFixture.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
+#include "economy/resources/Resource_HardCurrency.h"
 #include "framework/variables/IntVariable.h"
+#include "framework/variables/StringVariable.h"
 #include "gameplay/level/LevelManager.h"
 #include "ui/states/UISystem.h"
 
@@ -29,6 +31,8 @@ protected:
 // (tapped by the autoplayer once it takes a press) starts the next level.
 TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
     auto* chest = Asset<framework::IntVariable>("PlayerData_RewardProgress");
+    auto* coins = Asset<economy::Resource_HardCurrency>("PlayerData_Coins");
+    const auto coinsBefore = coins->Value();
     std::vector<std::string> chestShown;
     int winScreens = 0, starts = 0;
     Asset<gameplay::LevelManager>("LevelManager")->OnLevelStarted +=
@@ -59,6 +63,9 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
     // The chest (3 points) fills over the three wins and opens on the third.
     EXPECT_EQ(chestShown, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
     EXPECT_EQ(chest->Value(), 0);
+    // With no chest-opening screen the prize (coins in every one) is credited at once.
+    EXPECT_GE(coins->Value(), coinsBefore + 50);
+    EXPECT_EQ(Asset<framework::StringVariable>("PlayerData_ChestPrize")->Value(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
+#include "economy/rewards/ProgressHandler.h"
 #include "economy/rewards/WinChestHandler.h"
 #include "engine/gui/RectMask2D.h"
 #include "framework/events/SimpleEvent.h"
@@ -41,16 +42,21 @@ T* Get(const std::string& name) {
     return SceneAsset<T>(name);
 }
 
-// The chest as the chest bar reads it.
+// The chest as the chest bar reads it. With no chest-opening screen to
+// follow the chest, its prize is credited at once, as a restart would.
 class ChestAdapter : public ui::IChestProgress {
 public:
-    explicit ChestAdapter(economy::WinChestHandler* chest) : chest_(chest) {}
+    ChestAdapter(economy::WinChestHandler* chest, economy::ProgressHandler* progress)
+        : chest_(chest), progress_(progress) {}
     int Progress() const override {
         return chest_ && chest_->progressVariable ? chest_->progressVariable->Value() : 0;
     }
     int PointsToUnlock() const override { return chest_ ? chest_->ProgressPointsToUnlock() : 1; }
     void OpenChest() override {
-        if (chest_) chest_->OpenChest();
+        if (!chest_) return;
+        const bool followed = HasOpenListener();
+        chest_->OpenChest();
+        if (!followed && progress_) progress_->CreditKeptPrize();
     }
     bool HasOpenListener() const override {
         const auto* e = chest_ ? chest_->onChestOpen : nullptr;
@@ -59,6 +65,7 @@ public:
 
 private:
     economy::WinChestHandler* chest_;
+    economy::ProgressHandler* progress_;
 };
 
 class SimulatedBoardAdapter : public ui::ILeaderboardResults {
@@ -281,7 +288,8 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     view->activeStates = {state};
 
     auto* links = p.shell->AddComponent<WinScreenLinks>();
-    links->chest = std::make_unique<ChestAdapter>(Get<economy::WinChestHandler>("WinChestHandler"));
+    links->chest = std::make_unique<ChestAdapter>(Get<economy::WinChestHandler>("WinChestHandler"),
+                                                 Get<economy::ProgressHandler>("ProgressHandler"));
     links->simulatedBoard =
         std::make_unique<SimulatedBoardAdapter>(Get<leaderboards::FakeLeaderboardController>("FakeLeaderboardController"));
 

@@ -4,8 +4,8 @@
 // openChestDelay and leaves the signal to the chest-collected path. A replay
 // (the won level was in the replay slot) shows one point more and does not
 // animate. Nobody following the chest-open event (no chest screen yet) is
-// logged and the signal is set, so the win screen goes on; the chest's
-// prize stays kept for the next start to credit. Level start hides the bar.
+// logged and the signal is set, so the win screen goes on (the chest itself
+// sees to its prize). Level start hides the bar.
 
 #include <functional>
 

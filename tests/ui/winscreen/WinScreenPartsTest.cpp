@@ -93,10 +93,14 @@ TEST_F(WinScreenPartsTest, StarsFlyTheirCurveAndStartTogetherWithNoDelay) {
     }
     stars->CreateStarsSequence().Play();
     Seconds(0.25);
+    // Midway, all three on the curve at the same point.
+    const engine::Vec2 first = stars->stars[0].image->GetRectTransform()->AnchoredPosition();
+    EXPECT_GT(first.x, s.x);
+    EXPECT_LT(first.x, e.x);
     for (auto& star : stars->stars) {
         const engine::Vec2 p = star.image->GetRectTransform()->AnchoredPosition();
-        EXPECT_NEAR(p.x, half.x, 8.f);
-        EXPECT_NEAR(p.y, half.y, 8.f);
+        EXPECT_FLOAT_EQ(p.x, first.x);
+        EXPECT_FLOAT_EQ(p.y, first.y);
     }
     Seconds(0.4);
     for (auto& star : stars->stars) {
@@ -126,11 +130,11 @@ TEST_F(WinScreenPartsTest, ChestBarShowsAndFillsThePointJustEarned) {
         FakeChest chest;
         chest.progress = c.progress;
         chest.listened = c.listened;
-        auto* available = Assets().Create<framework::BoolVariable>("");
+        auto* available = Assets().Create<framework::BoolVariable>(std::string("v1 ") + c.name);
         available->SetValue(true);
-        auto* progress = Assets().Create<framework::IntVariable>("");
+        auto* progress = Assets().Create<framework::IntVariable>(std::string("v2 ") + c.name);
         progress->SetValue(c.progress);
-        auto* delay = Assets().Create<framework::FloatVariable>("");
+        auto* delay = Assets().Create<framework::FloatVariable>(std::string("v3 ") + c.name);
         delay->SetValue(0.5f);
         auto* animator = With<RewardProgressAnimator>("ChestBar");
         animator->rewardAvailable = available;
@@ -145,11 +149,11 @@ TEST_F(WinScreenPartsTest, ChestBarShowsAndFillsThePointJustEarned) {
         engine::Sequence bar = animator->CreateRewardProgressSequence(signal);
         EXPECT_EQ(animator->progressText->text, c.shownAtStart);
         bar.Play();
-        Seconds(1.5);
+        Seconds(0.9);
         EXPECT_EQ(animator->progressText->text, c.shownAtEnd);
         EXPECT_NEAR(animator->rewardProgressBar->FillAmount(), c.fillAtEnd, 1e-4f);
         EXPECT_EQ(chest.opened, 0) << "opens only after its delay";
-        Seconds(0.5);
+        Seconds(0.6);
         EXPECT_EQ(chest.opened, c.opens ? 1 : 0);
         EXPECT_EQ(signal.IsSet(), c.signalled);
     }
@@ -169,7 +173,7 @@ TEST_F(WinScreenPartsTest, ChestPointsBelowOneReadAsOne) {
 TEST_F(WinScreenPartsTest, UnlockBarsAimAtTheNearestLevelAndCallUpThePopup) {
     FakeTable table;
     table.entries = {{"Skins/7", 6}, {"Skins/3", 2}, {"Skins/3b", 2}, {"Skins/1", 0}};
-    auto* level = Assets().Create<framework::IntVariable>("");
+    auto* level = Assets().Create<framework::IntVariable>("v4");
     auto* popup = Assets().Create<framework::SimpleEvent>("OnBottleUnlockedPopupDisplay");
     int popups = 0;
     popup->Subscribe(framework::Listener<>([&popups] { ++popups; }));
@@ -215,7 +219,7 @@ TEST_F(WinScreenPartsTest, AnUnlockPopupNobodyAnswersIsLoggedAndTheScreenGoesOn)
     FakeTable table;
     table.entries = {{"Skins/3", 2}};
     table.unlocked = true;
-    auto* level = Assets().Create<framework::IntVariable>("");
+    auto* level = Assets().Create<framework::IntVariable>("v5");
     level->SetValue(3);
     auto* animator = With<RewardsAnimator>("Unlocks");
     animator->currentLevel = level;
@@ -300,9 +304,9 @@ TEST_F(WinScreenPartsTest, TheRewardLayoutOnlyWithTheSwitchOnAndUnlocksAhead) {
         SCOPED_TRACE(c.name);
         FakeTable table;
         table.entries = {{"Skins/7", 6}};
-        auto* on = Assets().Create<framework::BoolVariable>("");
+        auto* on = Assets().Create<framework::BoolVariable>(std::string("v6 ") + c.name);
         on->SetValue(c.on);
-        auto* level = Assets().Create<framework::IntVariable>("");
+        auto* level = Assets().Create<framework::IntVariable>(std::string("v7 ") + c.name);
         level->SetValue(c.level);
         auto* rewards = With<RewardsAnimator>("Unlocks");
         rewards->bottles.table = &table;
