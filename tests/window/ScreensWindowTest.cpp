@@ -268,10 +268,14 @@ TEST_P(ScreensWindowTest, TheReminderPresentReadsOverTheMainMenu) {
     ExpectReadable("present");
 }
 
-// Level 1 won by taps: the win screen with its stars, ribbon, chest bar and
-// next-level button, once the button takes a press.
+// A level past the tutorials won by taps: the win screen with its stars,
+// ribbon, chest bar and next-level button, once the button takes a press.
 TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
+        E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
+    player_->pourBudget = -1;
     const auto buttonReady = [] {
         engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
         engine::SceneObject* o = main ? main->Find("UI/WinScreenCanvas/NextLevelButton") : nullptr;
@@ -284,7 +288,7 @@ TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
         E().Loop().RunFrame();
         if (!(ready = buttonReady())) player_->Tick();
     }
-    ASSERT_TRUE(ready);
+    ASSERT_TRUE(ready) << Screen() << ", level " << E().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
     ASSERT_TRUE(RunUntil(buttonReady, 0.8));
     Screenshot("win_screen");
     ExpectReadable("win screen");

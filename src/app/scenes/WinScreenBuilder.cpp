@@ -124,10 +124,10 @@ ui::StarsAnimator* BuildStars(engine::SceneObject* holder, gameplay::LevelManage
 }
 
 ui::StripAnimator* BuildStrip(engine::SceneObject* canvas, engine::RectTransform* canvasRect) {
-    engine::Image* white = kit::MakeImage(canvas, "StripBacking", At({0.5f, 0.55f}, {0, 0}, {1200, 230}), "white",
+    engine::Image* white = kit::MakeImage(canvas, "StripBacking", At({0.5f, 0.55f}, {0, 0}, {1200, 230}), "",
                                           {1.f, 1.f, 1.f, 0.f});
     white->raycastTarget = false;
-    engine::Image* strip = kit::MakeImage(canvas, "Strip", At({0.5f, 0.55f}, {0, 0}, {0, 190}), "white");
+    engine::Image* strip = kit::MakeImage(canvas, "Strip", At({0.5f, 0.55f}, {0, 0}, {0, 190}), "");
     strip->raycastTarget = false;
     strip->material = "Gradient";
     strip->Properties().SetColor("_Color1", kStripStart);
