@@ -5,7 +5,6 @@
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
-#include "economy/rewards/ProgressHandler.h"
 #include "economy/rewards/WinChestHandler.h"
 #include "engine/gui/RectMask2D.h"
 #include "framework/events/SimpleEvent.h"
@@ -43,11 +42,12 @@ T* Get(const std::string& name) {
 }
 
 // The chest as the chest bar reads it. With no chest-opening screen to
-// follow the chest, its prize is credited at once, as a restart would.
+// follow the chest, its prize is credited as it opens (awarded, so the
+// analytics record each coin) and the chest counts as collected.
 class ChestAdapter : public ui::IChestProgress {
 public:
-    ChestAdapter(economy::WinChestHandler* chest, economy::ProgressHandler* progress)
-        : chest_(chest), progress_(progress) {}
+    ChestAdapter(economy::WinChestHandler* chest, framework::SimpleEvent* collected)
+        : chest_(chest), collected_(collected) {}
     int Progress() const override {
         return chest_ && chest_->progressVariable ? chest_->progressVariable->Value() : 0;
     }
@@ -56,7 +56,15 @@ public:
         if (!chest_) return;
         const bool followed = HasOpenListener();
         chest_->OpenChest();
-        if (!followed && progress_) progress_->CreditKeptPrize();
+        if (followed) return;
+        if (economy::ChestItem* prize = chest_->KeptPrize()) {
+            for (std::size_t i = 0; i < economy::ChestItem::kRewardsPerPrize && i < prize->rewardItems.size(); ++i) {
+                const economy::BaseReward& reward = prize->rewardItems[i]->baseReward;
+                if (reward.resourceItem) reward.resourceItem->Award(reward.amount, kChestSource);
+            }
+            chest_->ClearKeptPrize();
+        }
+        if (collected_) collected_->Invoke();
     }
     bool HasOpenListener() const override {
         const auto* e = chest_ ? chest_->onChestOpen : nullptr;
@@ -64,8 +72,9 @@ public:
     }
 
 private:
+    static constexpr const char* kChestSource = "chest";
     economy::WinChestHandler* chest_;
-    economy::ProgressHandler* progress_;
+    framework::SimpleEvent* collected_;
 };
 
 class SimulatedBoardAdapter : public ui::ILeaderboardResults {
@@ -289,7 +298,7 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
 
     auto* links = p.shell->AddComponent<WinScreenLinks>();
     links->chest = std::make_unique<ChestAdapter>(Get<economy::WinChestHandler>("WinChestHandler"),
-                                                 Get<economy::ProgressHandler>("ProgressHandler"));
+                                                 Get<framework::SimpleEvent>("OnChestCollected"));
     links->simulatedBoard =
         std::make_unique<SimulatedBoardAdapter>(Get<leaderboards::FakeLeaderboardController>("FakeLeaderboardController"));
 
