@@ -42,7 +42,7 @@ struct FakeParts : IStarsAnimator, IStripAnimator, ITitleAnimator, IRewardProgre
     bool rewardAvailable = true;
     int progress = 1, points = 5;
     // The chest bar sets its signal at its end unless the chest opens.
-    bool bottleAnimation = false, bottleUnlocks = false;
+    bool bottleAnimation = false, bottleUnlocks = false, signalWhenFull = false;
     int oldPosition = 3, newPosition = 3;
     engine::Signal lastBottleSignal;
 
@@ -54,7 +54,7 @@ struct FakeParts : IStarsAnimator, IStripAnimator, ITitleAnimator, IRewardProgre
     engine::Sequence CreateRewardProgressSequence(engine::Signal signal) override {
         engine::Sequence s = Step(journal, "chest bar");
         s.AppendCallback([this, signal]() mutable {
-            if (progress < points) signal.Set();
+            if (progress < points || signalWhenFull) signal.Set();
         });
         return s;
     }
@@ -204,6 +204,20 @@ TEST_F(WinScreenAnimatorTest, AFullChestHoldsTheSequenceUntilItsPrizesAreCollect
     Seconds(1.0);
     EXPECT_EQ(Steps().back(), "ended");
     EXPECT_TRUE(fake.journal.Has("bottle bar"));
+}
+
+// The chest is still full when the rest is done: the finish waits for the
+// chest-collected event.
+TEST_F(WinScreenAnimatorTest, AFullChestDefersTheFinishToItsCollection) {
+    fake.progress = fake.points;
+    fake.signalWhenFull = true;
+    Win();
+    Seconds(3.0);
+    EXPECT_FALSE(fake.journal.Has("button"));
+    fake.OpenChest();
+    chestCollected->Invoke();
+    Seconds(1.0);
+    EXPECT_TRUE(fake.journal.Has("button"));
 }
 
 TEST_F(WinScreenAnimatorTest, AChestCollectedEarlyDoesNotFinish) {
