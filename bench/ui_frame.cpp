@@ -1,3 +1,4 @@
+// BM_WinScreenFrame: a frame mid win screen, every animator running.
 // One UI frame as the game's busiest screens have it: 200 running tweens
 // moving and fading elements of a 300-element canvas (nested panels, rows in
 // layout groups, images and texts under a mask), then layout and the draw
@@ -18,6 +19,16 @@
 #include "engine/gui/LayoutGroup.h"
 #include "engine/gui/RectMask2D.h"
 #include "engine/core/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "framework/variables/BoolVariable.h"
+#include "framework/variables/FloatVariable.h"
+#include "framework/variables/IntVariable.h"
+#include "ui/animation/ProgressBar.h"
+#include "ui/winscreen/NextLevelButtonAnimator.h"
+#include "ui/winscreen/RewardProgressAnimator.h"
+#include "ui/winscreen/StarsAnimator.h"
+#include "ui/winscreen/StripAnimator.h"
+#include "ui/winscreen/TitleAnimator.h"
 #include "engine/stage/SceneRenderer.h"
 #include "engine/gui/Text.h"
 #include "engine/animation/TweenManager.h"
@@ -144,6 +155,120 @@ void BM_UiFrame(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame in the middle of the win screen: the strip, the ribbon, the three
+// stars with their glows, the chest bar and the next-level button all
+// animating, through the whole frame loop (routines, tweens, draw list).
+// The sequences are built again, untimed, before they end.
+struct NoChest : ui::IChestProgress {
+    int Progress() const override { return 1; }
+    int PointsToUnlock() const override { return 10; }
+    void OpenChest() override {}
+    bool HasOpenListener() const override { return true; }
+};
+
+engine::RectTransform* Node(engine::SceneObject* parent, const std::string& name, engine::Vec2 at,
+                            engine::Vec2 size) {
+    auto* rt = parent->CreateChild(name)->AddComponent<engine::RectTransform>();
+    rt->SetAnchoredPosition(at);
+    rt->sizeDelta = size;
+    return rt;
+}
+template <class T>
+T* Graphic(engine::SceneObject* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size) {
+    return Node(parent, name, at, size)->Owner()->AddComponent<T>();
+}
+
+void BM_WinScreenFrame(benchmark::State& state) {
+    engine::Engine& e = engine::Engine::Reset();
+    engine::Scene& scene = e.Scenes().CreateScene("bench");
+    engine::SceneObject* root = scene.CreateObject("canvas");
+    root->SetActive(false);
+    root->AddComponent<engine::RectTransform>()->sizeDelta = {1080, 1920};
+    root->AddComponent<engine::Canvas>();
+    auto& assets = e.Assets();
+    auto seconds = [&assets](const char* name, float value) {
+        auto* v = assets.Create<framework::FloatVariable>(name);
+        v->SetValue(value);
+        return v;
+    };
+    auto* strip = root->AddComponent<ui::StripAnimator>();
+    strip->stripImage = Graphic<engine::Image>(root, "strip", {0, 0}, {0, 190});
+    strip->stripWhiteBackground = Graphic<engine::Image>(root, "backing", {0, 0}, {1200, 230});
+    strip->stripText = Graphic<engine::Text>(root, "strip text", {0, 0}, {1000, 160});
+    strip->stripText->text = "Level complete!";
+    strip->stripRectTransform = strip->stripImage->GetRectTransform();
+    strip->stripMoveDuration = seconds("move", 0.35f);
+    strip->stripWaitTime = seconds("wait", 0.6f);
+    strip->stripDisappearDuration = seconds("disappear", 0.25f);
+    strip->winScreenCanvas = root->GetComponent<engine::RectTransform>();
+    auto* title = root->AddComponent<ui::TitleAnimator>();
+    auto* ribbon = Graphic<engine::Image>(root, "ribbon", {0, 200}, {820, 170});
+    title->congratulationRibbon = ribbon->GetRectTransform();
+    title->congratulationRibbonImages = {engine::Handle<engine::Image>(ribbon)};
+    title->congratulationRibbonText = Graphic<engine::Text>(ribbon->Owner(), "text", {0, 0}, {800, 150});
+    title->congratulationRibbonText->text = "Well done!";
+    title->congratulationRibbonDefaultPosition = Node(root, "place", {0, -330}, {1, 1});
+    auto* stars = root->AddComponent<ui::StarsAnimator>();
+    for (int i = 0; i < 3; ++i) {
+        ui::StarsAnimator::Star& star = stars->stars[i];
+        star.blur = Graphic<engine::Image>(root, "glow", {i * 230.f - 230.f, 0}, {260, 260});
+        star.image = Graphic<engine::Image>(root, "star", {0, -300}, {90, 90});
+        star.startPosition = Node(root, "start", {0, -300}, {1, 1});
+        star.midPosition = Node(root, "mid", {i * 90.f - 90.f, 260}, {1, 1});
+        star.endPosition = Node(root, "end", {i * 230.f - 230.f, 0}, {1, 1});
+    }
+    NoChest chest;
+    auto* chestBar = root->AddComponent<ui::RewardProgressAnimator>();
+    auto* available = assets.Create<framework::BoolVariable>("available");
+    available->SetValue(true);
+    chestBar->rewardAvailable = available;
+    chestBar->rewardProgress = assets.Create<framework::IntVariable>("progress");
+    chestBar->winChest = &chest;
+    engine::RectTransform* back = Node(root, "bar", {0, 200}, {620, 64});
+    chestBar->rewardProgressCanvas = back->Owner();
+    chestBar->rewardProgressBar = back->Owner()->AddComponent<ui::ProgressBar>();
+    chestBar->rewardProgressBar->fillBar = Graphic<engine::Image>(back->Owner(), "fill", {0, 0}, {620, 64})->GetRectTransform();
+    chestBar->progressText = Graphic<engine::Text>(back->Owner(), "count", {0, 0}, {620, 64});
+    engine::SceneObject* buttonObject = Node(root, "next", {0, -600}, {620, 190})->Owner();
+    auto* button = buttonObject->AddComponent<ui::NextLevelButtonAnimator>();
+    Graphic<engine::Image>(buttonObject, "disc", {0, 0}, {620, 190});
+    Graphic<engine::Text>(buttonObject, "label", {0, 0}, {600, 150})->text = "NEXT LEVEL";
+    root->SetActive(true);
+    e.Loop().RunFrames(2);
+
+    engine::TweenManager& tweens = engine::TweenManager::Main();
+    auto play = [&] {
+        tweens.KillAll();
+        strip->CreateStripAnimation().Play();
+        title->CreateTitleSequence().Play();
+        stars->CreateStarsSequence().Play();
+        engine::Signal signal;
+        chestBar->CreateRewardProgressSequence(signal).Play();
+        button->CreateNextLevelButtonSequence([] {}).Play();
+    };
+    play();
+    for (int i = 0; i < 10; ++i) e.Loop().RunFrame();  // warm
+    long long allocs = 0, frames = 0, sinceBuild = 10;
+    for (auto _ : state) {
+        if (++sinceBuild >= 40) {
+            state.PauseTiming();
+            play();
+            e.Loop().RunFrame();
+            sinceBuild = 1;
+            state.ResumeTiming();
+        }
+        const long long before = gAllocations.load();
+        e.Loop().RunFrame();
+        allocs += gAllocations.load() - before;
+        ++frames;
+    }
+    state.counters["tweens"] = tweens.ActiveCount();
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    tweens.KillAll();
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_WinScreenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -151,6 +151,12 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "close";
         }
+        // The win screen goes on to the next level once its button takes a press.
+        if (Is(system->CurrentPopupState(), "WinScreen")) {
+            if (!TapButton("UI/WinScreenCanvas/NextLevelButton")) return {};
+            wait_ = tapSpacingFrames;
+            return "next";
+        }
         // A reminder's present is taken (its one button); any other generic
         // popup (the quit question) is left alone.
         if (Is(system->CurrentPopupState(), "GenericPopup") && PresentDue() &&

@@ -22,6 +22,8 @@
 #include "app/AutoPlayer.h"
 #include "window/GameInWindow.h"
 #include "app/Game.h"
+#include "app/scenes/GameScenes.h"
+#include "engine/gui/Button.h"
 #include "engine/TempFolder.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/core/Engine.h"
@@ -243,6 +245,32 @@ TEST_P(ScreensWindowTest, TheNameAndAvatarEditorReadsOverTheMainMenu) {
     }));
     Screenshot("user_details");
     ExpectReadable("user details");
+}
+
+// A level past the tutorials won by taps: the win screen with its stars,
+// ribbon, chest bar and next-level button, once the button takes a press.
+TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
+        E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
+    player_->pourBudget = -1;
+    const auto buttonReady = [] {
+        engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+        engine::SceneObject* o = main ? main->Find("UI/WinScreenCanvas/NextLevelButton") : nullptr;
+        auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "WinScreen" && button && button->IsInteractable();
+    };
+    bool ready = false;
+    for (int i = 0; i < 60 * 90 && !ready; ++i) {
+        E().Loop().RunFrame();
+        if (!(ready = buttonReady())) player_->Tick();
+    }
+    ASSERT_TRUE(ready) << Screen() << ", level " << E().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
+    ASSERT_TRUE(RunUntil(buttonReady, 0.8));
+    Screenshot("win_screen");
+    ExpectReadable("win screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

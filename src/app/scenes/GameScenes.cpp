@@ -15,6 +15,7 @@
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/SoundWiring.h"
 #include "app/scenes/UiKit.h"
+#include "app/scenes/WinScreenBuilder.h"
 #include "app/shell/GameStartup.h"
 #include "economy/resources/CurrencyManager.h"
 #include "economy/resources/Resource_HardCurrency.h"
@@ -62,6 +63,8 @@
 #include "monetization/audio/PerformanceAdjustmentSystem.h"
 #include "platform/AttributionSettings.h"
 #include "ui/animation/ProgressBar.h"
+#include "ui/animation/SecventialFader.h"
+#include "ui/winscreen/WinScreenAnimator.h"
 #include "ui/menus/ButtonsAnimator.h"
 #include "ui/menus/UI_TopButtonsToggler.h"
 #include "ui/shell/LoadingScreen.h"
@@ -450,8 +453,6 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
 
     b.glue->bottleManager = b.manager;
     b.glue->levelManager = s.levelManager;
-    b.glue->onLevelEnded = Event("OnLevelEnded");
-    b.glue->onStartLevelPress = s.onStartLevelPress;
     b.glue->camera = camera;
 
     gameplay::CommandManager::Wiring cw;
@@ -832,6 +833,13 @@ void BuildMainScene(engine::Scene& scene) {
     chrome.navigationBackground = nav->Owner()->FindChild("NavBack")->GetComponent<engine::RectTransform>();
     chrome.gameplayCanvas = gameplayCanvas;
     BuildMenuChrome(chrome);
+    WinScreenParts win;
+    win.uiRoot = ui;
+    win.shell = shell;
+    win.uiSystem = s.uiSystem;
+    win.gameplayButtons = bb->GetComponent<ui::SecventialFader>();
+    uiManager->winScreenAnimator = BuildWinScreen(win);
+    // Last, so every button built above taps.
     AddSounds(ui);
     ui->SetActive(true);
     shell->SetActive(true);
