@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../MonetizationFixture.h"
+#include "ReporterTestSupport.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
 #include "gameplay/level/GameModeController.h"
@@ -22,6 +23,7 @@ namespace monetization {
 namespace {
 
 using platform::AnalyticsEvent;
+using testing::Named;
 using platform::AnalyticsValue;
 
 class GameReportersTest : public testing::MonetizationFixture {
@@ -66,12 +68,6 @@ protected:
     }
 
     static std::vector<std::string> Names() { return EventNames(); }
-    static std::vector<AnalyticsEvent> Named(const std::string& name) {
-        std::vector<AnalyticsEvent> found;
-        for (auto& e : Events())
-            if (e.name == name) found.push_back(e);
-        return found;
-    }
 
     engine::DateTime now{2026, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc};
     framework::IntVariable *playing = nullptr, *current = nullptr, *step = nullptr, *milestone = nullptr,
@@ -214,16 +210,9 @@ protected:
         for (auto* w : Wallets()) w->SetValue(100);
         level = Stored<framework::IntVariable>("PlayerData_CurrentLevel", "PlayerData_CurrentLevel");
         level->SetValue(7);
-        ui = Assets().Create<ui::UISystem>("UISystem");
-        auto* empty = Assets().Create<ui::UIStatePopup>("EmptyPopup");
-        empty->SetSystem(ui);
-        ui->SetEmptyPopup(empty);
-        ui->Reset();
-        ui->Initialize();
-        gameplayState = Assets().Create<ui::UIState>("GameplayState");
-        gameplayState->SetSystem(ui);
-        collection = Assets().Create<ui::UIState>("CollectionState");
-        collection->SetSystem(ui);
+        ui = testing::MakeUiSystem();
+        gameplayState = testing::MakeState(ui, "GameplayState");
+        collection = testing::MakeState(ui, "CollectionState");
         manager = Assets().Create<gameplay::LevelManager>("LevelManager");
         modes = Assets().Create<gameplay::GameModeController>("GameModeController");
         modes->gameModeAnalyticsNameMapper = {{gameplay::GameMode::Progress, "progress"}};
@@ -245,12 +234,7 @@ protected:
         ui->ChangeState(gameplayState);
     }
     std::vector<economy::Resource*> Wallets() const { return {coins, restarts, undos, hints, tubes, inversions}; }
-    static std::vector<AnalyticsEvent> Sinks() {
-        std::vector<AnalyticsEvent> found;
-        for (auto& e : Events())
-            if (e.name == "resource_sink") found.push_back(e);
-        return found;
-    }
+    static std::vector<AnalyticsEvent> Sinks() { return Named("resource_sink"); }
     // Arms every wallet with an unreported first notice.
     void Arm() {
         for (auto* w : Wallets()) w->SetValue(w->Value());
@@ -324,6 +308,25 @@ TEST_F(ResourceSinkTest, TheFirstNoticeOfARunIsSkippedAndAnUnchangedBalanceIsRep
     coins->SetValue(90);
     ASSERT_EQ(Sinks().size(), 2u);
     EXPECT_EQ(Sinks()[1].params[5].second, AnalyticsValue(90LL));
+}
+
+TEST_F(ResourceSinkTest, WithAStartUpEventTheBalancesAreTakenOnceTheSaveIsRead) {
+    sink->Disable();
+    auto* late = Assets().Create<ResourceSinkEvents>("LateSink");
+    late->coinsOwned = coins;
+    late->currentLevel = level;
+    late->gameplayState = gameplayState;
+    late->uiSystem = ui;
+    late->levelManager = manager;
+    late->onSystemsInitialized = Assets().Create<framework::SimpleEvent>("OnAllMainSystemsInitialized");
+    late->OnLoaded();
+    coins->SetValue(500);  // the save's balance, read after the assets loaded
+    late->onSystemsInitialized->Invoke();
+    coins->SetValue(500);  // arms
+    platform::AnalyticsClient::Instance().Clear();
+    coins->SetValue(480);
+    ASSERT_EQ(Sinks().size(), 1u);
+    EXPECT_EQ(Sinks()[0].params[5].second, AnalyticsValue(500LL));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../MonetizationFixture.h"
+#include "ReporterTestSupport.h"
 #include "engine/core/HeadlessBackend.h"
 #include "framework/events/ExtraBottlesUsedModifiedEvent.h"
 #include "gameplay/level/GameModeController.h"
@@ -17,6 +18,7 @@ namespace monetization {
 namespace {
 
 using platform::AnalyticsEvent;
+using testing::Named;
 using platform::AnalyticsValue;
 
 // The trackers on a level manager raised by hand, a saved level slot and a
@@ -59,6 +61,7 @@ protected:
         events->levelManager = manager;
         events->gameModeController = modes;
         events->currentLanguage = language;
+        events->onStartLevelPress = onPlay = Assets().Create<framework::SimpleEvent>("OnStartLevelPress");
         events->Enable();
         manager->CurrentState = slot;
         language->SetValue(engine::SystemLanguage::English);
@@ -96,12 +99,6 @@ protected:
     }
     void Win() { manager->OnLevelEnded(); }
 
-    static std::vector<AnalyticsEvent> Named(const std::string& name) {
-        std::vector<AnalyticsEvent> found;
-        for (auto& e : Events())
-            if (e.name == name) found.push_back(e);
-        return found;
-    }
     static AnalyticsValue Param(const AnalyticsEvent& e, const std::string& key) {
         for (const auto& [k, v] : e.params)
             if (k == key) return v;
@@ -129,6 +126,7 @@ protected:
     framework::SimpleEvent *onTransfer = nullptr, *onNewLevel = nullptr, *onHint = nullptr, *onUndo = nullptr,
                            *onInvert = nullptr;
     framework::ExtraBottlesUsedModifiedEvent* onExtra = nullptr;
+    framework::SimpleEvent* onPlay = nullptr;
     LevelChangedEvents* events = nullptr;
 };
 
@@ -257,6 +255,17 @@ TEST_F(LevelTrackersTest, StartEventsNameTheModeSpecialModeAndLanguage) {
         EXPECT_EQ(Text(Named("level_end").at(0), "game_mode"), c.mode);
         EXPECT_EQ(Text(Named("level_end").at(0), "special_mode"), c.special);
     }
+}
+
+TEST_F(LevelTrackersTest, ThePlayButtonEndsTheRepeatModeOfAReplay) {
+    highest->SetValue(5);
+    StartFresh(2);
+    onPlay->Invoke();
+    StartFresh(5);
+    const auto starts = Named("level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(Text(starts[0], "game_mode"), "repeat");
+    EXPECT_EQ(Text(starts[1], "game_mode"), "progress");
 }
 
 }  // namespace

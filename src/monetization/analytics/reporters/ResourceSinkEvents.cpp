@@ -10,6 +10,18 @@ namespace {
 const int kTagsOf[ResourceSinkEvents::kWallets] = {0, 1, 2, 3, 4, 5};
 }  // namespace
 
+void ResourceSinkEvents::OnLoaded() {
+    if (!onSystemsInitialized) {
+        Enable();
+        return;
+    }
+    static constexpr char kStart = 0;
+    onSystemsInitialized->Subscribe(framework::Listener<>::ForTarget(this, &kStart, [this] {
+        Enable();
+        onSystemsInitialized->Unsubscribe(framework::Listener<>::ForTarget(this, &kStart, [] {}));
+    }));
+}
+
 void ResourceSinkEvents::Enable() {
     if (enabled_) return;
     enabled_ = true;
@@ -71,6 +83,7 @@ void ResourceSinkEvents::Fields(engine::FieldVisitor& v) {
     v.Field("_levelManager", levelManager);
     v.Field("_gameModeController", gameModeController);
     v.Field("_levelChangedEvent", levelChangedEvent);
+    v.Field("_onSystemsInitialized", onSystemsInitialized);
 }
 
 }  // namespace monetization

@@ -13,13 +13,16 @@
 //
 // Data: "_coinsOwned", "_restartsOwned", "_undosOwned", "_hintsOwned",
 // "_extraTubesOwned", "_inversionsOwned", "_currentLevel", "_gameplayState",
-// "_uiSystem", "_levelManager", "_gameModeController", "_levelChangedEvent".
-// Loading from data enables.
+// "_uiSystem", "_levelManager", "_gameModeController", "_levelChangedEvent",
+// "_onSystemsInitialized". The balances to remember are the saved ones, read
+// by the storage during start-up: with "_onSystemsInitialized" set it enables
+// when that event is raised, otherwise when loaded from data.
 
 #include <array>
 
 #include "economy/resources/Resource.h"
 #include "engine/core/Asset.h"
+#include "framework/events/SimpleEvent.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/GameModeController.h"
 #include "gameplay/level/LevelManager.h"
@@ -52,6 +55,7 @@ public:
     gameplay::LevelManager* levelManager = nullptr;
     gameplay::GameModeController* gameModeController = nullptr;
     LevelChangedEvents* levelChangedEvent = nullptr;
+    framework::SimpleEvent* onSystemsInitialized = nullptr;
 
     void Enable();
     void Disable();
@@ -59,7 +63,7 @@ public:
     void OnChanged(int index);
 
     void Fields(engine::FieldVisitor& v) override;
-    void OnLoaded() override { Enable(); }
+    void OnLoaded() override;
 
 private:
     std::array<economy::Resource*, kWallets> Wallets() const {

@@ -17,6 +17,12 @@ void LevelChangedEvents::Enable() {
     subscribed_ = levelManager;
     levelManager->OnLevelStarted += Started::Bind(this, &LevelChangedEvents::LogLevelStartEvent);
     levelManager->OnLevelEnded += Simple::Bind(this, &LevelChangedEvents::LogLevelEndedEvent);
+    subscribedPress_ = onStartLevelPress;
+    if (onStartLevelPress) onStartLevelPress->Subscribe(Simple::Bind(this, &LevelChangedEvents::OnStartLevelPress));
+}
+
+void LevelChangedEvents::OnStartLevelPress() {
+    if (gameModeController) gameModeController->SetProgressModeOn();
 }
 
 void LevelChangedEvents::Disable() {
@@ -24,6 +30,8 @@ void LevelChangedEvents::Disable() {
     subscribed_->OnLevelStarted -= Started::Bind(this, &LevelChangedEvents::LogLevelStartEvent);
     subscribed_->OnLevelEnded -= Simple::Bind(this, &LevelChangedEvents::LogLevelEndedEvent);
     subscribed_ = nullptr;
+    if (subscribedPress_) subscribedPress_->Unsubscribe(Simple::Bind(this, &LevelChangedEvents::OnStartLevelPress));
+    subscribedPress_ = nullptr;
 }
 
 void LevelChangedEvents::RepeatWhenReplaying(int level) {
@@ -80,6 +88,7 @@ void LevelChangedEvents::Fields(engine::FieldVisitor& v) {
     v.Field("_levelManager", levelManager);
     v.Field("_gameModeController", gameModeController);
     v.Field("_currentLanguage", currentLanguage);
+    v.Field("_onStartLevelPress", onStartLevelPress);
 }
 
 }  // namespace monetization

@@ -6,9 +6,12 @@
 // whether the level started last hides its colours and its seed.
 //
 // Data: "_highestUnlockedLevel", "_playingLevel", "_levelManager",
-// "_gameModeController", "_currentLanguage". Loading from data enables.
+// "_gameModeController", "_currentLanguage", optional "_onStartLevelPress"
+// (the play button: the mode goes back to Progress, since nothing else in
+// this game leaves Repeat once a replay set it). Loading from data enables.
 
 #include "engine/core/Asset.h"
+#include "framework/events/SimpleEvent.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/GameModeController.h"
 #include "gameplay/level/LevelManager.h"
@@ -28,6 +31,7 @@ public:
     gameplay::LevelManager* levelManager = nullptr;
     gameplay::GameModeController* gameModeController = nullptr;
     services::LanguageVariable* currentLanguage = nullptr;
+    framework::SimpleEvent* onStartLevelPress = nullptr;
 
     bool IsHiddenColorsLevel = false;
     // "hidden_colors" for a hidden-colours level, else empty.
@@ -49,7 +53,10 @@ private:
     std::string LanguageName() const;
 
     int currentSeed_ = 0;
+    void OnStartLevelPress();
+
     gameplay::LevelManager* subscribed_ = nullptr;
+    framework::SimpleEvent* subscribedPress_ = nullptr;
 };
 
 }  // namespace monetization
