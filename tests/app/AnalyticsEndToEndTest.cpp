@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "../monetization/FirstRunProperties.h"
 
@@ -178,35 +179,34 @@ TEST_F(AnalyticsEndToEndTest, ALowMemoryProfileTurnsTheEffectsOff) {
 
 TEST_F(AnalyticsEndToEndTest, PlayingTheFirstLevelsReportsEachStartAndEndWithItsPours) {
     ASSERT_TRUE(ReachMainMenu());
-    // The pours of the level in play, as the game announces them.
-    int pours = 0;
-    std::vector<int> poursPerLevel;
+    // The pours of each level, as the game announces them. The winning pour
+    // ends the level inside its own announcement, so a level's pours run from
+    // its start to the next level's start.
+    std::map<int, int> poursOf;
+    int level = 0;
     auto* transfer = Asset<framework::SimpleEvent>("OnTransferCompleted");
     auto* manager = Asset<gameplay::LevelManager>("LevelManager");
     ASSERT_TRUE(transfer && manager);
-    const framework::Listener<> counter([&] { ++pours; });
+    const framework::Listener<> counter([&] { ++poursOf[level]; });
     transfer->Subscribe(counter);
-    const framework::Listener<> ended([&] {
-        poursPerLevel.push_back(pours);
-        pours = 0;
-    });
-    manager->OnLevelEnded += ended;
+    const framework::Listener<const gameplay::LevelStartedData&> started(
+        [&](const gameplay::LevelStartedData& d) { level = d.CurrentLevel; });
+    manager->OnLevelStarted += started;
     ASSERT_TRUE(RunUntil([] { return PlayingLevel() > 3; }, 60 * 60 * 6, true));
     transfer->Unsubscribe(counter);
-    manager->OnLevelEnded -= ended;
+    manager->OnLevelStarted -= started;
 
     const auto starts = Analytics("event", "level_start");
     const auto ends = Analytics("event", "level_end");
     ASSERT_EQ(starts.size(), 3u);
     ASSERT_EQ(ends.size(), 3u);
-    ASSERT_EQ(poursPerLevel.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(starts[i]["params"]["level"], i + 1);
         EXPECT_EQ(starts[i]["params"]["game_mode"], "progress");
         EXPECT_EQ(ends[i]["params"]["level"], i + 1);
-        EXPECT_GT(poursPerLevel[i], 0);
-        EXPECT_EQ(ends[i]["params"]["moves"], poursPerLevel[i]);
+        EXPECT_GT(poursOf[i + 1], 0);
+        EXPECT_EQ(ends[i]["params"]["moves"], poursOf[i + 1]);
         EXPECT_EQ(ends[i]["params"]["restarts_used"], 0);
     }
     std::vector<std::string> steps;

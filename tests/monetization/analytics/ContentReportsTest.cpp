@@ -100,8 +100,10 @@ TEST_F(ContentReportsTest, CollectionChoicesAreLoggedAndSent) {
     EventsManager manager;
     manager.BackgroundSet(12, 3, "Autumn");
     manager.BottleModelSet(13, 5, "Classic");
+    // Level-0 messages reach the crash log only.
     const auto logged = [&](const std::string& text) {
-        return std::find(log.console.begin(), log.console.end(), "I|" + text) != log.console.end();
+        return std::any_of(log.crash.begin(), log.crash.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(logged(R"(Background Set{"level":12,"background_id":3,"theme_set":"Autumn"})"));
     EXPECT_TRUE(logged(R"(Bottle Model Set{"level":13,"bottle_model_set_id":5,"theme_set":"Classic"})"));

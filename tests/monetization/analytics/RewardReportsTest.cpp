@@ -6,7 +6,9 @@
 #include "economy/rewards/ChestItem.h"
 #include "economy/rewards/EventRewardMapper.h"
 #include "economy/rewards/WinChestHandler.h"
-#include "monetization/analytics/reporters/RewardReports.h"
+#include "monetization/analytics/reporters/ResourceSourceEvents.h"
+#include "monetization/analytics/reporters/RewardPopupActionEvent.h"
+#include "monetization/analytics/reporters/RewardPopupShowEvent.h"
 
 namespace monetization {
 namespace {
