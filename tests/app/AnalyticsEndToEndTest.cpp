@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "../monetization/FirstRunProperties.h"
 
@@ -8,6 +9,8 @@
 #include "engine/core/HeadlessBackend.h"
 #include "engine/stage/SceneRenderer.h"
 #include "framework/runtime/LogCapture.h"
+#include "framework/events/SimpleEvent.h"
+#include "gameplay/level/LevelManager.h"
 #include "monetization/analytics/AnalyticsSystem.h"
 #include "monetization/audio/PerformanceAdjustmentComponent.h"
 #include "monetization/audio/PerformanceAdjustmentSystem.h"
@@ -172,6 +175,45 @@ TEST_F(AnalyticsEndToEndTest, ALowMemoryProfileTurnsTheEffectsOff) {
     EXPECT_EQ(E().App().QualityLevel(), 0);
     EXPECT_FALSE(Asset<monetization::PerformanceAdjustmentSystem>("PerformanceAdjustmentSystem")->CanUseParticles());
     EXPECT_EQ(WinALevelCountingEffects(), 0u);
+}
+
+TEST_F(AnalyticsEndToEndTest, PlayingTheFirstLevelsReportsEachStartAndEndWithItsPours) {
+    ASSERT_TRUE(ReachMainMenu());
+    // The pours of each level, as the game announces them. The winning pour
+    // ends the level inside its own announcement, so a level's pours run from
+    // its start to the next level's start.
+    std::map<int, int> poursOf;
+    int level = 0;
+    auto* transfer = Asset<framework::SimpleEvent>("OnTransferCompleted");
+    auto* manager = Asset<gameplay::LevelManager>("LevelManager");
+    ASSERT_TRUE(transfer && manager);
+    const framework::Listener<> counter([&] { ++poursOf[level]; });
+    transfer->Subscribe(counter);
+    const framework::Listener<const gameplay::LevelStartedData&> started(
+        [&](const gameplay::LevelStartedData& d) { level = d.CurrentLevel; });
+    manager->OnLevelStarted += started;
+    ASSERT_TRUE(RunUntil([] { return PlayingLevel() > 3; }, 60 * 60 * 6, true));
+    transfer->Unsubscribe(counter);
+    manager->OnLevelStarted -= started;
+
+    const auto starts = Analytics("event", "level_start");
+    const auto ends = Analytics("event", "level_end");
+    ASSERT_EQ(starts.size(), 3u);
+    ASSERT_EQ(ends.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(starts[i]["params"]["level"], i + 1);
+        EXPECT_EQ(starts[i]["params"]["game_mode"], "progress");
+        EXPECT_EQ(ends[i]["params"]["level"], i + 1);
+        EXPECT_GT(poursOf[i + 1], 0);
+        EXPECT_EQ(ends[i]["params"]["moves"], poursOf[i + 1]);
+        EXPECT_EQ(ends[i]["params"]["restarts_used"], 0);
+    }
+    std::vector<std::string> steps;
+    for (const auto& e : Analytics("event"))
+        if (e["name"].get<std::string>().rfind("tutorial_step_", 0) == 0) steps.push_back(e["name"]);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0], "tutorial_step_1_1");
 }
 
 }  // namespace

@@ -113,6 +113,10 @@ TEST_F(GuidanceGameTest, HintPressTable) {
         framework::Listener<economy::Resource* const&>::ForTarget(nullptr, &kTag, [&](economy::Resource* const& r) {
             if (r == owned) ++buyRequests;
         }));
+    // The hint given, as the level's counters hear of it.
+    int given = 0;
+    const framework::Listener<> onGiven([&] { ++given; });
+    Asset<framework::SimpleEvent>("OnHintPress")->Subscribe(onGiven);
     struct Row {
         const char* name;
         std::function<void()> arrange, restore;
@@ -137,6 +141,7 @@ TEST_F(GuidanceGameTest, HintPressTable) {
         hints->ResetHint();
         owned->SetValue(3);
         buyRequests = 0;
+        given = 0;
         Settle(2);
         r.arrange();
         hints->ShowHint();
@@ -151,11 +156,13 @@ TEST_F(GuidanceGameTest, HintPressTable) {
             Seconds(0.5f);
             EXPECT_EQ(owned->Value(), 2);
         }
+        EXPECT_EQ(given, r.spends ? 1 : 0);
         r.restore();
         Settle(2);
     }
     Asset<framework::BuyResourceEvent>("OnBuyResource")->Unsubscribe(
         framework::Listener<economy::Resource* const&>::ForTarget(nullptr, &kTag, [](economy::Resource* const&) {}));
+    Asset<framework::SimpleEvent>("OnHintPress")->Unsubscribe(onGiven);
 }
 
 // The hint on a real level: the down arrow over the source, parented to it;

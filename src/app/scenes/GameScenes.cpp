@@ -58,6 +58,7 @@
 #include "gameplay/level/SavingComponentConnector.h"
 #include "gameplay/shell/PowerUpsManager.h"
 #include "monetization/analytics/AnalyticsInitializer.h"
+#include "monetization/analytics/reporters/StartupDurationEvent.h"
 #include "monetization/audio/AudioData.h"
 #include "monetization/audio/PerformanceAdjustmentComponent.h"
 #include "monetization/audio/PerformanceAdjustmentSystem.h"
@@ -261,6 +262,8 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     screen->camera = camera;
     screen->graphicRaycaster = c->GetComponent<engine::GraphicRaycaster>();
     screen->initializersFailsafeTime = 12.f;
+    root->AddComponent<monetization::StartupDurationEvent>()->onAllMainSystemsInitialized =
+        Event("OnAllMainSystemsInitialized");
     root->SetActive(true);
 }
 

@@ -153,6 +153,7 @@ Guidance BuildGuidance(const GuidanceParts& p) {
     hints->isStuck = isStuck;
     hints->isInActiveState = [uiSystem, gameplayState] { return !uiSystem || uiSystem->GetFocusedState() == gameplayState; };
     hints->onCheckHintBuyUi = Event("OnCheckHintBuyUi");
+    hints->onHintPress = Event("OnHintPress");
     hints->onBottleDeselected = Event("OnBottleDeselected");
     hints->onBottleInversionStarted = onInversionStarted;
     hints->onBottleInversionEnded = onInversionStopped;

@@ -121,6 +121,7 @@ engine::Routine HintDisplayer::WaitForSolution() {
     isUndoHint_ = !nextMove_.has_value();
     // A direct set, not a spend with a source: the hint reporter counts it.
     if (hintsOwned) hintsOwned->SetValue(hintsOwned->Value() - 1);
+    if (onHintPress) onHintPress->Invoke();
     if (onCheckHintBuyUi) onCheckHintBuyUi->Invoke();
     if (isTimeLimitReached_) {
         solver->ResetGrid();

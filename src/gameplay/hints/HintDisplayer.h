@@ -56,6 +56,8 @@ public:
     // gameplay screen); unset counts as yes.
     std::function<bool()> isInActiveState;
     framework::SimpleEvent* onCheckHintBuyUi = nullptr;
+    // Raised when a hint is given (and paid for).
+    framework::SimpleEvent* onHintPress = nullptr;
     framework::SimpleEvent* onBottleDeselected = nullptr;
     framework::SimpleEvent* onBottleInversionStarted = nullptr;
     framework::SimpleEvent* onBottleInversionEnded = nullptr;
