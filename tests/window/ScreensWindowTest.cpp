@@ -236,7 +236,7 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     Screenshot("main_menu");
     ExpectReadable("main menu");
 
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/SettingsButton"));
     ASSERT_TRUE(RunUntil([] { return System()->IsFocusedStatePopup(); }));
     Screenshot("settings");
     ExpectReadable("settings");
@@ -247,7 +247,7 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
         E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
     ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
     ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
     Screenshot("gameplay");
     ExpectReadable("gameplay");

@@ -62,7 +62,6 @@ void SafeAreaSystem::Reset() {
     if (checkOrientationRoutine_.IsValid()) engine::RoutineScheduler::Main().Stop(checkOrientationRoutine_);
     checkOrientationRoutine_ = {};
     lastOrientation_.reset();
-    bannerShown_ = false;
     safeArea = {};
 }
 

@@ -1,5 +1,6 @@
 #include "ui/safearea/StretchToFillUnsafeArea.h"
 
+#include "engine/gui/Canvas.h"
 #include "ui/safearea/SafeAreaFit.h"
 
 namespace ui {
@@ -20,6 +21,8 @@ void StretchToFillUnsafeArea::StretchBottom() { Grow(safeAreaBottom_, {0.5f, 1.f
 void StretchToFillUnsafeArea::Grow(float inset, engine::Vec2 pivot) {
     auto* rect = GetComponent<engine::RectTransform>();
     const engine::RectTransform* canvas = parentCanvas.Get();
+    if (!canvas)
+        if (const auto* c = GetComponentInParent<engine::Canvas>(true)) canvas = c->GetRectTransform();
     if (inset < EPSILON || !rect || !canvas) return;
     const float canvasHeight = canvas->Size().y;
     const float screenHeight = static_cast<float>(SafeAreaFit::Screen().height);
