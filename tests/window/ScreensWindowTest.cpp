@@ -152,10 +152,17 @@ protected:
                 reading.text += (reading.text.empty() ? "" : " ") + std::string(text);
                 // The glyphs' box as the painter places it (y down here).
                 const engine::Vec2 size = backend_->Device().MeasureText(text, StyleOf(c));
-                const int x0 = std::max(0, static_cast<int>(line.origin.x));
-                const int x1 = std::min(w, static_cast<int>(line.origin.x + size.x));
-                const int y0 = std::max(0, static_cast<int>(h - line.origin.y - size.y));
-                const int y1 = std::min(h, static_cast<int>(h - line.origin.y));
+                int x0 = std::max(0, static_cast<int>(line.origin.x));
+                int x1 = std::min(w, static_cast<int>(line.origin.x + size.x));
+                int y0 = std::max(0, static_cast<int>(h - line.origin.y - size.y));
+                int y1 = std::min(h, static_cast<int>(h - line.origin.y));
+                // A rect mask shows only what lies inside it (clip y up, rows y down).
+                if (c.clipped) {
+                    x0 = std::max(x0, static_cast<int>(c.clip.x));
+                    x1 = std::min(x1, static_cast<int>(c.clip.x + c.clip.width));
+                    y0 = std::max(y0, static_cast<int>(h - c.clip.y - c.clip.height));
+                    y1 = std::min(y1, static_cast<int>(h - c.clip.y));
+                }
                 for (int y = y0; y < y1; ++y)
                     for (int x = x0; x < x1; ++x) {
                         const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
@@ -235,6 +242,13 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
     Screenshot("main_menu");
     ExpectReadable("main menu");
+
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavLevels"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "LevelMapState"; }));
+    Screenshot("level_map");
+    ExpectReadable("level map");
+    ASSERT_TRUE(player_->TapButton("UI/LevelMapCanvas/Safe/Header/BackButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
 
     ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/SettingsButton"));
     ASSERT_TRUE(RunUntil([] { return System()->IsFocusedStatePopup(); }));

@@ -28,7 +28,8 @@ using kit::At;
 constexpr float kStep = 190.f;                        // vertical distance of two levels
 constexpr float kLine = kStep * kMapLevelsPerLine;    // the line spacing
 constexpr float kHeader = 220.f;
-const engine::Color kTextGray{0.86f, 0.88f, 0.93f, 1.f};
+// Locked numbers: greyed, still 4.5:1 on the white tag.
+const engine::Color kTextGray{0.28f, 0.30f, 0.38f, 1.f};
 
 // The winding path: button j of every line, so lines join up end to end.
 engine::Vec2 PathPoint(int j) {
@@ -78,7 +79,10 @@ ui::UI_MapLevelButton* BuildLevelButton(engine::SceneObject* line, int j, const 
     engine::Image* disc = kit::MakeImage(o, "Disc", kit::Stretch(), "map_level_done");
     auto* button = disc->Owner()->AddComponent<engine::Button>();
     button->targetGraphic = disc;
-    engine::Text* number = kit::MakeText(disc->Owner(), "Number", kit::Stretch(), "", 60.f);
+    // The number sits on a light tag under the disc, readable on every look.
+    engine::Image* tag = kit::MakeImage(o, "Tag", At({0.5f, 0}, {0, -18}, {130, 76}), "panel", kit::kWhite, true);
+    tag->raycastTarget = false;
+    engine::Text* number = kit::MakeText(tag->Owner(), "Number", kit::Stretch(), "", 40.f, kit::kInk);
     auto* part = o->AddComponent<ui::UI_MapLevelButton>();
     part->levelVariable = p.currentLevel;
     part->onLoadLevel = p.onLoadLevel;
@@ -88,7 +92,7 @@ ui::UI_MapLevelButton* BuildLevelButton(engine::SceneObject* line, int j, const 
     part->greenShadow = shadow->Owner();
     part->normalButtonSprite = "map_level_done";
     part->grayButtonSprite = "map_level_locked";
-    part->textNormalColor = kit::kWhite;
+    part->textNormalColor = kit::kInk;
     part->textGrayColor = kTextGray;
     return part;
 }
