@@ -58,6 +58,7 @@
 #include "ui/animation/ProgressBar.h"
 #include "ui/menus/ButtonsAnimator.h"
 #include "ui/menus/UI_TopButtonsToggler.h"
+#include "ui/safearea/SimpleSafeArea.h"
 #include "ui/shell/LoadingScreen.h"
 #include "ui/shell/PauseHandler.h"
 #include "ui/shell/TutorialOpener.h"
@@ -230,17 +231,20 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     engine::Canvas* canvas = kit::MakeCanvas(root, "LoadingCanvas", 100);
     engine::SceneObject* c = canvas->Owner();
     kit::MakeImage(c, "Background", kit::Stretch(), "bg_night");
+    // The texts and the bar keep clear of the notch and the home bar.
+    engine::SceneObject* safe = kit::Node(c, "Safe", kit::Stretch())->Owner();
+    safe->AddComponent<ui::SimpleSafeArea>();
     std::vector<engine::Text*> loadingTexts;
-    loadingTexts.push_back(kit::MakeText(c, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 200}), "game_title", 150.f));
-    loadingTexts.push_back(kit::MakeText(c, "Subtitle", At({0.5f, 0.62f}, {0, -140}, {900, 80}), "loading_tagline", 52.f,
+    loadingTexts.push_back(kit::MakeText(safe, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 200}), "game_title", 150.f));
+    loadingTexts.push_back(kit::MakeText(safe, "Subtitle", At({0.5f, 0.62f}, {0, -140}, {900, 80}), "loading_tagline", 52.f,
                                          {1.f, 1.f, 1.f, 0.8f}, engine::TextAnchor::MiddleCenter, false));
-    engine::Image* back = kit::MakeImage(c, "Bar", At({0.5f, 0.25f}, {0, 0}, {720, 56}), "progress_back", kit::kWhite, true);
+    engine::Image* back = kit::MakeImage(safe, "Bar", At({0.5f, 0.25f}, {0, 0}, {720, 56}), "progress_back", kit::kWhite, true);
     back->Owner()->AddComponent<engine::RectMask2D>();
     engine::Image* fill = kit::MakeImage(back->Owner(), "Fill", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-720, 0}, {0, 0}},
                                          "progress_fill", kit::kWhite, true);
     auto* bar = back->Owner()->AddComponent<ui::ProgressBar>();
     bar->fillBar = fill->GetRectTransform();
-    loadingTexts.push_back(kit::MakeText(c, "Hint", At({0.5f, 0.25f}, {0, -90}, {900, 60}), "loading_hint", 44.f,
+    loadingTexts.push_back(kit::MakeText(safe, "Hint", At({0.5f, 0.25f}, {0, -90}, {900, 60}), "loading_hint", 44.f,
                                          {1.f, 1.f, 1.f, 0.85f}, engine::TextAnchor::MiddleCenter, false));
     HideUntilLocalized(root, loadingTexts);
 
