@@ -32,6 +32,11 @@
 #include "engine/stage/SceneRenderer.h"
 #include "engine/gui/Text.h"
 #include "engine/animation/TweenManager.h"
+#include "app/scenes/LevelMapBuilder.h"
+#include "engine/gui/ScrollRect.h"
+#include "framework/variables/IntVariable.h"
+#include "ui/map/UI_MapScroll.h"
+#include "ui/safearea/SafeAreaSystem.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -269,6 +274,48 @@ void BM_WinScreenFrame(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_WinScreenFrame)->Unit(benchmark::kMicrosecond);
+// The level map flung across 200 frames, whole headless frames: the content
+// runs 120 units a frame up the map, so lines wrap and re-index their buttons
+// and unlock items all the way. Scrolling must make nothing: allocations are
+// counted after the first frame.
+void BM_MapFling(benchmark::State& state) {
+    engine::Engine& e = engine::Engine::Reset();
+    e.Scenes().CreateScene("bench");
+    e.Assets().Create<ui::SafeAreaSystem>("SafeAreaSystem")->Initialize();
+    auto* level = e.Assets().Create<framework::IntVariable>("CurrentLevel");
+    level->SetValue(1);
+    engine::SceneObject* root = engine::NewObject("UI");
+    root->SetActive(false);
+    app::LevelMapParts parts;
+    parts.uiRoot = root;
+    parts.currentLevel = level;
+    engine::SceneObject* canvas = app::BuildLevelMap(parts);
+    root->SetActive(true);
+    e.Loop().RunFrames(2);
+    auto* map = canvas->GetComponentInChildren<ui::UI_MapScroll>(true);
+    auto* scroll = map->GetComponent<engine::ScrollRect>();
+    engine::RectTransform* content = scroll->content.Get();
+    map->Activated();
+    long long allocs = 0, frames = 0;
+    for (auto _ : state) {
+        map->Deactivated();
+        map->Activated();
+        for (int i = 0; i < 200; ++i) {
+            const long long before = gAllocations.load();
+            content->SetAnchoredPosition(content->AnchoredPosition() + engine::Vec2{0.f, -120.f});
+            scroll->onValueChanged.Invoke({0.f, 0.f});
+            e.Loop().RunFrame();
+            if (i > 0) allocs += gAllocations.load() - before;
+            ++frames;
+        }
+    }
+    // Seconds per frame (shown scaled, e.g. "8u" for 8 microseconds).
+    state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(frames),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_MapFling)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

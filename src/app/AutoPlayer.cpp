@@ -167,10 +167,16 @@ std::string AutoPlayer::Tick() {
         return {};
     }
     if (Is(system->CurrentState(), "MainMenuState")) {
-        if (!TapButton("UI/MainMenuCanvas/PlayButton")) return {};
+        if (!TapButton("UI/MainMenuCanvas/Safe/PlayButton")) return {};
         ++plays_;
         wait_ = tapSpacingFrames;
         return "play";
+    }
+    // The map goes back to the menu, whose play button opens the current level.
+    if (Is(system->CurrentState(), "LevelMapState")) {
+        if (!TapButton("UI/LevelMapCanvas/Safe/Header/BackButton")) return {};
+        wait_ = tapSpacingFrames;
+        return "map back";
     }
     gameplay::BottleManager* manager = Manager();
     if (!Is(system->CurrentState(), "GameplayState") || !manager) return {};

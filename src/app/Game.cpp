@@ -15,6 +15,7 @@
 #include "app/scenes/SceneAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/DrawListPainter.h"
+#include "engine/render/Mesh2D.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
@@ -31,6 +32,7 @@
 #include "gameplay/level/LevelsLoader.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "monetization/analytics/AnalyticsSystem.h"
+#include "monetization/ads/ZR_BannerAdsHandler.h"
 #include "platform/AddressableLoader.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AttributionClient.h"
@@ -129,6 +131,34 @@ std::string RunAutoplay(engine::Engine& engine, const LaunchOptions& options, co
     return failure;
 }
 
+// The banner a test device shows with --banner, as the mediation would size it.
+constexpr float kSimulatedBannerDp = 50.f;
+
+// The simulated device over the frame: black notch and home-bar strips, and
+// the banner (a plain grey slab) just above the bottom strip while shown.
+void DrawDeviceStrips(engine::SdlBackend& sdl) {
+    const engine::ScreenInfo screen = sdl.Screen();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    const float top = h - (screen.safeArea.y + screen.safeArea.height);
+    const float bottom = screen.safeArea.y;
+    float banner = 0.f;
+    if (auto* handler = engine::Engine::Current().Assets().Find<monetization::ZR_BannerAdsHandler>("BannerAdsHandler");
+        handler && handler->BannerShown())
+        // The handler's own figure, without its log line every frame.
+        banner = handler->adaptiveHeightDp * (handler->density > 0.f ? handler->density : screen.dpi / 160.f);
+    engine::Mesh2D mesh;
+    // Screen pixels here run y down.
+    const auto band = [&mesh, w](float y0, float y1, engine::Color c) {
+        if (y1 <= y0) return;
+        const engine::Vertex quad[4] = {{{0.f, y0}, c, {}}, {{w, y0}, c, {}}, {{w, y1}, c, {}}, {{0.f, y1}, c, {}}};
+        mesh.AddConvex(quad, 4);
+    };
+    band(0.f, top, {0.f, 0.f, 0.f, 1.f});
+    band(h - bottom, h, {0.f, 0.f, 0.f, 1.f});
+    band(h - bottom - banner, h - bottom, {0.55f, 0.57f, 0.62f, 1.f});
+    if (!mesh.Empty()) sdl.Device().DrawMesh(mesh, 0);
+}
+
 }  // namespace
 
 std::filesystem::path BuiltAssetsFolder() { return AssetFolder::Built().root; }
@@ -187,6 +217,13 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     return problems;
 }
 
+static void ShowSimulatedBanner(engine::Engine& engine) {
+    if (auto* banner = engine.Assets().Find<monetization::ZR_BannerAdsHandler>("BannerAdsHandler"))
+        banner->ShowBanner(kSimulatedBannerDp);
+    else
+        engine::LogError("--banner: no banner handler \"BannerAdsHandler\" in the assets");
+}
+
 int RunGame(const LaunchOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     // The device's locale is the player's culture (numbers, casing); its
@@ -207,6 +244,8 @@ int RunGame(const LaunchOptions& options) {
         engine::SdlSettings settings;
         settings.spritesFolder = assets.Sprites().string();
         settings.soundsFolder = assets.Sounds().string();
+        settings.safeTop = options.insetTop;
+        settings.safeBottom = options.insetBottom;
         settings.screenshotPath = options.screenshot;
         settings.screenshotFrames = options.screenshot.empty() ? -1 : std::max(options.frames, 1);
         std::string error;
@@ -226,8 +265,16 @@ int RunGame(const LaunchOptions& options) {
     if (sdl)
         engine.Loop().AddPhaseHandler(engine::Phase::Draw, [sdl, painter](const engine::Time& t) {
             painter->Paint(engine::SceneRenderer::Main().LastDrawList(), sdl->Device(), t.realtimeSinceStartup);
+            DrawDeviceStrips(*sdl);
         });
+    if (engine.Headless() && (options.insetTop > 0 || options.insetBottom > 0)) {
+        const engine::ScreenInfo screen = engine.Headless()->Screen();
+        const float top = static_cast<float>(std::min(options.insetTop, screen.height));
+        const float bottom = static_cast<float>(std::min(options.insetBottom, screen.height - static_cast<int>(top)));
+        engine.Headless()->SetSafeArea({0.f, bottom, static_cast<float>(screen.width), screen.height - top - bottom});
+    }
     std::vector<std::string> problems = StartGame(engine, assets.root);
+    if (options.banner) ShowSimulatedBanner(engine);
     Shutdown::CatchTerminationSignals(engine.Loop());
     // The main scene is built frames later, when the loading screen lets it in.
     const int watching = engine.Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [&](const engine::Time&) {

@@ -14,6 +14,8 @@ const char* LaunchOptions::Usage() {
            "  --data-dir DIR     the player's data folder (default $XDG_DATA_HOME/vialmix)\n"
            "  --assets DIR       the game's assets folder (default: the build tree's assets)\n"
            "  --notification DATA  start as if opened from a reminder with this intent data (\"3_daily;coins\")\n"
+           "  --insets TOP,BOTTOM  simulated notch and home-bar strips, in drawable pixels\n"
+           "  --banner           show the ad banner (50 dp) above the bottom strip\n"
            "  --help             print this text";
 }
 
@@ -60,6 +62,20 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             std::string data;
             if (!value(data)) return std::nullopt;
             options.notification = std::move(data);
+        } else if (arg == "--banner") {
+            options.banner = true;
+        } else if (arg == "--insets") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            const auto comma = text.find(',');
+            const auto top = comma == std::string::npos ? std::nullopt : WholeNumber(text.substr(0, comma), 0);
+            const auto bottom = comma == std::string::npos ? std::nullopt : WholeNumber(text.substr(comma + 1), 0);
+            if (!top || !bottom) {
+                error = "--insets takes two whole numbers of pixels, TOP,BOTTOM, got \"" + text + "\"";
+                return std::nullopt;
+            }
+            options.insetTop = *top;
+            options.insetBottom = *bottom;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
         } else if (arg == "--frames" || arg == "--levels") {

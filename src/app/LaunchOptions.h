@@ -22,6 +22,11 @@ struct LaunchOptions {
     int levels = 1;           // levels the headless autoplay run wins before it quits
     // The intent data of the reminder the game is opened from; none: a normal start.
     std::optional<std::string> notification;
+    // Simulated device insets in drawable pixels: the notch strip at the top
+    // and the home-bar strip at the bottom.
+    int insetTop = 0;
+    int insetBottom = 0;
+    bool banner = false;      // the ad stand-in shows a banner from the start
 
     // Parses argv[1..]. On failure returns nullopt and sets `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

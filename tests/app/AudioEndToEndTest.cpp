@@ -53,7 +53,7 @@ TEST_F(AudioEndToEndTest, TheGameSoundsFromItsFirstScreen) {
     EXPECT_FLOAT_EQ(Db("SoundVolume"), 0.f);
 
     const std::size_t beforeTap = Device().Plays().size();
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
     RunUntil([] { return false; }, 2);
     EXPECT_TRUE(Played(beforeTap, "tap"));
 
@@ -74,7 +74,7 @@ TEST_F(AudioEndToEndTest, TheGameSoundsFromItsFirstScreen) {
 TEST_F(AudioEndToEndTest, SwitchesDriveTheMixerAndSoundOffHoldsAcrossARestartWithoutAnEvent) {
     ASSERT_TRUE(ReachMainMenu());
     // The settings panel's switch.
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/SettingsButton"));
     RunUntil([] { return false; }, 30);
     engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
     auto* musicSwitch = main->Find("UI/SettingsCanvas/Panel/MusicRow/Switch")->GetComponent<engine::Toggle>();
@@ -91,7 +91,7 @@ TEST_F(AudioEndToEndTest, SwitchesDriveTheMixerAndSoundOffHoldsAcrossARestartWit
     RunUntil([] { return false; }, 30);
 
     // The main menu's icon.
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/SoundToggle"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/SoundToggle"));
     RunUntil([] { return false; }, 60);
     EXPECT_FALSE(Asset<framework::BoolVariable>("Settings_Sound")->Value());
     EXPECT_FLOAT_EQ(Db("SoundVolume"), -80.f);

@@ -148,7 +148,7 @@ TEST_F(GameEndToEndTest, PlaysTwoLevelsAndResumesTheThirdInANewProcess) {
     EXPECT_EQ(BoardLayers(), afterTwoPours);
 
     for (int undo = 0; undo < 2; ++undo) {
-        ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/UndoButton")) << "undo " << undo;
+        ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/UndoButton")) << "undo " << undo;
         Settle(40);
     }
     EXPECT_EQ(BoardLayers(), level3Start);
@@ -285,7 +285,7 @@ TEST_F(GameEndToEndTest, PlayOpensTheBoardWithNothingLifted) {
             player->pourBudget = 0;
             ASSERT_TRUE(ReachMainMenu());
         }
-        const engine::Vec2 play = CentreOf("UI/MainMenuCanvas/PlayButton");
+        const engine::Vec2 play = CentreOf("UI/MainMenuCanvas/Safe/PlayButton");
         if (c.holdFrames < 0) {
             player->Tap(play.x, play.y);
             Settle(1);
@@ -328,7 +328,7 @@ TEST_F(GameEndToEndTest, ALevelDropAndAnExtraBottleDrawEveryBottle) {
 
     Asset<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles")->SetValue(2);
     const int extra = Board()->ActiveBottles();
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/ExtraBottleButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/ExtraBottleButton"));
     Settle(10);
     ASSERT_EQ(Board()->ActiveBottles(), extra + 1);
     EXPECT_EQ(Board()->BottleControllers()[extra]->NumberOfColorsInBottle(), 0);
@@ -372,10 +372,10 @@ TEST_F(GameEndToEndTest, TheBackKeyAnswersOnEveryScreen) {
         bool gameOn;
     };
     const std::vector<Step> steps = {
-        {"settings over the main menu", [&] { ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/SettingsButton")); Settle(10); },
+        {"settings over the main menu", [&] { ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/SettingsButton")); Settle(10); },
          "MainMenuState", "SettingsPopup", false},
         {"back closes it", [&] { BackKey(); }, "MainMenuState", "EmptyPopup", false},
-        {"play", [&] { ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton")); Settle(40); },
+        {"play", [&] { ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton")); Settle(40); },
          "GameplayState", "EmptyPopup", true},
         // Level 1 hides the top row, but the back key still leaves the board.
         {"back leaves the first level", [&] { BackKey(); }, "MainMenuState", "EmptyPopup", false},
@@ -384,11 +384,11 @@ TEST_F(GameEndToEndTest, TheBackKeyAnswersOnEveryScreen) {
              Asset<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(3);
              Asset<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(3);
              Settle(2);
-             ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton"));
+             ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
              Settle(40);
          },
          "GameplayState", "EmptyPopup", true},
-        {"settings over the board", [&] { ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/TopBar/SettingsButton")); Settle(10); },
+        {"settings over the board", [&] { ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/TopBar/SettingsButton")); Settle(10); },
          "GameplayState", "SettingsPopup", false},
         {"back closes it", [&] { BackKey(); }, "GameplayState", "EmptyPopup", true},
         {"back leaves the board", [&] { BackKey(); }, "MainMenuState", "EmptyPopup", false},
@@ -419,7 +419,7 @@ TEST_F(GameEndToEndTest, SettingsSwitchesShowTheStoredValuesAfterARelaunch) {
     Settle(2);
     NewProcess();
     ASSERT_TRUE(ReachMainMenu());
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/SettingsButton"));
     Settle(1);
     ASSERT_EQ(Popup(), "SettingsPopup");
     int onTracks = 0, offTracks = 0;

@@ -51,7 +51,7 @@ protected:
     static gameplay::HintDisplayer* Hints() { return InGuidance<gameplay::HintDisplayer>(); }
     static gameplay::TutorialManager* Tutorial() { return InGuidance<gameplay::TutorialManager>(); }
     static gameplay::HintToggler* Toggler() {
-        return MainObject("UI/GameplayCanvas/BottomBar/HintButton")->GetComponent<gameplay::HintToggler>();
+        return MainObject("UI/GameplayCanvas/Safe/BottomBar/HintButton")->GetComponent<gameplay::HintToggler>();
     }
     static economy::Resource_SoftCurrency* HintsOwned() { return Asset<economy::Resource_SoftCurrency>("PlayerData_Hints"); }
     static framework::BoolVariable* Flag(const char* name) { return Asset<framework::BoolVariable>(name); }
@@ -68,7 +68,7 @@ protected:
         Asset<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(n);
         Asset<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(n);
         Settle(2);
-        ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton"));
+        ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
         ASSERT_TRUE(RunUntil([n] { return Screen() == "GameplayState" && PlayingLevel() == n && AtRest(); }, 600));
         Settle(30);
     }
@@ -93,7 +93,7 @@ protected:
     static engine::SceneObject* BottleObject(int i) { return Board()->BottleControllers()[static_cast<size_t>(i)]->Owner(); }
     // Presses the hint button and waits for the hint to show (or not).
     void PressHint() {
-        ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/HintButton"));
+        ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/HintButton"));
         Settle(3);
         RunUntil([] { return !InGuidance<gameplay::LevelSolverComponent>()->Solver()->IsSolving(); }, 60 * 8);
         Seconds(0.5f);
@@ -199,7 +199,7 @@ TEST_F(GuidanceGameTest, ArrowsFollowTheTapsAndThePopups) {
         TapBottle(other);
     }
 
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/TopBar/SettingsButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/TopBar/SettingsButton"));
     Settle(20);
     EXPECT_FALSE(Shown(hints->arrowDown));
     EXPECT_FALSE(Shown(hints->arrowUp));
@@ -232,12 +232,12 @@ TEST_F(GuidanceGameTest, WaitingForASearchShowsTheRing) {
     auto* solver = InGuidance<gameplay::LevelSolverComponent>()->Solver();
     ASSERT_TRUE(solver->IsSolving());
     const int before = HintsOwned()->Value();
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/HintButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/HintButton"));
     Settle(3);
     auto* toggler = Toggler();
     EXPECT_FALSE(toggler->IsOn());
-    EXPECT_TRUE(MainObject("UI/GameplayCanvas/BottomBar/HintButton/Loading")->ActiveSelf());
-    auto* percent = MainObject("UI/GameplayCanvas/BottomBar/HintButton/Loading/Percent")->GetComponent<engine::Text>();
+    EXPECT_TRUE(MainObject("UI/GameplayCanvas/Safe/BottomBar/HintButton/Loading")->ActiveSelf());
+    auto* percent = MainObject("UI/GameplayCanvas/Safe/BottomBar/HintButton/Loading/Percent")->GetComponent<engine::Text>();
     Seconds(1.f);
     const int early = std::stoi(percent->text);
     Seconds(1.f);
@@ -274,9 +274,9 @@ TEST_F(GuidanceGameTest, WaitingForASearchShowsTheRing) {
     ASSERT_TRUE(RunUntil(AtRest, 300));
     Settle(5);
     ASSERT_TRUE(solver->IsSolving());
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/HintButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/HintButton"));
     Settle(10);
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/UndoButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/UndoButton"));
     Settle(10);
     ASSERT_TRUE(RunUntil([solver] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -347,7 +347,7 @@ TEST_F(GuidanceGameTest, UnsolvableBoardPointsAtAFreeUndo) {
     auto* undos = Asset<economy::Resource_SoftCurrency>("PlayerData_Undos");
     undos->SetValue(2);
     Settle(2);
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/UndoButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/UndoButton"));
     Settle(10);
     ASSERT_TRUE(RunUntil(AtRest, 300));
     Settle(5);
@@ -404,7 +404,7 @@ TEST_F(GuidanceGameTest, StuckBoardsShowThePanelUntilAPourIsBack) {
     ASSERT_TRUE(Flag("IsStuck")->Value());
     Asset<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles")->SetValue(1);
     Settle(2);
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/ExtraBottleButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/ExtraBottleButton"));
     Settle(30);
     EXPECT_FALSE(Flag("IsStuck")->Value());
     EXPECT_FLOAT_EQ(panel->alpha, 0.f);
@@ -514,7 +514,7 @@ TEST_F(GuidanceGameTest, InversionTutorialOnTheFirstUse) {
     SetBoard({{1, 1, 1, 0}, {2, 2, 1, 0}, {2, 2, 0, 0}});
     auto* tutorial = Tutorial();
     auto* panel = MainObject("UI/GameplayCanvas/InversionTutorialPanel")->GetComponent<engine::CanvasGroup>();
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/InversionButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton"));
     Settle(5);
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(panel->alpha, 1.f);
@@ -525,25 +525,25 @@ TEST_F(GuidanceGameTest, InversionTutorialOnTheFirstUse) {
     EXPECT_EQ(tutorial->BottlePointedByHand(), Board()->BottleControllers()[1]);
 
     // Closed before the delay ends: no arrow.
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/InversionButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton"));
     Settle(5);
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(panel->alpha, 0.f);
     EXPECT_FALSE(tutorial->ArrowShown());
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/InversionButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton"));
     Seconds(1.f);
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/InversionButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton"));
     Seconds(2.f);
     EXPECT_FALSE(tutorial->ArrowShown());
 
     // An inversion made: the count is kept and the panel stays away.
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/InversionButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton"));
     Seconds(0.5f);
     TapBottle(1);
     Seconds(1.f);
     EXPECT_EQ(Asset<framework::IntVariable>("PlayerData_InversionsUsed")->Value(), 1);
     Seconds(1.f);
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/InversionButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton"));
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(panel->alpha, 0.f);
     NewProcess();
@@ -558,8 +558,8 @@ TEST_F(GuidanceGameTest, FirstLevelsHideTheButtonRows) {
     Settle(30);
     auto rowsShown = [] {
         bool any = false, all = true;
-        for (const char* path : {"UI/GameplayCanvas/BottomBar/UndoButton", "UI/GameplayCanvas/TopBar/SettingsButton",
-                                 "UI/GameplayCanvas/TopBar/HomeButton"}) {
+        for (const char* path : {"UI/GameplayCanvas/Safe/BottomBar/UndoButton", "UI/GameplayCanvas/Safe/TopBar/SettingsButton",
+                                 "UI/GameplayCanvas/Safe/TopBar/HomeButton"}) {
             auto* g = MainObject(path)->GetComponent<engine::CanvasGroup>();
             const bool shown = g->alpha == 1.f && g->interactable && g->blocksRaycasts;
             any |= shown;
@@ -576,7 +576,7 @@ TEST_F(GuidanceGameTest, FirstLevelsHideTheButtonRows) {
         ASSERT_TRUE(RunUntil([level] { return Screen() == "GameplayState" && PlayingLevel() == level && AtRest() &&
                                                !gameplay::SolverHelper::IsCompleted(Live()); }, 60 * 60, true));
         EXPECT_FALSE(rowsShown());
-        EXPECT_FALSE(player->TapButton("UI/GameplayCanvas/TopBar/SettingsButton"));
+        EXPECT_FALSE(player->TapButton("UI/GameplayCanvas/Safe/TopBar/SettingsButton"));
     }
     ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && PlayingLevel() == 3 && AtRest() &&
                                       !gameplay::SolverHelper::IsCompleted(Live()); }, 60 * 60, true));
@@ -589,7 +589,7 @@ TEST_F(GuidanceGameTest, FirstLevelsHideTheButtonRows) {
 // "How to play" in the settings replays level 1 with its tutorial, from the
 // board (the popup closes and play resumes) and from the main menu.
 TEST_F(GuidanceGameTest, HowToPlayReplaysTheFirstLevel) {
-    for (const char* from : {"UI/GameplayCanvas/TopBar/SettingsButton", "UI/MainMenuCanvas/SettingsButton"}) {
+    for (const char* from : {"UI/GameplayCanvas/Safe/TopBar/SettingsButton", "UI/MainMenuCanvas/Safe/SettingsButton"}) {
         SCOPED_TRACE(from);
         if (std::string(from).find("Gameplay") != std::string::npos) {
             ASSERT_NO_FATAL_FAILURE(StartLevel(7));

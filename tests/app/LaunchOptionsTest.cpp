@@ -32,6 +32,10 @@ TEST(LaunchOptions, ParsesEachOptionAndRejectsMalformedOnes) {
         {{"--frames", "-3"}, false, "whole number"},
         {{"--frames", "5x"}, false, "whole number"},
         {{"--headless", "--levels", "0"}, false, "at least 1"},
+        {{"--insets", "90,60", "--banner"}, true, ""},
+        {{"--insets", "90"}, false, "TOP,BOTTOM"},
+        {{"--insets", "90,-1"}, false, "TOP,BOTTOM"},
+        {{"--insets", "a,60"}, false, "TOP,BOTTOM"},
         {{"--fullscreen"}, false, "unknown option --fullscreen"},
         {{"-h"}, false, "unknown option -h"},
         // Combinations where one option would be ignored.
@@ -64,6 +68,11 @@ TEST(LaunchOptions, ParsesEachOptionAndRejectsMalformedOnes) {
     options = app::LaunchOptions::Parse({"--headless", "--levels", "200"}, error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->levels, 200);
+    options = app::LaunchOptions::Parse({"--insets", "90,60", "--banner"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->insetTop, 90);
+    EXPECT_EQ(options->insetBottom, 60);
+    EXPECT_TRUE(options->banner);
     options = app::LaunchOptions::Parse({"--help"}, error);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->help);

@@ -98,8 +98,8 @@ TEST_F(LocalizedGameTest, EveryTextOfTheScenesIsLocalisedWithAKeyEveryTableHas) 
     EXPECT_GE(localized, 20);
     // In French on this first start, with a real text and not its key.
     EXPECT_EQ(Current()->Value(), Language::French);
-    EXPECT_EQ(TextAt("UI/MainMenuCanvas/PlayButton/Label"), "JOUER");
-    EXPECT_EQ(TextAt("UI/MainMenuCanvas/LevelCard/LevelNumber"), "Niveau 1");
+    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Safe/PlayButton/Label"), "JOUER");
+    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Safe/LevelCard/LevelNumber"), "Niveau 1");
 }
 
 TEST_F(LocalizedGameTest, TheFirstStartsLanguageStaysOnLaterStarts) {
@@ -110,14 +110,14 @@ TEST_F(LocalizedGameTest, TheFirstStartsLanguageStaysOnLaterStarts) {
     ASSERT_TRUE(ReachMenu());
     EXPECT_EQ(Current()->Value(), Language::French);
     EXPECT_EQ(engine::PreferenceStore::Instance().GetString("Settings_Language"), "French");
-    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Title"), "Vialmix");
-    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Tagline"), "versez, triez, détendez-vous");
+    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Safe/Title"), "Vialmix");
+    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Safe/Tagline"), "versez, triez, détendez-vous");
 }
 
 TEST_F(LocalizedGameTest, TheLanguageButtonOpensTheChoiceAndAChoiceSetsTheLanguageAndCloses) {
     ASSERT_TRUE(ReachMenu());
-    EXPECT_EQ(TextAt("UI/MainMenuCanvas/LanguageButton/Label"), "Français");
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/LanguageButton"));
+    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Safe/LanguageButton/Label"), "Français");
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/LanguageButton"));
     ASSERT_TRUE(RunUntil([] { return System()->CurrentPopupState() && System()->CurrentPopupState()->Name() == "LanguagePopup"; }, 60));
     RunUntil([] { return false; }, 40);
     EXPECT_EQ(TextAt("UI/LanguagePopupCanvas/Panel/LangRussian/Label"), "Русский");
@@ -126,17 +126,17 @@ TEST_F(LocalizedGameTest, TheLanguageButtonOpensTheChoiceAndAChoiceSetsTheLangua
     ASSERT_TRUE(RunUntil([] { return !System()->IsFocusedStatePopup(); }, 60));
     EXPECT_EQ(Current()->Value(), Language::French);
     RunUntil([] { return false; }, 40);
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/LanguageButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/LanguageButton"));
     RunUntil([] { return false; }, 60);
     ASSERT_TRUE(player->TapButton("UI/LanguagePopupCanvas/Panel/LangGerman"));
     ASSERT_TRUE(RunUntil([] { return !System()->IsFocusedStatePopup(); }, 60));
     RunUntil([] { return false; }, 5);
     EXPECT_EQ(Current()->Value(), Language::German);
-    EXPECT_EQ(TextAt("UI/MainMenuCanvas/PlayButton/Label"), "SPIELEN");
-    EXPECT_EQ(TextAt("UI/MainMenuCanvas/LanguageButton/Label"), "Deutsch");
+    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Safe/PlayButton/Label"), "SPIELEN");
+    EXPECT_EQ(TextAt("UI/MainMenuCanvas/Safe/LanguageButton/Label"), "Deutsch");
     EXPECT_EQ(TextAt("UI/SettingsCanvas/Panel/Header/Title"), "Einstellungen");
     // The autoplayer closes the choice when it meets it.
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/LanguageButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/LanguageButton"));
     RunUntil([] { return false; }, 60);
     ASSERT_TRUE(System()->IsFocusedStatePopup());
     EXPECT_TRUE(RunUntil([] { return !System()->IsFocusedStatePopup(); }, 120, true));
@@ -158,14 +158,14 @@ TEST_F(RemoteValueGameTest, ADataFolderDocumentReachesTheGameAndIsStored) {
     Asset<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(3);
     Asset<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(3);
     RunUntil([] { return false; }, 2);
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
     ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 120));
     RunUntil([] { return false; }, 60);
     EXPECT_EQ(PlayingLevel(), 3);
-    engine::SceneObject* undo = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/GameplayCanvas/BottomBar/UndoButton");
+    engine::SceneObject* undo = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/GameplayCanvas/Safe/BottomBar/UndoButton");
     ASSERT_NE(undo, nullptr);
     EXPECT_FALSE(undo->ActiveSelf());
-    engine::SceneObject* restart = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/GameplayCanvas/BottomBar/RestartButton");
+    engine::SceneObject* restart = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/GameplayCanvas/Safe/BottomBar/RestartButton");
     EXPECT_TRUE(restart->ActiveSelf());  // 3 as shipped
     NewProcess();
     EXPECT_EQ(engine::PreferenceStore::Instance().GetString("undos_level_start"), "5");

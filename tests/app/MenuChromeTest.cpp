@@ -23,7 +23,7 @@ protected:
         engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
         return main ? main->Find(path) : nullptr;
     }
-    static engine::SceneObject* PowerUpBar() { return Find("UI/GameplayCanvas/BottomBar"); }
+    static engine::SceneObject* PowerUpBar() { return Find("UI/GameplayCanvas/Safe/BottomBar"); }
     static engine::CanvasGroup* BarGroup() { return PowerUpBar()->GetComponent<engine::CanvasGroup>(); }
     static float UndoDiscAlpha() { return PowerUpBar()->FindChild("UndoButton")->GetComponent<engine::Image>()->color.a; }
     static bool AtRest() { return Board() && AutoPlayer::BoardAtRest(*Board()); }

@@ -126,8 +126,8 @@ protected:
     // and the bottom bar's upper edge; the worst overstep so far, pixels.
     void TrackBottles(float& topOverstep, float& bottomOverstep) {
         engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
-        const auto* topBar = main->Find("UI/GameplayCanvas/TopBar")->GetComponent<engine::RectTransform>();
-        const auto* bottomBar = main->Find("UI/GameplayCanvas/BottomBar")->GetComponent<engine::RectTransform>();
+        const auto* topBar = main->Find("UI/GameplayCanvas/Safe/TopBar")->GetComponent<engine::RectTransform>();
+        const auto* bottomBar = main->Find("UI/GameplayCanvas/Safe/BottomBar")->GetComponent<engine::RectTransform>();
         const float barTop = topBar->WorldRect().y;
         const float barBottom = bottomBar->WorldRect().y + bottomBar->WorldRect().height;
         const auto* m = Board();
@@ -175,7 +175,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsWholeAndNothingCoversATextOrAButton) {
     Settle();
     ExpectWhole(kMenuCanvas, "main menu");
 
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/SettingsButton"));
     Settle();
     ASSERT_TRUE(System()->IsFocusedStatePopup());
     ExpectWhole(kSettingsCanvas, "settings");

@@ -77,7 +77,7 @@ protected:
     // Whether the pixel where the crossed speaker's cross meets (right of
     // the cone, between the "on" icon's two waves) is drawn white.
     bool CrossDrawn() {
-        engine::SceneObject* glyph = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/MainMenuCanvas/SoundToggle/Glyph");
+        engine::SceneObject* glyph = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/MainMenuCanvas/Safe/SoundToggle/Glyph");
         EXPECT_NE(glyph, nullptr);
         if (!glyph) return false;
         const auto r = glyph->GetComponent<engine::RectTransform>()->WorldRect();
@@ -100,7 +100,7 @@ protected:
 TEST_F(AudioToggleWindowTest, SoundSwitchedOffShowsTheCrossedSpeaker) {
     ASSERT_TRUE(RunUntil(OnMainMenu, 1.2));
     EXPECT_FALSE(CrossDrawn()) << "sound starts on";
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/SoundToggle"));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/SoundToggle"));
     RunUntil(OnMainMenu, 0.8);
     auto* sound = E().Assets().Find<framework::BoolVariable>("Settings_Sound");
     EXPECT_FALSE(sound->Value());
@@ -112,7 +112,7 @@ TEST_F(AudioToggleWindowTest, SoundSwitchedOffShowsTheCrossedSpeaker) {
     float dB = 0.f;
     engine::AudioSystem::Main().Mixer().GetFloat("SoundVolume", dB);
     EXPECT_FLOAT_EQ(dB, -80.f) << "faded out";
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/SoundToggle"));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/SoundToggle"));
     RunUntil(OnMainMenu, 0.8);
     EXPECT_TRUE(sound->Value());
     EXPECT_FALSE(CrossDrawn());

@@ -98,12 +98,12 @@ TEST(GuidanceWindow, HintArrowsAndLevelTwoIconsAreDrawn) {
     e.Assets().Find<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(5);
     e.Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(5);
     frames(2);
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
     ASSERT_TRUE(run([] { return LevelOnBoard(5); }, 30));
     frames(30);
 
     auto* hints = MainObject("Guidance")->GetComponent<gameplay::HintDisplayer>();
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/HintButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/HintButton"));
     ASSERT_TRUE(run([hints] { return hints->NextMove().has_value(); }, 20));
     frames(10);
     {

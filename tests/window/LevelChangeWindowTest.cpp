@@ -124,7 +124,7 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
 
     e.Assets().Find<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles")->SetValue(2);
     const int extra = Board()->ActiveBottles();
-    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/BottomBar/ExtraBottleButton"));
+    ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/ExtraBottleButton"));
     frames(10);
     ASSERT_EQ(Board()->ActiveBottles(), extra + 1);
     auto tapBottle = [&](int index) {

@@ -125,13 +125,13 @@ TEST_F(RetainedDrawingWindowTest, MatchesThePlainPictureOnMenuSettingsAndAPour) 
     ExpectSamePicture("main menu");
 
     AutoPlayer& player = game_.Player();
-    ASSERT_TRUE(player.TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(player.TapButton("UI/MainMenuCanvas/Safe/SettingsButton"));
     ASSERT_TRUE(Game::RunUntil([] { return Game::System()->IsFocusedStatePopup(); }));
     ExpectSamePicture("settings");
 
     ASSERT_TRUE(player.TapButton("UI/SettingsCanvas/Panel/CloseButton"));
     ASSERT_TRUE(Game::RunUntil([] { return !Game::System()->IsFocusedStatePopup(); }, 0.5));
-    ASSERT_TRUE(player.TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(player.TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
     ASSERT_TRUE(Game::RunUntil([] { return Game::Screen() == "GameplayState"; }));
     // Mid-pour: the stream is drawn.
     player.pourBudget = 1;

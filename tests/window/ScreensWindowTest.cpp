@@ -121,10 +121,17 @@ protected:
                 reading.text += (reading.text.empty() ? "" : " ") + std::string(text);
                 // The glyphs' box as the painter places it (y down here).
                 const engine::Vec2 size = backend_->Device().MeasureText(text, StyleOf(c));
-                const int x0 = std::max(0, static_cast<int>(line.origin.x));
-                const int x1 = std::min(w, static_cast<int>(line.origin.x + size.x));
-                const int y0 = std::max(0, static_cast<int>(h - line.origin.y - size.y));
-                const int y1 = std::min(h, static_cast<int>(h - line.origin.y));
+                int x0 = std::max(0, static_cast<int>(line.origin.x));
+                int x1 = std::min(w, static_cast<int>(line.origin.x + size.x));
+                int y0 = std::max(0, static_cast<int>(h - line.origin.y - size.y));
+                int y1 = std::min(h, static_cast<int>(h - line.origin.y));
+                // A rect mask shows only what lies inside it (clip y up, rows y down).
+                if (c.clipped) {
+                    x0 = std::max(x0, static_cast<int>(c.clip.x));
+                    x1 = std::min(x1, static_cast<int>(c.clip.x + c.clip.width));
+                    y0 = std::max(y0, static_cast<int>(h - c.clip.y - c.clip.height));
+                    y1 = std::min(y1, static_cast<int>(h - c.clip.y));
+                }
                 for (int y = y0; y < y1; ++y)
                     for (int x = x0; x < x1; ++x) {
                         const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
@@ -205,7 +212,14 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     Screenshot("main_menu");
     ExpectReadable("main menu");
 
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/SettingsButton"));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavLevels"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "LevelMapState"; }));
+    Screenshot("level_map");
+    ExpectReadable("level map");
+    ASSERT_TRUE(player_->TapButton("UI/LevelMapCanvas/Safe/Header/BackButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/SettingsButton"));
     ASSERT_TRUE(RunUntil([] { return System()->IsFocusedStatePopup(); }));
     Screenshot("settings");
     ExpectReadable("settings");
@@ -216,7 +230,7 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
         E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
     ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
     ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
     Screenshot("gameplay");
     ExpectReadable("gameplay");
@@ -238,7 +252,7 @@ TEST_P(ScreensWindowTest, TheReminderPresentReadsOverTheMainMenu) {
 // The player's name and avatar editor, from the main menu's profile button.
 TEST_P(ScreensWindowTest, TheNameAndAvatarEditorReadsOverTheMainMenu) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
-    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/EditProfileButton"));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/EditProfileButton"));
     ASSERT_TRUE(RunUntil([] {
         auto* popup = System()->CurrentPopupState();
         return popup && popup->Name() == "UserDetailsPopup";

@@ -424,6 +424,40 @@ void MapButtons(Writer& w) {
     }
 }
 
+// The map's extras: the current level's green glow, the path's stepping
+// stones and the compass.
+void MapExtras(Writer& w) {
+    {
+        const int size = 192;
+        Image img(size, size);
+        const float c = size * 0.5f;
+        img.Fill(Circle({c, c}, 80.f), Solid(Hex("#4CFF7A", 0.35f)), 18.f);
+        img.Fill(Circle({c, c}, 66.f), Solid(Hex("#35B956", 0.55f)), 6.f);
+        w.Save("map_green_shadow", img);
+    }
+    {
+        const int size = 48;
+        Image img(size, size);
+        const float c = size * 0.5f;
+        img.Fill(Circle({c, c + 2.f}, 16.f), Solid(Hex("#101830", 0.3f)), 3.f);
+        img.Fill(Circle({c, c}, 16.f), Solid(Hex("#FFF6DC")));
+        img.Fill(Circle({c, c}, 11.f), Solid(Hex("#F2D7A0")));
+        w.Save("map_path_dot", img);
+    }
+    {
+        const int size = 160;
+        Image img(size, size);
+        const float c = size * 0.5f;
+        img.Fill(Circle({c, c + 5.f}, 68.f), Solid(Hex("#101830", 0.3f)), 5.f);
+        img.Fill(Circle({c, c}, 68.f), Solid(Hex("#8A5A2B")));
+        img.Fill(Circle({c, c}, 58.f), Linear({c, c - 58.f}, Hex("#FFF8E6"), {c, c + 58.f}, Hex("#EBDDBB")));
+        img.Fill(Capsule({c, c - 46.f}, {c, c}, 9.f), Solid(Hex("#E23C3C")));
+        img.Fill(Capsule({c, c}, {c, c + 46.f}, 9.f), Solid(Hex("#3C4A6B")));
+        img.Fill(Circle({c, c}, 8.f), Solid(Hex("#FFC229")));
+        w.Save("map_compass", img);
+    }
+}
+
 void Toggles(Writer& w) {
     const int W = 120, H = 64;
     for (bool on : {true, false}) {
@@ -717,6 +751,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Stars(w);
     Chest(w);
     MapButtons(w);
+    MapExtras(w);
     Toggles(w);
     Panels(w);
     Backgrounds(w);

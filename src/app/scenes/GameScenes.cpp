@@ -12,6 +12,8 @@
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/MenuChrome.h"
 #include "app/scenes/NotificationPresent.h"
+#include "app/scenes/LevelMapBuilder.h"
+#include "app/scenes/SafeAreaBuilder.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/SoundWiring.h"
 #include "app/scenes/UiKit.h"
@@ -68,6 +70,7 @@
 #include "ui/winscreen/WinScreenAnimator.h"
 #include "ui/menus/ButtonsAnimator.h"
 #include "ui/menus/UI_TopButtonsToggler.h"
+#include "ui/safearea/SimpleSafeArea.h"
 #include "ui/shell/LoadingScreen.h"
 #include "ui/shell/PauseHandler.h"
 #include "ui/shell/TutorialOpener.h"
@@ -232,17 +235,20 @@ void BuildLoadingScene(engine::Scene& scene, const SceneSettings& settings) {
     engine::Canvas* canvas = kit::MakeCanvas(root, "LoadingCanvas", 100);
     engine::SceneObject* c = canvas->Owner();
     kit::MakeImage(c, "Background", kit::Stretch(), "bg_night");
+    // The texts and the bar keep clear of the notch and the home bar.
+    engine::SceneObject* safe = kit::Node(c, "Safe", kit::Stretch())->Owner();
+    safe->AddComponent<ui::SimpleSafeArea>();
     std::vector<engine::Text*> loadingTexts;
-    loadingTexts.push_back(kit::MakeText(c, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 200}), "game_title", 150.f));
-    loadingTexts.push_back(kit::MakeText(c, "Subtitle", At({0.5f, 0.62f}, {0, -140}, {900, 80}), "loading_tagline", 52.f,
+    loadingTexts.push_back(kit::MakeText(safe, "Title", At({0.5f, 0.62f}, {0, 0}, {900, 200}), "game_title", 150.f));
+    loadingTexts.push_back(kit::MakeText(safe, "Subtitle", At({0.5f, 0.62f}, {0, -140}, {900, 80}), "loading_tagline", 52.f,
                                          {1.f, 1.f, 1.f, 0.8f}, engine::TextAnchor::MiddleCenter, false));
-    engine::Image* back = kit::MakeImage(c, "Bar", At({0.5f, 0.25f}, {0, 0}, {720, 56}), "progress_back", kit::kWhite, true);
+    engine::Image* back = kit::MakeImage(safe, "Bar", At({0.5f, 0.25f}, {0, 0}, {720, 56}), "progress_back", kit::kWhite, true);
     back->Owner()->AddComponent<engine::RectMask2D>();
     engine::Image* fill = kit::MakeImage(back->Owner(), "Fill", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-720, 0}, {0, 0}},
                                          "progress_fill", kit::kWhite, true);
     auto* bar = back->Owner()->AddComponent<ui::ProgressBar>();
     bar->fillBar = fill->GetRectTransform();
-    loadingTexts.push_back(kit::MakeText(c, "Hint", At({0.5f, 0.25f}, {0, -90}, {900, 60}), "loading_hint", 44.f,
+    loadingTexts.push_back(kit::MakeText(safe, "Hint", At({0.5f, 0.25f}, {0, -90}, {900, 60}), "loading_hint", 44.f,
                                          {1.f, 1.f, 1.f, 0.85f}, engine::TextAnchor::MiddleCenter, false));
     HideUntilLocalized(root, loadingTexts);
 
@@ -273,6 +279,7 @@ struct Shared {
     ui::UISystem* uiSystem = Get<ui::UISystem>("UISystem");
     ui::UIStateBase* mainMenu = Get<ui::UIStateBase>("MainMenuState");
     ui::UIStateBase* gameplay = Get<ui::UIStateBase>("GameplayState");
+    ui::UIStateBase* levelMap = Get<ui::UIStateBase>("LevelMapState");
     ui::UIStateBase* settings = Get<ui::UIStateBase>("SettingsPopup");
     ui::PauseHandler* pause = Get<ui::PauseHandler>("PauseHandler");
     framework::SimpleEvent* onStartLevelPress = Event("OnStartLevelPress");
@@ -532,7 +539,8 @@ void BuildMainScene(engine::Scene& scene) {
     // Gameplay screen: level line on top, settings on the right, power-ups below.
     engine::Canvas* gameplayCanvas = kit::MakeCanvas(ui, "GameplayCanvas", 10);
     engine::SceneObject* g = gameplayCanvas->Owner();
-    engine::RectTransform* topBar = kit::Node(g, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 220}});
+    engine::SceneObject* hud = SafeContent(g);
+    engine::RectTransform* topBar = kit::Node(hud, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 220}});
     engine::Text* levelLine = kit::MakeText(topBar->Owner(), "LevelText", At({0.5f, 0.5f}, {0, 0}, {600, 120}), "", 84.f);
     texts::LocalizeWithValue(levelLine, "level_number", s.playingLevel);
     engine::Button* settingsButton = kit::MakeRoundButton(topBar->Owner(), "SettingsButton",
@@ -550,7 +558,7 @@ void BuildMainScene(engine::Scene& scene) {
         });
         AddBackKey(home, s);
     }
-    engine::RectTransform* bottomBar = kit::Node(g, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
+    engine::RectTransform* bottomBar = kit::Node(hud, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
     engine::Button* undo = PowerUpButton(bb, "UndoButton", -408, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
     engine::Button* restart = PowerUpButton(bb, "RestartButton", -204, "restart",
@@ -566,6 +574,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas* menuCanvas = kit::MakeCanvas(ui, "MainMenuCanvas", 20);
     engine::SceneObject* m = menuCanvas->Owner();
     // No picture of its own: the home picture of the backgrounds shows through.
+    m = SafeContent(m);
     // White on the deep top of the background.
     texts::Localize(kit::MakeText(m, "Title", At({0.5f, 0.78f}, {0, 0}, {1000, 220}), "game_title", 170.f));
     texts::Localize(kit::MakeText(m, "Tagline", At({0.5f, 0.78f}, {0, -150}, {1000, 80}), "menu_tagline", 56.f,
@@ -591,7 +600,7 @@ void BuildMainScene(engine::Scene& scene) {
     navAnimator->increaseDelta = {300, 170};
     navAnimator->normalDelta = {260, 150};
     struct NavEntry { const char* name; const char* label; float x; ui::UIStateBase* state; };
-    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -200.f, s.mainMenu}, NavEntry{"NavPlay", "nav_levels", 200.f, s.gameplay}}) {
+    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -200.f, s.mainMenu}, NavEntry{"NavLevels", "nav_levels", 200.f, s.levelMap}}) {
         engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {260, 150}),
                                                   "button_blue", e.label, 52.f);
         texts::Localize(nb->Owner()->FindChild("Label")->GetComponent<engine::Text>());
@@ -601,16 +610,25 @@ void BuildMainScene(engine::Scene& scene) {
         glow->Owner()->SetSiblingIndex(0);
         navAnimator->buttonsData.push_back({nb->GetComponent<engine::RectTransform>(), glow,
                                             nb->Owner()->FindChild("Label")->GetComponent<engine::Text>(), e.state, false, {}});
-        if (e.state == s.gameplay) {
-            framework::SimpleEvent* press = s.onStartLevelPress;
-            ui::UIStateBase* state = s.gameplay;
-            nb->onClick.AddPersistentListener([press, state] {
-                if (press) press->Invoke();
+        if (e.state == s.levelMap) {
+            ui::UIStateBase* state = s.levelMap;
+            nb->onClick.AddPersistentListener([state] {
                 if (state) state->Activate();
             });
         }
     }
-    ui::UIBehaviour* menuView = MakeView(m, s.uiSystem, s.mainMenu);
+    ui::UIBehaviour* menuView = MakeView(menuCanvas->Owner(), s.uiSystem, s.mainMenu);
+    {
+        LevelMapParts map;
+        map.uiRoot = ui;
+        map.uiSystem = s.uiSystem;
+        map.mapState = s.levelMap;
+        map.gameplayState = s.gameplay;
+        map.currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
+        map.onLoadLevel = Get<framework::LoadLevelEvent>("OnLoadLevel");
+        map.backButtons = s.backButtons;
+        BuildLevelMap(map);
+    }
     (void)menuView;
     (void)gameplayView;
 

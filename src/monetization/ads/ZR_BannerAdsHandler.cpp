@@ -22,4 +22,16 @@ float ZR_BannerAdsHandler::GetBannerHeight(float canvasHeight) {
     return height;
 }
 
+void ZR_BannerAdsHandler::ShowBanner(float heightDp) {
+    adaptiveHeightDp = heightDp;
+    shown_ = true;
+    OnBannerVisibilityChanged(true);
+}
+
+void ZR_BannerAdsHandler::HideBanner() {
+    adaptiveHeightDp = 0.f;
+    shown_ = false;
+    OnBannerVisibilityChanged(false);
+}
+
 }  // namespace monetization

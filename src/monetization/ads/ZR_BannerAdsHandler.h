@@ -27,8 +27,18 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     float GetBannerHeight(float canvasHeight) override;
 
+    // The mediation's show and hide: a banner `heightDp` tall (the height
+    // GetBannerHeight then reports), 0 once hidden; each raises the event.
+    void ShowBanner(float heightDp);
+    void HideBanner();
+    bool BannerShown() const { return shown_; }
+
     // Raised with true when a banner is shown, false when hidden.
     framework::Action<bool> OnBannerVisibilityChanged;
+    framework::Action<bool>* BannerVisibilityChanged() override { return &OnBannerVisibilityChanged; }
+
+private:
+    bool shown_ = false;
 };
 
 }  // namespace monetization

@@ -34,7 +34,7 @@ protected:
         return System()->CurrentPopupState() && System()->CurrentPopupState()->Name() == "UserDetailsPopup";
     }
     bool Open() {
-        if (!player->TapButton("UI/MainMenuCanvas/EditProfileButton")) return false;
+        if (!player->TapButton("UI/MainMenuCanvas/Safe/EditProfileButton")) return false;
         const bool open = RunUntil(EditorOpen, 60);
         RunUntil([] { return false; }, 30);
         return open;

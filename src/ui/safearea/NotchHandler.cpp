@@ -1,0 +1,16 @@
+#include "ui/safearea/NotchHandler.h"
+
+#include "ui/safearea/SafeAreaFit.h"
+
+namespace ui {
+
+VIALMIX_REGISTER_TYPE(NotchHandler);
+
+void NotchHandler::ApplySafeArea() {
+    auto* rect = GetComponent<engine::RectTransform>();
+    engine::Vec2 canvas;
+    if (!rect || !SafeAreaFit::CanvasSize(*this, canvas, warned_)) return;
+    SafeAreaFit::FitAnchors(*rect, SafeAreaFit::Screen().safeArea, canvas);
+}
+
+}  // namespace ui

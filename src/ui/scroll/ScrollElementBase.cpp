@@ -1,0 +1,7 @@
+#include "ui/scroll/ScrollElementBase.h"
+
+namespace ui {
+
+VIALMIX_REGISTER_TYPE(ScrollElementBase);
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+// The level map in the running game: the menu's Levels button opens it on
+// the current level, a completed level's button replays that level, and the
+// back key leads home.
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "ui/map/UI_MapLevelButton.h"
+#include "ui/map/UI_MapScroll.h"
+
+namespace app {
+namespace {
+
+class LevelMapEndToEndTest : public testing::GameFixture {
+protected:
+    static constexpr const char* kHome = "UI/GameplayCanvas/Safe/TopBar/HomeButton";
+    static engine::SceneObject* Object(const std::string& path) {
+        engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+        return main ? main->Find(path) : nullptr;
+    }
+    static int CurrentLevel() { return Asset<framework::IntVariable>("PlayerData_CurrentLevel")->Value(); }
+    bool Tap(const std::string& path) {
+        if (!player->TapButton(path)) return false;
+        for (int i = 0; i < 40; ++i) E().Loop().RunFrame();
+        return true;
+    }
+    // The map's button now showing `level`, by its path.
+    static std::string ButtonPath(int level) {
+        for (int k = 0; k < 4; ++k)
+            for (int j = 0; j < 10; ++j) {
+                const std::string path =
+                    "UI/LevelMapCanvas/Safe/View/Content/Line" + std::to_string(k) + "/Level" + std::to_string(j);
+                engine::SceneObject* o = Object(path);
+                auto* b = o ? o->GetComponent<ui::UI_MapLevelButton>() : nullptr;
+                if (b && b->Level() == level) return path + "/Disc";
+            }
+        return {};
+    }
+};
+
+TEST_F(LevelMapEndToEndTest, AWonLevelReplaysFromTheMapAndTheCurrentLevelStays) {
+    Stop();
+    auto& store = engine::PreferenceStore::Instance();
+    store.Reopen(folder.path());
+    for (const char* key : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"}) store.SetString(key, "3");
+    store.SetString("usePlayerPrefs", "true");
+    store.Flush();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 4; }, 60 * 120, true)) << "level " << PlayingLevel();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 600));
+    player->pourBudget = 0;
+    ASSERT_TRUE(RunUntil([this] { return Screen() == "MainMenuState" || !Tap(kHome); }, 20));
+
+    ASSERT_TRUE(Tap("UI/MainMenuCanvas/Safe/NavBar/NavLevels"));
+    ASSERT_EQ(Screen(), "LevelMapState");
+    auto* current = Object(ButtonPath(4));
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->Parent()->FindChild("GreenShadow")->ActiveSelf());
+    EXPECT_FALSE(Object(ButtonPath(5))->Parent()->FindChild("GreenShadow")->ActiveSelf());
+
+    // A locked level's button does nothing; the back key leaves for the menu.
+    ASSERT_TRUE(Tap(ButtonPath(7)));
+    EXPECT_EQ(Screen(), "LevelMapState");
+    E().Headless()->InjectBackKey();
+    for (int i = 0; i < 40; ++i) E().Loop().RunFrame();
+    ASSERT_EQ(Screen(), "MainMenuState");
+
+    ASSERT_TRUE(Tap("UI/MainMenuCanvas/Safe/NavBar/NavLevels"));
+    ASSERT_TRUE(Tap(ButtonPath(2)));
+    EXPECT_EQ(Screen(), "GameplayState");
+    EXPECT_EQ(PlayingLevel(), 2);
+    EXPECT_EQ(CurrentLevel(), 4);
+}
+
+}  // namespace
+}  // namespace app
