@@ -47,7 +47,8 @@ TEST_F(LevelMapEndToEndTest, AWonLevelReplaysFromTheMapAndTheCurrentLevelStays) 
     store.Flush();
     Start();
     ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 4; }, 60 * 120, true)) << "level " << PlayingLevel();
-    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 600));
+    // Past level 3's win screen, on level 4's board.
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !System()->IsFocusedStatePopup(); }, 60 * 20, true));
     player->pourBudget = 0;
     ASSERT_TRUE(RunUntil([this] { return Screen() == "MainMenuState" || !Tap(kHome); }, 20));
 
