@@ -196,6 +196,19 @@ TEST_F(ConsentEndToEndTest, ShownLateWhenTheTrackingPromptComesFirst) {
     EXPECT_FALSE(Flag("GdprVerified")->Value());
 }
 
+// The autoplayer accepts the popup and plays level 1 through.
+TEST_F(ConsentEndToEndTest, TheAutoplayerAcceptsAndPlaysOn) {
+    testing_support::LoopbackServer server;
+    server.SetRoute("/geo", {200, R"({"countryCode":"DE","country":"Germany"})", "application/json"});
+    ASSERT_NO_FATAL_FAILURE(ReachMenu());
+    ASSERT_NO_FATAL_FAILURE(PointLookupAt(server));
+    bool shown = false;
+    ASSERT_TRUE(RunUntil([&] { shown = shown || Popup()->IsShown(); return PlayingLevel() == 2; }, 6000, true));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Flag("GdprVerified")->Value());
+    EXPECT_EQ(platform::AnalyticsClient::Instance().ConsentState(), "granted");
+}
+
 // The message's links open the two pages of the site; plain text opens nothing.
 TEST_F(ConsentEndToEndTest, TheTwoLinksOpenTheSitePages) {
     std::vector<std::string> opened;
