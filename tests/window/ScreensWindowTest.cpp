@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/SimpleEvent.h"
 #include "app/AutoPlayer.h"
 #include "window/GameInWindow.h"
 #include "app/Game.h"
@@ -231,6 +232,18 @@ TEST_P(ScreensWindowTest, TheReminderPresentReadsOverTheMainMenu) {
     ASSERT_TRUE(shown);
     Screenshot("present");
     ExpectReadable("present");
+}
+
+// The consent popup over the first level, as a player in the consent region
+// meets it (shown through its event: the window test has no geo lookup).
+TEST_P(ScreensWindowTest, TheConsentPopupReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
+    E().Assets().Find<framework::SimpleEvent>("GdprShow")->Invoke();
+    ASSERT_TRUE(RunUntil([] { return true; }));
+    Screenshot("consent");
+    ExpectReadable("consent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,
