@@ -13,6 +13,7 @@
 #include "gameplay/solver/Heuristic.h"
 #include "gameplay/solver/SolverSearch.h"
 #include "gameplay/solver/VisitedPositions.h"
+#include "monetization/engagement/GDPRPopup.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 
@@ -64,6 +65,16 @@ bool AutoPlayer::BoardAtRest(const gameplay::BottleManager& manager) {
             return false;
     return true;
 }
+
+namespace {
+// The consent popup lies over every screen and is no screen state of its own.
+bool ConsentShown() {
+    engine::Scene* main = engine::Engine::Current().Scenes().GetSceneByName(kMainSceneName);
+    engine::SceneObject* canvas = main ? main->Find("UI/ConsentPopupCanvas") : nullptr;
+    auto* popup = canvas ? canvas->GetComponent<monetization::GDPRPopup>() : nullptr;
+    return popup && popup->IsShown();
+}
+}  // namespace
 
 bool AutoPlayer::TapButton(const std::string& path) {
     engine::Scene* main = engine::Engine::Current().Scenes().GetSceneByName(kMainSceneName);
@@ -139,6 +150,10 @@ std::string AutoPlayer::Tick() {
     if (wait_ > 0) {
         --wait_;
         return {};
+    }
+    if (ConsentShown() && TapButton("UI/ConsentPopupCanvas/Panel/AcceptButton")) {
+        wait_ = tapSpacingFrames;
+        return "accept";
     }
     ui::UISystem* system = System();
     if (!system || !system->CurrentState()) return {};

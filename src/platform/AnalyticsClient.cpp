@@ -30,6 +30,7 @@ struct PendingLine {
     std::string name;
     AnalyticsParams params;
     std::optional<std::string> value;
+    std::string consent;
 };
 
 nlohmann::ordered_json LineJson(const PendingLine& line) {
@@ -37,6 +38,7 @@ nlohmann::ordered_json LineJson(const PendingLine& line) {
     entry["time"] = JsonLinesFile::Utc(line.time);
     entry["type"] = line.event ? "event" : "user_property";
     entry["name"] = line.name;
+    entry["consent"] = line.consent;
     if (line.event) {
         entry["params"] = nlohmann::ordered_json::object();
         for (const auto& [key, value] : line.params) entry["params"][key] = ToJson(value);
@@ -54,6 +56,7 @@ struct AnalyticsClient::Data {
     std::map<std::string, std::string> properties;
     std::vector<std::function<void(bool)>> pending;
     bool collection = true;
+    std::string consent = "unset";
     bool fileOpen = false;  // lines are handed to the writer
 
     // The writer's side: `queue`, `busy` and the writer's state under `lock`;
@@ -143,7 +146,7 @@ AnalyticsClient::~AnalyticsClient() = default;
 void AnalyticsClient::LogEvent(std::string name, AnalyticsParams params) {
     std::lock_guard guard(data_->lock);
     if (data_->collection && data_->fileOpen)
-        data_->Hand({std::chrono::system_clock::now(), true, name, params, std::nullopt});
+        data_->Hand({std::chrono::system_clock::now(), true, name, params, std::nullopt, data_->consent});
     data_->events.push_back({std::move(name), std::move(params), data_->collection});
     while (data_->events.size() > kMemoryLimit) data_->events.pop_front();
 }
@@ -151,7 +154,7 @@ void AnalyticsClient::LogEvent(std::string name, AnalyticsParams params) {
 void AnalyticsClient::SetUserProperty(std::string name, std::optional<std::string> value) {
     std::lock_guard guard(data_->lock);
     if (data_->collection && data_->fileOpen)
-        data_->Hand({std::chrono::system_clock::now(), false, name, {}, value});
+        data_->Hand({std::chrono::system_clock::now(), false, name, {}, value, data_->consent});
     if (value)
         data_->properties[std::move(name)] = std::move(*value);
     else
@@ -161,6 +164,16 @@ void AnalyticsClient::SetUserProperty(std::string name, std::optional<std::strin
 void AnalyticsClient::SetCollectionEnabled(bool enabled) {
     std::lock_guard guard(data_->lock);
     data_->collection = enabled;
+}
+
+void AnalyticsClient::SetConsentState(std::string state) {
+    std::lock_guard guard(data_->lock);
+    data_->consent = std::move(state);
+}
+
+std::string AnalyticsClient::ConsentState() const {
+    std::lock_guard guard(data_->lock);
+    return data_->consent;
 }
 
 bool AnalyticsClient::CollectionEnabled() const {

@@ -4,6 +4,9 @@
 // names a file, appends them to it as JSON lines:
 //   {"time":..,"type":"event","name":..,"params":{..}}
 //   {"time":..,"type":"user_property","name":..,"value":"text"|null}
+// Each file line also carries "consent": the player's consent state when the
+// line was logged ("unset" until the consent flow settles, then "granted" or
+// "not_required"), so what went out before consent can be told apart.
 // While collection is disabled, events are still recorded in memory (marked
 // not collected) but nothing is written to the file. Collection starts enabled.
 // The file is rotated at a size limit, one older file kept (JsonLinesFile).
@@ -58,6 +61,8 @@ public:
     void SetUserProperty(std::string name, std::optional<std::string> value);
 
     void SetCollectionEnabled(bool enabled);
+    void SetConsentState(std::string state);
+    std::string ConsentState() const;
     bool CollectionEnabled() const;
 
     // The client's dependency check. The stand-in always succeeds; `done`

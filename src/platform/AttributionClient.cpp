@@ -13,6 +13,7 @@ struct AttributionClient::Data {
     std::vector<std::optional<Attribution>> pending;
     std::function<void(const std::optional<Attribution>&)> callback;
     bool started = false;
+    std::string consent = "unset";
     JsonLinesFile file;
 };
 
@@ -46,6 +47,7 @@ void AttributionClient::Record(nlohmann::ordered_json entry) {
     if (data_->file.IsOpen()) {
         nlohmann::ordered_json line;
         line["time"] = JsonLinesFile::UtcNow();
+        line["consent"] = data_->consent;
         line.update(entry);
         data_->file.Append(line);
     }
@@ -78,6 +80,16 @@ void AttributionClient::Start(AttributionConfig config) {
     data_->started = true;
     data_->callback = std::move(config.attributionChanged);
     data_->pending.push_back(Attribution{config.standInTrackerName, {}});
+}
+
+void AttributionClient::SetConsentState(std::string state) {
+    std::lock_guard guard(data_->lock);
+    data_->consent = std::move(state);
+}
+
+std::string AttributionClient::ConsentState() const {
+    std::lock_guard guard(data_->lock);
+    return data_->consent;
 }
 
 bool AttributionClient::Started() const {

@@ -83,6 +83,10 @@ public:
     void TrackThirdPartySharing(bool enabled);
     void TrackAdRevenue(const AttributionAdRevenue& revenue);
     void TrackEvent(const std::string& token);
+    // The player's consent state, carried by every later file line as
+    // "consent" ("unset" until the consent flow settles).
+    void SetConsentState(std::string state);
+    std::string ConsentState() const;
     // The advertising id; the stand-in has none.
     std::string GetAdid() const { return {}; }
 

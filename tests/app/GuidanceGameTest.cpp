@@ -419,7 +419,7 @@ TEST_F(GuidanceGameTest, IdleHintOnTheFirstLevel) {
     ASSERT_NE(Hints(), nullptr);
     auto* tutorial = Tutorial();
     ASSERT_TRUE(tutorial->Enabled());
-    ASSERT_TRUE(Flag("GdprVerified")->Value());  // consent switched off: counts as done
+    ASSERT_TRUE(Flag("GdprVerified")->Value());  // no lookup address: outside the consent region
     TapBottle(0);  // activity: lifting and putting down restarts the idle time
     TapBottle(0);
     ASSERT_EQ(Lifted(), -1);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/SimpleEvent.h"
 #include "app/AutoPlayer.h"
 #include "window/GameInWindow.h"
 #include "app/Game.h"
@@ -285,6 +286,18 @@ TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil(buttonReady, 0.8));
     Screenshot("win_screen");
     ExpectReadable("win screen");
+}
+
+// The consent popup over the first level, as a player in the consent region
+// meets it (shown through its event: the window test has no geo lookup).
+TEST_P(ScreensWindowTest, TheConsentPopupReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
+    E().Assets().Find<framework::SimpleEvent>("GdprShow")->Invoke();
+    ASSERT_TRUE(RunUntil([] { return true; }));
+    Screenshot("consent");
+    ExpectReadable("consent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/scenes/CollectablesBuilder.h"
+#include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
@@ -746,6 +747,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildGenericPopup(ui);
     BuildNotificationPresent(ui, s);
     BuildCrossPromo(ui);
+    BuildConsentPopup(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;

@@ -263,19 +263,6 @@ Guidance BuildGuidance(const GuidanceParts& p) {
     inversion->tutorialManager = tutorial;
     inversion->bottleManager = manager;
 
-    // Until the consent flow exists: a player who is never asked (consent
-    // switched off) counts as verified from the first level's start, so the
-    // idle hint can run.
-    auto* gdprEnabled = Get<framework::BoolVariable_Configurable>("GdprEnabled");
-    auto* gdprVerified = Get<framework::BoolVariable>("GdprVerified");
-    static constexpr char kConsentTag = 0;
-    if (levelManager)
-        levelManager->OnLevelStarted += framework::Listener<const gameplay::LevelStartedData&>::ForTarget(
-            root, &kConsentTag, [gdprEnabled, gdprVerified](const gameplay::LevelStartedData& d) {
-                if (d.CurrentLevel == 1 && gdprVerified && !gdprVerified->Value() && !(gdprEnabled && gdprEnabled->Value()))
-                    gdprVerified->SetValue(true);
-            });
-
     root->SetActive(true);
     return {hints};
 }

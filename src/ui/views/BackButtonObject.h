@@ -25,6 +25,8 @@ public:
     void Deactivated() override;
     virtual bool CanBePressed();
     virtual bool ConditionSatisfied() { return IsActive(); }
+    // Where the part ranks among the pressable ones: its view's canvas order.
+    virtual int SortingOrder() const;
     // Runs the button's click listeners as a tap would, when the condition holds.
     void InvokeBackAction();
 

@@ -37,11 +37,7 @@ framework::Listener<> CheckOf(BackButtonSystem* self) {
     return framework::Listener<>::Bind(self, &BackButtonSystem::Check);
 }
 
-int SortingOrderOf(BackButtonObject* part) {
-    UIBehaviour* view = part->Behaviour();
-    engine::Canvas* canvas = view ? view->GetCanvas() : nullptr;
-    return canvas ? canvas->SortingOrder() : 0;
-}
+int SortingOrderOf(BackButtonObject* part) { return part->SortingOrder(); }
 }  // namespace
 
 void BackButtonSystem::Fields(engine::FieldVisitor& v) {
@@ -140,6 +136,12 @@ void BackButtonObject::Activated() {
 void BackButtonObject::Deactivated() {
     UIBehaviour_Component::Deactivated();
     if (controller) controller->Unregister(this);
+}
+
+int BackButtonObject::SortingOrder() const {
+    UIBehaviour* view = Behaviour();
+    engine::Canvas* canvas = view ? view->GetCanvas() : nullptr;
+    return canvas ? canvas->SortingOrder() : 0;
 }
 
 bool BackButtonObject::CanBePressed() {
