@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "ui/map/UI_MapLevelButton.h"
 #include "ui/map/UI_MapScroll.h"
+#include "ui/map/UI_MapUnlockItem.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,18 @@ TEST_F(LevelMapEndToEndTest, AWonLevelReplaysFromTheMapAndTheCurrentLevelStays) 
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(current->Parent()->FindChild("GreenShadow")->ActiveSelf());
     EXPECT_FALSE(Object(ButtonPath(5))->Parent()->FindChild("GreenShadow")->ActiveSelf());
+    // The skins and backgrounds that the shown levels unlock stand beside them.
+    std::vector<std::string> shownUnlocks;
+    for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 10; ++j) {
+            engine::SceneObject* o =
+                Object("UI/LevelMapCanvas/Safe/View/Content/Line" + std::to_string(k) + "/Unlock" + std::to_string(j));
+            auto* item = o ? o->GetComponent<ui::UI_MapUnlockItem>() : nullptr;
+            if (item && (o->FindChild("Bottle")->ActiveSelf() || o->FindChild("Background")->ActiveSelf()))
+                shownUnlocks.push_back(item->ItemSprite());
+        }
+    EXPECT_FALSE(shownUnlocks.empty());
+    for (const std::string& sprite : shownUnlocks) EXPECT_FALSE(sprite.empty());
 
     // A locked level's button does nothing; the back key leaves for the menu.
     ASSERT_TRUE(Tap(ButtonPath(7)));

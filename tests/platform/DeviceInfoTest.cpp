@@ -48,7 +48,9 @@ TEST(LinuxDeviceInfoTest, ReadsMeminfoCpuinfoAndTheProfile) {
     const SystemMemory memory = device.ReadSystemMemory();
     EXPECT_EQ(memory.total, 8048576LL * 1024);
     EXPECT_EQ(memory.available, 2097152LL * 1024);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's allocator answers glibc's statistics with zeros
     EXPECT_GT(device.ReadAllocatorMemory().reserved, 0);
+#endif
 }
 
 TEST(LinuxDeviceInfoTest, ProfileFiguresOverrideTheMachine) {

@@ -111,6 +111,7 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
     EXPECT_GT(top.g, top.r) << top.r << "," << top.g << "," << top.b;
     EXPECT_GT(top.g, top.b);
 
+    player.reset();  // it unhooks itself from the engine's frame loop
     engine::Engine::Reset();
     framework::Dispatcher::ResetForTests();
     engine::PreferenceStore::Instance().Reopen(folder.path());

@@ -140,6 +140,7 @@ TEST(GuidanceWindow, HintArrowsAndLevelTwoIconsAreDrawn) {
         }
     EXPECT_EQ(iconsSeen, 2);  // level 2's three bottles: the lifted one and two marked
 
+    player.reset();  // it unhooks itself from the engine's frame loop
     engine::Engine::Reset();
     framework::Dispatcher::ResetForTests();
     engine::PreferenceStore::Instance().Reopen(folder.path());

@@ -511,8 +511,9 @@ void Panels(Writer& w) {
         back.Fill(RoundBox({32.f, 16.f}, {30.f, 14.f}, 14.f), Solid(Hex("#1B2444", 0.45f)));
         w.Save("progress_back", back, 16, 14, 16, 14);
         Image fill(64, 32);
-        fill.Fill(RoundBox({32.f, 16.f}, {28.f, 12.f}, 12.f), Linear({0, 4.f}, Hex("#8BF07A"), {0, 28.f}, Hex("#2FAE4E")));
-        fill.Fill(RoundBox({32.f, 11.f}, {22.f, 3.f}, 3.f), Solid(Hex("#FFFFFF", 0.35f)));
+        // Deep enough for the white count drawn over it at 4.5:1 or better.
+        fill.Fill(RoundBox({32.f, 16.f}, {28.f, 12.f}, 12.f), Linear({0, 4.f}, Hex("#166A2F"), {0, 28.f}, Hex("#0F4A21")));
+        fill.Fill(RoundBox({32.f, 11.f}, {22.f, 3.f}, 3.f), Solid(Hex("#FFFFFF", 0.08f)));
         w.Save("progress_fill", fill, 14, 12, 14, 12);
     }
 }

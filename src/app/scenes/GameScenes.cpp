@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/scenes/CollectableTables.h"
 #include "app/scenes/CollectablesBuilder.h"
 #include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
@@ -20,6 +21,8 @@
 #include "app/scenes/UiKit.h"
 #include "app/scenes/WinScreenBuilder.h"
 #include "app/shell/GameStartup.h"
+#include "economy/collectables/BackgroundsUnlockingManager.h"
+#include "economy/collectables/BottleUnlockingManager.h"
 #include "economy/resources/CurrencyManager.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
@@ -56,6 +59,7 @@
 #include "gameplay/level/CommandManager.h"
 #include "gameplay/level/GameStateSetter.h"
 #include "gameplay/level/LevelManager.h"
+#include "framework/variables/ListVariable_String.h"
 #include "gameplay/level/LevelsLoader.h"
 #include "gameplay/level/SaveSystem.h"
 #include "gameplay/level/SavingComponentConnector.h"
@@ -69,6 +73,7 @@
 #include "ui/animation/ProgressBar.h"
 #include "ui/animation/SecventialFader.h"
 #include "ui/winscreen/WinScreenAnimator.h"
+#include "ui/map/IMapUnlockTable.h"
 #include "ui/menus/ButtonsAnimator.h"
 #include "ui/menus/UI_TopButtonsToggler.h"
 #include "ui/safearea/SimpleSafeArea.h"
@@ -534,6 +539,9 @@ void BuildMainScene(engine::Scene& scene) {
                      [camera](engine::SceneObject* o) { o->AddComponent<CoverCamera>()->camera = camera; });
 
     engine::SceneObject* ui = scene.CreateObject("UI");
+    auto* collectables = ui->AddComponent<CollectableTables>();
+    collectables->Link(Get<economy::BottleUnlockingManager>("BottleUnlockingManager"),
+                       Get<economy::BackgroundsUnlockingManager>("BackgroundsUnlockingManager"));
     ui->SetActive(false);
     s.touchGate = ui->AddComponent<ui::UITouchGate>();
 
@@ -628,6 +636,10 @@ void BuildMainScene(engine::Scene& scene) {
         map.currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
         map.onLoadLevel = Get<framework::LoadLevelEvent>("OnLoadLevel");
         map.backButtons = s.backButtons;
+        map.bottleTable = collectables->MapBottles();
+        map.backgroundTable = collectables->MapBackgrounds();
+        map.unlockedBottles = Get<framework::ListVariable_String>("PlayerData_UnlockedBottles");
+        map.unlockedBackgrounds = Get<framework::ListVariable_String>("PlayerData_UnlockedBackgrounds");
         BuildLevelMap(map);
     }
     (void)menuView;
@@ -861,6 +873,12 @@ void BuildMainScene(engine::Scene& scene) {
     win.shell = shell;
     win.uiSystem = s.uiSystem;
     win.gameplayButtons = bb->GetComponent<ui::SecventialFader>();
+    win.bottleSkins = collectables->WinBottles();
+    win.backgrounds = collectables->WinBackgrounds();
+    if (const ui::IMapUnlockTable* t = collectables->MapBottles())
+        win.bottlePreview = [t](const std::string& key) { return t->Preview(key); };
+    if (const ui::IMapUnlockTable* t = collectables->MapBackgrounds())
+        win.backgroundPreview = [t](const std::string& key) { return t->Preview(key); };
     uiManager->winScreenAnimator = BuildWinScreen(win);
     // Last, so every button built above taps.
     AddSounds(ui);

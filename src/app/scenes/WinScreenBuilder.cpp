@@ -231,10 +231,13 @@ ui::RewardsAnimator* BuildUnlockBars(engine::SceneObject* canvas, engine::SceneO
                       : std::to_string(level);
     };
     struct Entry { ui::RewardsAnimator::Bar* bar; const char* name; float y; const char* icon;
-                   ui::IUnlockTable* table; const char* popup; };
+                   ui::IUnlockTable* table; const char* popup;
+                   const std::function<std::string(const std::string&)>* preview; };
     const Entry entries[] = {
-        {&animator->bottles, "BottlesBar", 0, "bottle_outline", p.bottleSkins, "OnBottleUnlockedPopupDisplay"},
-        {&animator->backgrounds, "BackgroundsBar", -185, "bg_mint", p.backgrounds, "OnBackgroundUnlockedPopupDisplay"}};
+        {&animator->bottles, "BottlesBar", 0, "bottle_outline", p.bottleSkins, "OnBottleUnlockedPopupDisplay",
+         &p.bottlePreview},
+        {&animator->backgrounds, "BackgroundsBar", -185, "bg_mint", p.backgrounds, "OnBackgroundUnlockedPopupDisplay",
+         &p.backgroundPreview}};
     for (const Entry& e : entries) {
         ui::ProgressBar* bar = nullptr;
         engine::Text* count = nullptr;
@@ -246,6 +249,13 @@ ui::RewardsAnimator* BuildUnlockBars(engine::SceneObject* canvas, engine::SceneO
         e.bar->progressText = count;
         e.bar->progressBar = bar;
         e.bar->canvas = holder;
+        if (*e.preview) {
+            engine::Handle<engine::Image> icon(holder->FindChild("Icon")->GetComponent<engine::Image>());
+            e.bar->showPreview = [icon, preview = *e.preview](const std::string& key) {
+                const std::string sprite = preview(key);
+                if (icon && !sprite.empty()) icon->sprite = sprite;
+            };
+        }
     }
     return animator;
 }

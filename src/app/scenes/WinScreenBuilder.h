@@ -5,6 +5,8 @@
 // adapters from the chest and the simulated leaderboard to what the screen
 // reads. Call while the UI root and the shell are still inactive.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -27,6 +29,8 @@ struct WinScreenParts {
     // The unlock tables; none: that bar never shows.
     ui::IUnlockTable* bottleSkins = nullptr;
     ui::IUnlockTable* backgrounds = nullptr;
+    // The preview sprite of an unlock, shown on its bar; none: the bar keeps its icon.
+    std::function<std::string(const std::string& key)> bottlePreview, backgroundPreview;
 };
 
 ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& parts);

@@ -42,6 +42,13 @@ public:
         data_.eventHappen.RemoveListener(action);
     }
 
+    // Subscribe when `on`, else Unsubscribe: one list of listeners serves a
+    // component's enable and disable steps.
+    void SetSubscribed(bool on, ListenerType action) {
+        if (on) Subscribe(std::move(action));
+        else Unsubscribe(action);
+    }
+
     void Invoke(const Ts&... values) const { data_.eventHappen.Invoke(values...); }
 
     // The wired and run-time listeners; scene builders wire through

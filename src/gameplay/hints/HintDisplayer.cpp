@@ -31,11 +31,7 @@ void HintDisplayer::OnDisable() {
 void HintDisplayer::Subscribe(bool on) {
     using L = framework::Listener<>;
     auto simple = [&](framework::SimpleEvent* e, const char* tag, std::function<void()> fn) {
-        if (!e) return;
-        if (on)
-            e->Subscribe(L::ForTarget(this, tag, std::move(fn)));
-        else
-            e->Unsubscribe(L::ForTarget(this, tag, [] {}));
+        if (e) e->SetSubscribed(on, L::ForTarget(this, tag, std::move(fn)));
     };
     simple(onBottleDeselected, &kDeselected, [this] { CheckShowDownArrow(); });
     simple(onBottleInversionStarted, &kInvStarted, [this] { ToggleHintFalse(); });

@@ -39,11 +39,7 @@ void LevelStuckHelper::OnDisable() { Subscribe(false); }
 void LevelStuckHelper::Subscribe(bool on) {
     using L = framework::Listener<>;
     auto simple = [&](framework::SimpleEvent* e, const char* tag) {
-        if (!e) return;
-        if (on)
-            e->Subscribe(L::ForTarget(this, tag, [this] { CheckIfStuck(); }));
-        else
-            e->Unsubscribe(L::ForTarget(this, tag, [] {}));
+        if (e) e->SetSubscribed(on, L::ForTarget(this, tag, [this] { CheckIfStuck(); }));
     };
     simple(onBottleInverted, &kInverted);
     simple(onExtraBottleAdded, &kExtra);

@@ -17,11 +17,7 @@ void InversionTutorial::OnDisable() { Subscribe(false); }
 void InversionTutorial::Subscribe(bool on) {
     using L = framework::Listener<>;
     auto simple = [&](framework::SimpleEvent* e, const char* tag, std::function<void()> fn) {
-        if (!e) return;
-        if (on)
-            e->Subscribe(L::ForTarget(this, tag, std::move(fn)));
-        else
-            e->Unsubscribe(L::ForTarget(this, tag, [] {}));
+        if (e) e->SetSubscribed(on, L::ForTarget(this, tag, std::move(fn)));
     };
     simple(onInversionStarted, &kStarted, [this] { ShowTutorial(); });
     simple(onInversionEnded, &kEnded, [this] { HideTutorial(); });

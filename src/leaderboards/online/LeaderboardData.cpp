@@ -74,8 +74,11 @@ void LeaderboardData::ReadChunk(int index, EntryResult done) {
     });
     if (!fresh) return;
     // The first reader also arranges for the key to go once the answer is in.
-    waited->Then([this, key, waited](const auto&) {
-        engine::RoutineScheduler::Main().Start(RemoveKeyAtEndOfFrame(key, waited));
+    // Held weakly: a read kept by its own continuation would never be freed
+    // when no answer comes.
+    waited->Then([this, key, weak = std::weak_ptr<ChunkRead>(waited)](const auto&) {
+        if (std::shared_ptr<ChunkRead> read = weak.lock())
+            engine::RoutineScheduler::Main().Start(RemoveKeyAtEndOfFrame(key, read));
     });
     if (chunkSender) chunkSender(key, waited);
 }
@@ -90,8 +93,9 @@ engine::Routine LeaderboardData::RemoveKeyAtEndOfFrame(GetPlayersByRankRequestIn
 void LeaderboardData::GetPlayersCount(std::function<void(std::optional<int>)> done) {
     auto read = std::make_shared<CountRead>();
     countRequests_.push_back(read);
-    read->Then([this, read, done = std::move(done)](const LeaderboardResponse<int>& response) {
-        std::erase(countRequests_, read);
+    read->Then([this, weak = std::weak_ptr<CountRead>(read),
+                done = std::move(done)](const LeaderboardResponse<int>& response) {
+        if (std::shared_ptr<CountRead> self = weak.lock()) std::erase(countRequests_, self);
         done(response.ResponseCode() == kOk ? std::optional<int>(response.Data()) : std::nullopt);
     });
     if (countSender) countSender(read);

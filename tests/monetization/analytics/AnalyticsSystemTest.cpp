@@ -375,7 +375,8 @@ TEST_F(AnalyticsSystemTest, EachLowMemoryWarningIsReportedUntilReset) {
 TEST_F(AnalyticsSystemTest, WithoutATierTheMemoryFiguresAreMinusOne) {
     analytics->performanceAdjustmentSystem = nullptr;
     analytics->SendMemoryEvent("memory_start");
-    for (const auto& [name, value] : Events().at(0).params) EXPECT_EQ(std::get<long long>(value), -1) << name;
+    const auto events = Events();
+    for (const auto& [name, value] : events.at(0).params) EXPECT_EQ(std::get<long long>(value), -1) << name;
     EXPECT_EQ(analytics->GetMemoryParametersAsDictionary().at("total_memory"), -1);
 }
 
