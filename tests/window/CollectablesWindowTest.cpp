@@ -30,6 +30,7 @@
 #include "gameplay/bottle/BottleRenderers.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
+#include "window/GameInWindow.h"
 #include "window/WindowTestSupport.h"
 
 namespace app {
@@ -38,28 +39,16 @@ namespace {
 using window_testing::kBuilt;
 
 TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
-    testing_support::TempFolder folder{"collectables"};
-    engine::Paths::SetDataFolder(folder.path());
-    engine::PreferenceStore::Instance().Reopen(folder.path());
-    framework::Dispatcher::ResetForTests();
+    // Declared first, so it outlives the game that paints with it.
+    engine::DrawListPainter painter;
+    window_testing::GameInWindow game{"collectables"};
     engine::SdlSettings s = window_testing::TestWindowSettings("Vialmix skins");
     s.vSync = false;
-    std::string error;
-    auto created = window_testing::OpenTestWindow(s, error);
-    ASSERT_TRUE(created) << error;
-    engine::SdlBackend* window = created.get();
-    engine::Engine& e = engine::Engine::Reset(std::move(created));
-    auto painter = std::make_shared<engine::DrawListPainter>();
-    e.Loop().AddPhaseHandler(engine::Phase::Draw, [window, painter](const engine::Time& t) {
-        painter->Paint(engine::SceneRenderer::Main().LastDrawList(), window->Device(), t.realtimeSinceStartup);
-    });
-    const auto problems = StartGame(e, BuiltAssetsFolder());
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    auto player = std::make_unique<AutoPlayer>(e.Loop());
-    auto screen = [&e] {
-        auto* u = e.Assets().Find<ui::UISystem>("UISystem");
-        return u && u->CurrentState() ? u->CurrentState()->Name() : std::string();
-    };
+    ASSERT_NO_FATAL_FAILURE(game.Start(s, painter));
+    engine::Engine& e = game.E();
+    engine::SdlBackend* window = &game.Backend();
+    AutoPlayer* player = &game.Player();
+    player->pourBudget = -1;
     auto run = [&](const std::function<bool()>& done, double seconds, bool autoplay) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < until) {
@@ -71,7 +60,7 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
     auto* backgrounds = e.Assets().Find<economy::BackgroundsUnlockingManager>("BackgroundsUnlockingManager");
     ASSERT_NE(backgrounds, nullptr);
     // The first start's data build picks background 1; the choice comes after it.
-    ASSERT_TRUE(run([&] { return screen() == "MainMenuState" && backgrounds->GameplaySystemsInitialized(); }, 30, false));
+    ASSERT_TRUE(run([&] { return game.Screen() == "MainMenuState" && backgrounds->GameplaySystemsInitialized(); }, 30, false));
     // Bought on the collection screen, as far as the game can tell.
     e.Assets().Find<framework::ListVariable_String>("PlayerData_UnlockedBottles")->Add("Bottles/5");
     e.Assets().Find<framework::ListVariable_String>("PlayerData_UnlockedBackgrounds")->Add("Backgrounds/4");
@@ -83,7 +72,7 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
     e.Assets().Find<framework::StringVariable>("SelectedBottleModel")->SetValue("Bottles/5");
     // Into the level without playing it, so the board stays as dealt.
     player->pourBudget = 0;
-    ASSERT_TRUE(run([&] { return screen() == "GameplayState"; }, 30, true));
+    ASSERT_TRUE(run([&] { return game.Screen() == "GameplayState"; }, 30, true));
     engine::Scene* main = e.Scenes().GetSceneByName(kMainSceneName);
     auto* board = main->Find("Board")->GetComponent<gameplay::BottleManager>();
     auto dressed = [&] {
@@ -103,6 +92,7 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
     ASSERT_TRUE(run([&] { return dressed() && boardPicture() && AutoPlayer::BoardAtRest(*board); }, 30, false))
         << "dressed " << dressed() << ", background " << boardPicture() << ", at rest " << AutoPlayer::BoardAtRest(*board);
     for (int i = 0; i < 30; ++i) e.Loop().RunFrame();
+    std::string error;
     ASSERT_TRUE(window->SaveScreenshot(kBuilt + "/level_in_skin5_over_background4.png", error)) << error;
 
     // The top of the view shows background 4's board picture (its deep green top).
@@ -110,12 +100,6 @@ TEST(CollectablesWindow, ALevelInSkinFiveOverBackgroundFour) {
     const window_testing::Rgb top = pixels.At({0.f, engine::Camera::Main()->orthographicSize * 0.995f});
     EXPECT_GT(top.g, top.r) << top.r << "," << top.g << "," << top.b;
     EXPECT_GT(top.g, top.b);
-
-    player.reset();  // it unhooks itself from the engine's frame loop
-    engine::Engine::Reset();
-    framework::Dispatcher::ResetForTests();
-    engine::PreferenceStore::Instance().Reopen(folder.path());
-    engine::Paths::SetDataFolder({});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "framework/runtime/Dispatcher.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
+#include "window/WindowTestSupport.h"
 
 namespace window_testing {
 
@@ -50,7 +51,7 @@ public:
         engine::RoutineScheduler::Main().Clear();
         engine::PreferenceStore::Instance().Reopen(folder_.path());
         std::string error;
-        auto created = engine::SdlBackend::Create(s, error);
+        auto created = OpenTestWindow(s, error);
         ASSERT_TRUE(created) << error;
         backend_ = created.get();
         engine::Engine& e = engine::Engine::Reset(std::move(created));
@@ -95,6 +96,11 @@ public:
 
     engine::SdlBackend& Backend() { return *backend_; }
     app::AutoPlayer& Player() { return *player_; }
+    // A fresh autoplayer, without any tap the old one had queued.
+    app::AutoPlayer& NewPlayer() {
+        player_ = std::make_unique<app::AutoPlayer>(E().Loop());
+        return *player_;
+    }
 
 private:
     testing_support::TempFolder folder_;

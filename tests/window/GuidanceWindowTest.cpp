@@ -30,6 +30,7 @@
 #include "gameplay/tutorial/TutorialManager.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
+#include "window/GameInWindow.h"
 #include "window/WindowTestSupport.h"
 
 namespace app {
@@ -45,10 +46,7 @@ gameplay::BottleManager* Board() {
     engine::SceneObject* b = MainObject("Board");
     return b ? b->GetComponent<gameplay::BottleManager>() : nullptr;
 }
-std::string Screen() {
-    auto* s = engine::Engine::Current().Assets().Find<ui::UISystem>("UISystem");
-    return s && s->CurrentState() ? s->CurrentState()->Name() : std::string();
-}
+std::string Screen() { return window_testing::GameInWindow::Screen(); }
 int PlayingLevel() {
     return engine::Engine::Current().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
 }
@@ -65,25 +63,17 @@ engine::Vec2 At(const engine::SpriteRenderer& r) {
 }
 
 TEST(GuidanceWindow, HintArrowsAndLevelTwoIconsAreDrawn) {
-    testing_support::TempFolder folder{"guidance_window"};
-    engine::Paths::SetDataFolder(folder.path());
-    engine::PreferenceStore::Instance().Reopen(folder.path());
-    framework::Dispatcher::ResetForTests();
-
+    // Declared first, so it outlives the game that paints with it.
+    engine::DrawListPainter painter;
+    window_testing::GameInWindow game{"guidance_window"};
     engine::SdlSettings s = window_testing::TestWindowSettings("Vialmix guidance");
     s.vSync = false;
+    ASSERT_NO_FATAL_FAILURE(game.Start(s, painter));
+    engine::Engine& e = game.E();
+    engine::SdlBackend* window = &game.Backend();
+    AutoPlayer* player = &game.Player();
+    player->pourBudget = -1;
     std::string error;
-    auto created = window_testing::OpenTestWindow(s, error);
-    ASSERT_TRUE(created) << error;
-    engine::SdlBackend* window = created.get();
-    engine::Engine& e = engine::Engine::Reset(std::move(created));
-    auto painter = std::make_shared<engine::DrawListPainter>();
-    e.Loop().AddPhaseHandler(engine::Phase::Draw, [window, painter](const engine::Time& t) {
-        painter->Paint(engine::SceneRenderer::Main().LastDrawList(), window->Device(), t.realtimeSinceStartup);
-    });
-    const auto problems = StartGame(e, BuiltAssetsFolder());
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    auto player = std::make_unique<AutoPlayer>(e.Loop());
     auto run = [&](const std::function<bool()>& done, double seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < until) e.Loop().RunFrame();
@@ -139,12 +129,6 @@ TEST(GuidanceWindow, HintArrowsAndLevelTwoIconsAreDrawn) {
             ++iconsSeen;
         }
     EXPECT_EQ(iconsSeen, 2);  // level 2's three bottles: the lifted one and two marked
-
-    player.reset();  // it unhooks itself from the engine's frame loop
-    engine::Engine::Reset();
-    framework::Dispatcher::ResetForTests();
-    engine::PreferenceStore::Instance().Reopen(folder.path());
-    engine::Paths::SetDataFolder({});
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "gameplay/solver/SolverHelper.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
+#include "window/GameInWindow.h"
 #include "window/WindowTestSupport.h"
 
 namespace app {
@@ -47,10 +48,7 @@ gameplay::BottleManager* Board() {
     engine::SceneObject* b = main && main->IsLoaded() ? main->Find("Board") : nullptr;
     return b ? b->GetComponent<gameplay::BottleManager>() : nullptr;
 }
-std::string Screen() {
-    auto* s = engine::Engine::Current().Assets().Find<ui::UISystem>("UISystem");
-    return s && s->CurrentState() ? s->CurrentState()->Name() : std::string();
-}
+std::string Screen() { return window_testing::GameInWindow::Screen(); }
 int PlayingLevel() {
     return engine::Engine::Current().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
 }
@@ -61,37 +59,17 @@ std::vector<gameplay::LayerArray> Layers(const gameplay::BottleManager& m) {
 }
 
 TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
-    testing_support::TempFolder folder{"level41"};
-    engine::Paths::SetDataFolder(folder.path());
-    engine::PreferenceStore::Instance().Reopen(folder.path());
-    framework::Dispatcher::ResetForTests();
-
+    // Declared first, so it outlives the game that paints with it.
+    engine::DrawListPainter painter;
+    window_testing::GameInWindow game{"level41"};
     engine::SdlSettings s = window_testing::TestWindowSettings("Vialmix level change");
     s.vSync = false;
+    ASSERT_NO_FATAL_FAILURE(game.Start(s, painter));
+    engine::Engine& e = game.E();
+    engine::SdlBackend* window = &game.Backend();
+    AutoPlayer* player = &game.Player();
+    player->pourBudget = -1;
     std::string error;
-    auto created = window_testing::OpenTestWindow(s, error);
-    ASSERT_TRUE(created) << error;
-    engine::SdlBackend* window = created.get();
-    engine::Engine& e = engine::Engine::Reset(std::move(created));
-    // Declared before the autoplayer, so it ends after it on every way out
-    // (a failed assertion included): the autoplayer unhooks itself from the
-    // engine's frame loop, which must still be there.
-    struct EngineEnd {
-        std::filesystem::path data;
-        ~EngineEnd() {
-            engine::Engine::Reset();
-            framework::Dispatcher::ResetForTests();
-            engine::PreferenceStore::Instance().Reopen(data);
-            engine::Paths::SetDataFolder({});
-        }
-    } end{folder.path()};
-    auto painter = std::make_shared<engine::DrawListPainter>();
-    e.Loop().AddPhaseHandler(engine::Phase::Draw, [window, painter](const engine::Time& t) {
-        painter->Paint(engine::SceneRenderer::Main().LastDrawList(), window->Device(), t.realtimeSinceStartup);
-    });
-    const auto problems = StartGame(e, BuiltAssetsFolder());
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    auto player = std::make_unique<AutoPlayer>(e.Loop());
     auto run = [&](const std::function<bool()>& done, double seconds, bool autoplay) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < until) {
@@ -115,7 +93,7 @@ TEST(LevelChangeWindow, LevelFortyOneAfterFortyShowsEveryBottle) {
     ASSERT_TRUE(run(onBoard(40, 99), 60, true));
     const int level40Bottles = Board()->ActiveBottles();
     ASSERT_TRUE(run(onBoard(41, level40Bottles), 240, true)) << "level " << PlayingLevel();
-    player = std::make_unique<AutoPlayer>(e.Loop());  // without any tap it had queued for the new board
+    player = &game.NewPlayer();  // without any tap it had queued for the new board
     player->pourBudget = 0;
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) e.Loop().RunFrame();

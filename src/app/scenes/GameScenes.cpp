@@ -648,8 +648,7 @@ void BuildMainScene(engine::Scene& scene) {
     // Settings panel over either screen.
     engine::Canvas* settingsCanvas = kit::MakeCanvas(ui, "SettingsCanvas", 50);
     engine::SceneObject* st = settingsCanvas->Owner();
-    kit::MakeImage(st, "Dim", kit::Stretch(), "", kit::kDim);
-    engine::Image* panel = kit::MakeImage(st, "Panel", At({0.5f, 0.5f}, {0, 0}, {900, 1480}), "panel", kit::kWhite, true);
+    engine::Image* panel = kit::MakeDimmedPanel(st, {900, 1480});
     engine::SceneObject* p = panel->Owner();
     engine::Image* header = kit::MakeImage(p, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-80, 170}}, "panel_header",
                                            kit::kWhite, true);

@@ -20,8 +20,7 @@ ui::UIBehaviour_GenericPopup* BuildGenericPopup(engine::SceneObject* ui) {
     auto& assets = engine::Engine::Current().Assets();
     engine::Canvas* canvas = kit::MakeCanvas(ui, "GenericPopupCanvas", kPopupCanvasOrder);
     engine::SceneObject* c = canvas->Owner();
-    kit::MakeImage(c, "Dim", kit::Stretch(), "", kit::kDim);
-    engine::Image* panel = kit::MakeImage(c, "Panel", At({0.5f, 0.5f}, {0, 0}, {900, 620}), "panel", kit::kWhite, true);
+    engine::Image* panel = kit::MakeDimmedPanel(c, {900, 620});
     engine::SceneObject* p = panel->Owner();
     engine::Text* title = kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 110}}, "", 80.f, kit::kInk);
     engine::Text* description = kit::MakeText(p, "Description", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-100, 150}}, "",

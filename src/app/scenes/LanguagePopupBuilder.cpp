@@ -29,8 +29,7 @@ void BuildLanguagePopup(engine::SceneObject* ui) {
 
     engine::Canvas* canvas = kit::MakeCanvas(ui, "LanguagePopupCanvas", kLanguagePopupOrder);
     engine::SceneObject* c = canvas->Owner();
-    kit::MakeImage(c, "Dim", kit::Stretch(), "", kit::kDim);
-    engine::Image* panel = kit::MakeImage(c, "Panel", At({0.5f, 0.5f}, {0, 0}, {860, 1060}), "panel", kit::kWhite, true);
+    engine::Image* panel = kit::MakeDimmedPanel(c, {860, 1060});
     engine::SceneObject* p = panel->Owner();
     texts::Localize(kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-160, 110}}, "language_popup_title",
                                   64.f, kit::kInk));

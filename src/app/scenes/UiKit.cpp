@@ -48,6 +48,11 @@ engine::Text* MakeText(engine::SceneObject* parent, const std::string& name, con
     return t;
 }
 
+engine::Image* MakeDimmedPanel(engine::SceneObject* canvas, engine::Vec2 size) {
+    MakeImage(canvas, "Dim", Stretch(), "", kDim);
+    return MakeImage(canvas, "Panel", At({0.5f, 0.5f}, {0.f, 0.f}, size), "panel", kWhite, true);
+}
+
 engine::Button* MakeRoundButton(engine::SceneObject* parent, const std::string& name, const Place& place,
                                 const std::string& disc, const std::string& glyph) {
     engine::Image* image = MakeImage(parent, name, place, disc);

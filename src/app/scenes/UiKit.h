@@ -39,6 +39,9 @@ engine::Image* MakeImage(engine::SceneObject* parent, const std::string& name, c
 engine::Text* MakeText(engine::SceneObject* parent, const std::string& name, const Place& place,
                        const std::string& text, float fontSize, engine::Color color = kWhite,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = true);
+// A popup's body on its canvas: the dim over everything below ("Dim") and
+// the centred white panel ("Panel") of that size, which is returned.
+engine::Image* MakeDimmedPanel(engine::SceneObject* canvas, engine::Vec2 size);
 // A round icon button: the coloured disc and its glyph on top.
 engine::Button* MakeRoundButton(engine::SceneObject* parent, const std::string& name, const Place& place,
                                 const std::string& disc, const std::string& glyph);

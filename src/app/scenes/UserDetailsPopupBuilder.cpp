@@ -80,8 +80,7 @@ void BuildUserDetailsPopup(engine::SceneObject* ui) {
 
     engine::Canvas* canvas = kit::MakeCanvas(ui, "UserDetailsCanvas", kUserDetailsOrder);
     engine::SceneObject* c = canvas->Owner();
-    kit::MakeImage(c, "Dim", kit::Stretch(), "", kit::kDim);
-    engine::Image* panel = kit::MakeImage(c, "Panel", At({0.5f, 0.5f}, {0, 0}, {900, 1300}), "panel", kit::kWhite, true);
+    engine::Image* panel = kit::MakeDimmedPanel(c, {900, 1300});
     engine::SceneObject* p = panel->Owner();
     texts::Localize(kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-200, 110}}, "user_details_title",
                                   64.f, kit::kInk));

@@ -27,7 +27,7 @@ void TutorialToggler::OnDisable() {
             framework::Listener<const LevelStartedData&>::ForTarget(this, &kTag, [](const LevelStartedData&) {});
 }
 
-void TutorialToggler::SetTutorialStatus(const LevelStartedData& data) {
+void TutorialToggler::SetTutorialStatus(const LevelStartedData& /*data*/) {
     const GameStateData* state = levelManager && levelManager->CurrentState ? levelManager->CurrentState->Peek() : nullptr;
     const bool on = state && state->CurrentLevel < kFirstLevelWithButtons;
     if (tutorialManager) tutorialManager->SetEnabled(on);
