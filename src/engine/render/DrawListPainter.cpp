@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr float kSmallestDrawnFontSize = 1.f;
+
 bool NameIs(std::string_view name, std::string_view want) {
     if (name.size() != want.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i)
@@ -463,6 +465,9 @@ void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double ti
 }
 
 void DrawListPainter::Text(const DrawCommand& c, RenderDevice& device, std::string_view language) {
+    // Scaled down to nothing (a text popping in or out): a device's smallest
+    // font would still leave a mark of a few pixels.
+    if (c.fontSize < kSmallestDrawnFontSize) return;
     // Kept between calls so its strings keep their storage.
     TextStyle& style = data.style;
     // A font is a file path, or a name the font table knows ("default" and

@@ -121,6 +121,12 @@ TEST(DrawListPainter, FlipsToTheWindowAndTranslatesMasks) {
     EXPECT_EQ(d.texts[0].style.face, FontFace::Bold);
     // A line box's bottom at y 70 with 10 pixels of text: top at 100 - 80 = 20.
     EXPECT_EQ(d.texts[0].at, (Vec2{30.f, 20.f}));
+
+    // Scaled down to under a pixel (popping in or out), it leaves no mark.
+    text.fontSize = 0.4f;
+    RecordingDevice small;
+    DrawListPainter().Paint(list, small, 0.0);
+    EXPECT_TRUE(small.texts.empty());
 }
 
 TEST(DrawListPainter, MaterialsPickTheirGeometry) {
