@@ -166,6 +166,14 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "close";
         }
+        // The progress chooser keeps this device's progress: its column, then confirm.
+        if (Is(system->CurrentPopupState(), "CloudStorageSelectProgressPopup")) {
+            if (!TapButton("UI/CloudProgressChooserCanvas/Panel/ConfirmButton") &&
+                !TapButton("UI/CloudProgressChooserCanvas/Panel/LocalColumn"))
+                return {};
+            wait_ = tapSpacingFrames;
+            return "keep local";
+        }
         // The win screen goes on to the next level once its button takes a press.
         if (Is(system->CurrentPopupState(), "WinScreen")) {
             if (!TapButton("UI/WinScreenCanvas/NextLevelButton")) return {};

@@ -15,11 +15,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/events/SimpleEvent.h"
+#include "framework/events/CloudStorageSelectProgressEvent.h"
+#include "services/cloudsave/SelectedProgressLocation.h"
 #include "app/AutoPlayer.h"
 #include "window/GameInWindow.h"
 #include "app/Game.h"
@@ -298,6 +301,25 @@ TEST_P(ScreensWindowTest, TheConsentPopupReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return true; }));
     Screenshot("consent");
     ExpectReadable("consent");
+}
+
+// The progress chooser over the main menu, opened through its event as a
+// sign-in into an account with cloud progress opens it, the cloud column picked.
+TEST_P(ScreensWindowTest, TheProgressChooserReadsOverTheMainMenu) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    const std::map<std::string, std::string> local{{"CurrentLevel", "12"}, {"Coins", "340"}, {"Stars", "31"}};
+    const std::map<std::string, std::string> cloud{{"CurrentLevel", "48"}, {"Coins", "1250"}};
+    E().Assets().Find<framework::CloudStorageSelectProgressEvent>("OnCloudStorageSelectProgress")
+        ->Invoke(local, cloud, [](services::SelectedProgressLocation) {});
+    const auto open = [] {
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "CloudStorageSelectProgressPopup";
+    };
+    ASSERT_TRUE(RunUntil(open));
+    ASSERT_TRUE(player_->TapButton("UI/CloudProgressChooserCanvas/Panel/CloudColumn"));
+    ASSERT_TRUE(RunUntil(open, 0.5));
+    Screenshot("cloud_progress_chooser");
+    ExpectReadable("cloud progress chooser");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

@@ -692,6 +692,33 @@ void Avatars(Writer& w) {
     w.Save("avatar_border", ring);
 }
 
+// The progress chooser's column backgrounds (sliced): a quiet card, and the
+// picked one in warm gold with a deeper rim so the choice reads at a glance;
+// and the flag a leaderboard row shows when its country's own is missing: a
+// plain banner with a globe.
+void CloudSave(Writer& w) {
+    for (bool selected : {false, true}) {
+        Image img(128, 128);
+        const Rgba rim = selected ? Hex("#E09A12") : Hex("#C9D3EA");
+        img.Fill(RoundBox({64.f, 66.f}, {60.f, 60.f}, 32.f), Solid(Hex("#101830", 0.22f)), 5.f);
+        img.Fill(RoundBox({64.f, 64.f}, {60.f, 60.f}, 32.f), Solid(rim));
+        const float inset = selected ? 8.f : 4.f;
+        const Rgba top = selected ? Hex("#FFF6D6") : Hex("#F7F9FD");
+        const Rgba bottom = selected ? Hex("#FFE9A8") : Hex("#EAEFF8");
+        img.Fill(RoundBox({64.f, 64.f}, {60.f - inset, 60.f - inset}, 32.f - inset), Linear({0, 8.f}, top, {0, 120.f}, bottom));
+        w.Save(selected ? "cloud_column_selected" : "cloud_column_normal", img, 44, 44, 44, 44);
+    }
+    Image flag(96, 64);
+    flag.Fill(RoundBox({48.f, 33.f}, {44.f, 28.f}, 8.f), Solid(Hex("#101830", 0.25f)), 3.f);
+    flag.Fill(RoundBox({48.f, 32.f}, {44.f, 28.f}, 8.f), Linear({0, 4.f}, Hex("#7C8BB0"), {0, 60.f}, Hex("#5A6890")));
+    const Vec2 c{48.f, 32.f};
+    const Sdf globe = Union(Union(Outline(Circle(c, 17.f), 2.2f), Outline(Ellipse(c, {7.f, 17.f}), 1.8f)),
+                            Union(Capsule({31.f, 32.f}, {65.f, 32.f}, 1.8f),
+                                  Intersect(Outline(Ellipse({48.f, 32.f}, {17.f, 9.f}), 1.6f), Circle(c, 17.f))));
+    flag.Fill(globe, Solid(Hex("#FFFFFF", 0.95f)));
+    w.Save("flag_default", flag);
+}
+
 std::string Manifest(const std::vector<Entry>& entries) {
     std::ostringstream o;
     o << "{\n  \"pixelsPerUnit\": 100,\n";
@@ -761,6 +788,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     CrossPromo(w);
     Avatars(w);
     Arrows(w);
+    CloudSave(w);
     if (!w.ok) {
         error = w.error;
         return false;

@@ -4,6 +4,7 @@
 
 #include "app/scenes/CollectableTables.h"
 #include "app/scenes/CollectablesBuilder.h"
+#include "app/scenes/CloudProgressChooserBuilder.h"
 #include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/GameplayBoard.h"
@@ -759,6 +760,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildNotificationPresent(ui, s);
     BuildCrossPromo(ui);
     BuildConsentPopup(ui);
+    BuildCloudProgressChooser(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;

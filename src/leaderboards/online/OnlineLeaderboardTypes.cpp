@@ -12,13 +12,6 @@
 #include "leaderboards/profile/UI_ProfileController.h"
 #include "leaderboards/profile/UserDetailsController.h"
 #include "leaderboards/profile/UserDetailsHandler.h"
-#include "services/cloudsave/AuthSystem.h"
-#include "services/userdata/RedisUserDataSystem.h"
-
-namespace services {
-VIALMIX_REGISTER_TYPE(AuthSystem);
-VIALMIX_REGISTER_TYPE(RedisUserDataSystem);
-}  // namespace services
 
 namespace leaderboards {
 
