@@ -44,7 +44,7 @@ TEST_F(RuntimeEditorTest, TheShippedListHoldsConfigurableVariablesWithTheirRemot
     const Row rows[] = {{"start_coins", RemoteConfigTypes::Long},
                         {"gdpr_enabled", RemoteConfigTypes::Bool},
                         {"geo_ip_url", RemoteConfigTypes::String},
-                        {"bottles_config_table", RemoteConfigTypes::String}};
+                        {"bottles_config", RemoteConfigTypes::String}};
     for (const Row& row : rows) EXPECT_EQ(referencer->types.at(row.key), row.type) << row.key;
 }
 
