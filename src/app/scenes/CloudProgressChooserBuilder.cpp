@@ -22,7 +22,7 @@ constexpr float kColumnWidth = 400.f;
 constexpr float kRowHeight = 80.f;
 
 engine::SceneObject* MakeRow(engine::SceneObject* parent) {
-    engine::RectTransform* rect = kit::Node(parent, "Row", kit::At({0.5f, 1}, {0, 0}, {kColumnWidth - 40.f, kRowHeight}));
+    engine::RectTransform* rect = kit::Node(parent, "Row", kit::At({0.5f, 1}, {0, 0}, {kColumnWidth - 80.f, kRowHeight}));
     engine::Text* text = kit::MakeText(rect->Owner(), "Text", kit::Stretch(), "", 44.f, kit::kInk,
                                        engine::TextAnchor::MiddleLeft, false);
     text->raycastTarget = false;
@@ -36,8 +36,8 @@ services::CloudStorageSelectDataContainer* BuildColumn(engine::SceneObject* pane
                                                       services::SelectedProgressLocation location) {
     engine::Image* image = kit::MakeImage(panel, name, kit::At({0.5f, 0.5f}, {x, 20}, {kColumnWidth, 700}),
                                           "cloud_column_normal", kit::kWhite, true);
-    engine::Text* label = kit::MakeText(image->Owner(), "Label", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-40, 90}},
-                                        labelKey, 54.f, kit::kInk);
+    engine::Text* label = kit::MakeText(image->Owner(), "Label", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -34}, {-70, 90}},
+                                        labelKey, 50.f, kit::kInk);
     label->raycastTarget = false;
     texts::Localize(label);
     engine::RectTransform* rows = kit::Node(image->Owner(), "Rows", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -70}, {-40, -180}});
