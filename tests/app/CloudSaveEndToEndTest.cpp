@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "framework/systems/LanguageTable.h"
+#include "framework/variables/ISerialized.h"
+#include "framework/variables/StringVariable.h"
+#include "services/userdata/RedisUserDataSystem.h"
 #include "framework/events/CloudStorageSelectProgressEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/runtime/LogCapture.h"
@@ -112,6 +117,27 @@ protected:
     framework::SimpleEvent* closeEvent = nullptr;
     int closes = 0;
 };
+
+TEST_F(CloudSaveEndToEndTest, TheServicesStartWithTheGameOnTheirShippedSettings) {
+    for (const char* name : {"FirebaseDependeciesFixer", "AuthSystem", "CloudStorageSystem", "RedisUserDataSystem"})
+        EXPECT_TRUE(Asset<framework::ZamrockSystem>(name)->Initialized()) << name;
+    auto* storage = Asset<services::CloudStorageSystem>("CloudStorageSystem");
+    ASSERT_NE(storage->config(), nullptr);
+    std::vector<std::string> progressKeys;
+    for (framework::ISerialized* v : storage->config()->KeyProgressVariables()) progressKeys.push_back(v->CloudStorageKey());
+    EXPECT_EQ(progressKeys, (std::vector<std::string>{"CurrentLevel", "Coins"}));
+    // Each progress key has a text of its own in every language, for the chooser's rows.
+    for (const char* table : {"Localization_English", "Localization_French", "Localization_German", "Localization_Russian"})
+        for (const std::string& key : progressKeys)
+            EXPECT_TRUE(Asset<framework::LanguageTable>(table)->texts().count(key)) << table << " " << key;
+
+    auto* userData = Asset<services::RedisUserDataSystem>("RedisUserDataSystem");
+    ASSERT_NE(userData->config(), nullptr);
+    Asset<framework::StringVariable>("PlayerData_LeaderboardPlayerName")->SetValue("Alice");
+    Asset<framework::StringVariable>("Country_Code")->SetValue("FR");
+    EXPECT_EQ(userData->GetVariablesAsDictionary(), (Json{{"name", "Alice"}, {"country", "FR"}}));
+    EXPECT_TRUE(std::filesystem::exists(BuiltAssetsFolder() / "sprites" / (userData->config()->DefaultFlag() + ".png")));
+}
 
 TEST_F(CloudSaveEndToEndTest, SignInOutcomesShowTheirPopupWithOneOkButtonThatCloses) {
     struct Row {
