@@ -225,8 +225,11 @@ TEST_F(ConsentEndToEndTest, TheTwoLinksOpenTheSitePages) {
         SCOPED_TRACE(c.id);
         opened.clear();
         Popup()->textLinkOpener->onLinkIntersected(c.id);
-        if (c.address) EXPECT_EQ(opened, std::vector<std::string>{c.address});
-        else EXPECT_TRUE(opened.empty());
+        if (c.address) {
+            EXPECT_EQ(opened, std::vector<std::string>{c.address});
+        } else {
+            EXPECT_TRUE(opened.empty());
+        }
     }
 }
 
