@@ -30,6 +30,7 @@ protected:
         NewProcess();
         previousOpener_ = ui::PlatformLinks::SetOpener([this](const std::string& a) { opened.push_back(a); });
         ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600));
+        RunUntil([] { return false; }, 30);
         ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
         ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 600));
         RunUntil([] { return false; }, 30);
@@ -108,13 +109,17 @@ TEST_F(AppReviewEndToEndTest, ALowRatingLeadsToFeedbackAndAHighOneToTheStoreOnce
     EXPECT_EQ(records[1]["call"], "launch");
     EXPECT_TRUE(opened.empty());
 
+    // The board under it plays again.
+    EXPECT_TRUE(SomeBottleLifts());
+
+    NewProcess();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600));
+    EXPECT_TRUE(Reviewed());
+    EXPECT_EQ(Asset<framework::IntArrayVariable>("AppReview_PopupShown")->Value(), (std::vector<int>{5, 20}));
     Asset<framework::IntArrayVariable>("AppReview_PopupShown")->SetValue({});
     NewLevelAt(5);
     Frames(kBeforeDelay + kAfterDelay + 30);
     EXPECT_EQ(Popup(), "");
-    NewProcess();
-    EXPECT_TRUE(Reviewed());
-    EXPECT_EQ(Asset<framework::IntArrayVariable>("AppReview_PopupShown")->Value(), (std::vector<int>{5}));
 }
 
 // Five stars go to the store page instead when the store gives no flow or an

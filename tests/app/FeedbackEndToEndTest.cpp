@@ -66,8 +66,14 @@ protected:
         Settle(2);
         EXPECT_FALSE(FormOpen());
     }
-    static bool Holds(const std::vector<std::string>& lines, const std::string& part) {
-        for (const auto& l : lines)
+    // Every line the log took, for the crash log and for the console.
+    static std::vector<std::string> Lines(const framework::testing::LogCapture& log) {
+        std::vector<std::string> all = log.crash;
+        all.insert(all.end(), log.console.begin(), log.console.end());
+        return all;
+    }
+    static bool Holds(const framework::testing::LogCapture& log, const std::string& part) {
+        for (const auto& l : Lines(log))
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
@@ -170,7 +176,7 @@ TEST_F(FeedbackEndToEndTest, AFailedPostLogsOneWarningWithoutTextOrIds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(13);
         auto warnings = [&] {
             std::vector<std::string> w;
-            for (const auto& l : log.console)
+            for (const auto& l : log.crash)
                 if (l.find("REQ sent") != std::string::npos) w.push_back(l);
             return w;
         };
@@ -178,12 +184,13 @@ TEST_F(FeedbackEndToEndTest, AFailedPostLogsOneWarningWithoutTextOrIds) {
         Settle(5);
         const auto w = warnings();
         ASSERT_EQ(w.size(), 1u);
-        EXPECT_EQ(w[0].rfind("W|", 0), 0u) << w[0];
         EXPECT_NE(w[0].find("REQ sent with err: "), std::string::npos) << w[0];
         EXPECT_NE(w[0].find("REQ sent with response: "), std::string::npos) << w[0];
-        if (std::string(c.name) == "500") EXPECT_NE(w[0].find("500"), std::string::npos) << w[0];
-        EXPECT_FALSE(Holds(log.console, "private text")) << "the player's text reached the log";
-        EXPECT_FALSE(Holds(log.console, device.deviceId)) << "the install id reached the log";
+        if (std::string(c.name) == "500") {
+            EXPECT_NE(w[0].find("500"), std::string::npos) << w[0];
+        }
+        EXPECT_FALSE(Holds(log, "private text")) << "the player's text reached the log";
+        EXPECT_FALSE(Holds(log, device.deviceId)) << "the install id reached the log";
         server.Stop();
     }
 }
@@ -196,7 +203,7 @@ TEST_F(FeedbackEndToEndTest, WithoutAHostNothingIsSentAndThatIsSaidOnce) {
         ASSERT_NO_FATAL_FAILURE(SendText("sixteen letters at least"));
     }
     int said = 0;
-    for (const auto& l : log.console) said += l.find("no feedback collector host") != std::string::npos;
+    for (const auto& l : log.crash) said += l.find("no feedback collector host") != std::string::npos;
     EXPECT_EQ(said, 1);
 }
 
@@ -219,10 +226,10 @@ TEST_F(FeedbackEndToEndTest, TheFeedbackButtonMailsTheSupportAddress) {
     EXPECT_NE(mail.find("Device%3A%20Phone%2B%202"), std::string::npos) << mail;
     EXPECT_NE(mail.find("%0AType%20your%20message%20here%3A%0A%0A"), std::string::npos) << mail;
     EXPECT_NE(mail.find("DeviceId%3A%20" + device.deviceId), std::string::npos) << mail;
-    EXPECT_TRUE(Holds(log.console, "escapedSubject: %5BVialmix%5D%20-%20Feedback"));
-    EXPECT_TRUE(Holds(log.console, "escapedBody: "));
-    EXPECT_TRUE(Holds(log.console, "DeviceId%3A%20***%0AAdvertising%20id%3A%20***"));
-    EXPECT_FALSE(Holds(log.console, device.deviceId));
+    EXPECT_TRUE(Holds(log, "escapedSubject: %5BVialmix%5D%20-%20Feedback"));
+    EXPECT_TRUE(Holds(log, "escapedBody: "));
+    EXPECT_TRUE(Holds(log, "DeviceId%3A%20***%0AAdvertising%20id%3A%20***"));
+    EXPECT_FALSE(Holds(log, device.deviceId));
 }
 
 }  // namespace

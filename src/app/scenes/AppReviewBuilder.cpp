@@ -101,6 +101,7 @@ void BuildFeedbackForm(engine::SceneObject* ui) {
     hint->horizontalOverflow = engine::HorizontalWrap::Wrap;
     texts::Localize(hint);
     auto* field = box->Owner()->AddComponent<engine::InputField>();
+    field->multiLine = true;
     field->targetGraphic = box;
     field->textComponent = typed;
     field->placeholder = hint;

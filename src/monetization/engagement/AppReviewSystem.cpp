@@ -121,7 +121,9 @@ void AppReviewSystem::Close() {
     if (!uiSystem) return;
     ZamrockGameConfig_AppReview* c = config();
     if (!c || c->useBack) uiSystem->OnBack();
-    else uiSystem->ClearAllPopups();
+    // Every popup, and the screen below gets its focus back (a forward
+    // switch to no popup would leave it without).
+    else uiSystem->OnBackAll();
 }
 
 }  // namespace monetization

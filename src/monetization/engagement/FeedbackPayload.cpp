@@ -64,7 +64,7 @@ FeedbackPayload FeedbackPayload::Make(const FeedbackDetails& d, std::string feed
     p.device_id = d.deviceId;
     p.advertising_id = d.advertisingId;
     p.app = platform::kAppIdentifier;
-    p.platform = ui::BackButtonSystem::kCurrentPlatform;
+    p.platform = ui::ZamrockGameConfig_BackButton::kCurrentPlatform;
     p.feedback = std::move(feedback);
     return p;
 }

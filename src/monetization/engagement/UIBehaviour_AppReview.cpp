@@ -1,5 +1,7 @@
 #include "monetization/engagement/UIBehaviour_AppReview.h"
 
+#include <algorithm>
+
 #include "engine/core/RoutineScheduler.h"
 #include "framework/events/IntEvent.h"
 #include "framework/variables/IntVariable.h"
@@ -22,7 +24,14 @@ void UIBehaviour_AppReview::Rate(int stars) {
     if (!reviewPopupStars || stars < reviewPopupStars->Value()) return;
     engine::Handle<UIBehaviour_AppReview> self(this);
     engine::RoutineScheduler::Main().CallDelayed(kClearDelay, [self] {
-        if (auto* view = self.Get(); view && view->uiSystem) view->uiSystem->ClearAllPopups();
+        auto* view = self.Get();
+        if (!view || !view->uiSystem) return;
+        // The store's answer may have closed the popup already. Closing
+        // popups that are gone, without handing the screen its focus back,
+        // would leave the board under them dead.
+        const auto& states = view->activeStates;
+        if (std::find(states.begin(), states.end(), view->uiSystem->CurrentPopupState()) != states.end())
+            view->uiSystem->OnBackAll();
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The rating popup: five star buttons bound to Rate. A rating raises the
 // stars event (the review service answers it) and, when it reaches the
-// threshold, clears every popup half a second later, once the stars have
-// shown the choice. Opening the popup shows every star empty again.
+// threshold, closes every popup half a second later, once the stars have
+// shown the choice, unless the popup has closed meanwhile; the screen below
+// then has its focus back. Opening the popup shows every star empty again.
 
 #include "ui/views/UIBehaviour.h"
 
