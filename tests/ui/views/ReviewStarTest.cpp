@@ -15,11 +15,13 @@ class ReviewStarTest : public testing::UiFixture {};
 TEST_F(ReviewStarTest, FullWithinTheChosenStarsEmptyBeyond) {
     auto* chosen = Assets().Create<framework::IntEvent>("Stars");
     engine::SceneObject* o = engine::NewObject("Star3");
+    o->SetActive(false);  // wired before it wakes, as a scene builder does
     auto* image = o->AddComponent<engine::Image>();
     auto* star = o->AddComponent<UI_ReviewStar>();
     star->onStarSelected = chosen;
     star->image = image;
     star->starIndex = 3;
+    o->SetActive(true);
     for (int k = 0; k <= 5; ++k) {
         SCOPED_TRACE(k);
         chosen->Invoke(k);
