@@ -50,12 +50,15 @@ void BuildAppReviewPopup(engine::SceneObject* ui) {
     auto* starsEvent = SceneAsset<framework::IntEvent>("OnAppReviewStars");
     engine::Canvas* canvas = kit::MakeCanvas(ui, "AppReviewCanvas", kReviewPopupOrder);
     engine::SceneObject* c = canvas->Owner();
-    engine::Image* panel = kit::MakeDimmedPanel(c, {900, 640});
+    engine::Image* panel = kit::MakeDimmedPanel(c, {900, 680});
     engine::SceneObject* p = panel->Owner();
-    texts::Localize(kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-200, 110}}, "review_title", 68.f,
+    texts::Localize(kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-240, 110}}, "review_title", 62.f,
                                   kit::kInk));
-    texts::Localize(kit::MakeText(p, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -180}, {-120, 90}}, "review_message",
-                                  48.f, kit::kInk, engine::TextAnchor::MiddleCenter, false));
+    // Two lines where a language needs them.
+    engine::Text* message = kit::MakeText(p, "Message", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {-120, 130}},
+                                          "review_message", 44.f, kit::kInk, engine::TextAnchor::MiddleCenter, false);
+    message->horizontalOverflow = engine::HorizontalWrap::Wrap;
+    texts::Localize(message);
     MakeCloseButton(p, system);
 
     auto* view = c->AddComponent<monetization::UIBehaviour_AppReview>();
@@ -63,7 +66,7 @@ void BuildAppReviewPopup(engine::SceneObject* ui) {
     view->activeStates = {SceneAsset<ui::UIStateBase>("AppReviewPopup")};
     view->reviewEvent = starsEvent;
     view->reviewPopupStars = SceneAsset<framework::IntVariable>("AppReview_PopupStars");
-    engine::RectTransform* row = kit::Node(p, "Stars", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 170}, {0, 160}});
+    engine::RectTransform* row = kit::Node(p, "Stars", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 160}});
     engine::Handle<monetization::UIBehaviour_AppReview> self(view);
     for (int i = 1; i <= kStars; ++i) {
         engine::Image* image = kit::MakeImage(row->Owner(), "Star" + std::to_string(i),
@@ -86,11 +89,11 @@ void BuildFeedbackForm(engine::SceneObject* ui) {
     engine::SceneObject* c = canvas->Owner();
     engine::Image* panel = kit::MakeDimmedPanel(c, {940, 1020});
     engine::SceneObject* p = panel->Owner();
-    texts::Localize(kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-200, 110}}, "feedback_title", 68.f,
+    texts::Localize(kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-240, 110}}, "feedback_title", 62.f,
                                   kit::kInk));
     MakeCloseButton(p, system);
 
-    engine::Image* box = kit::MakeImage(p, "Input", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-120, 520}}, "panel_inner",
+    engine::Image* box = kit::MakeImage(p, "Input", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {-120, 520}}, "panel_inner",
                                         kit::kWhite, true);
     engine::Text* typed = kit::MakeText(box->Owner(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -60}}, "",
                                         44.f, kit::kInk, engine::TextAnchor::UpperLeft, false);
@@ -105,7 +108,7 @@ void BuildFeedbackForm(engine::SceneObject* ui) {
     field->targetGraphic = box;
     field->textComponent = typed;
     field->placeholder = hint;
-    engine::Text* counter = kit::MakeText(p, "Counter", {{1, 1}, {1, 1}, {1, 1}, {-60, -700}, {300, 70}}, "0/16", 44.f,
+    engine::Text* counter = kit::MakeText(p, "Counter", {{1, 1}, {1, 1}, {1, 1}, {-60, -735}, {300, 70}}, "0/16", 44.f,
                                           monetization::UI_SupportHandler::kCounterRed, engine::TextAnchor::MiddleRight);
     engine::Button* send = kit::MakeLabelButton(p, "SendButton", At({0.5f, 0}, {0, 130}, {520, 150}), "button_green",
                                                 "feedback_send", 64.f);
