@@ -150,23 +150,32 @@ TEST_F(AppReviewEndToEndTest, WithoutAStoreFlowAHighRatingOpensTheStorePage) {
     }
 }
 
-// The board under the prompt and under the form takes no tap; back closes
-// each, the prompt without a rating, and the board plays again.
-TEST_F(AppReviewEndToEndTest, ThePopupsKeepTapsOffTheBoardAndCloseOnBack) {
-    for (const char* state : {"AppReviewPopup", "FeedbackPopup"}) {
-        SCOPED_TRACE(state);
-        System()->ChangeState(Asset<ui::UIStateBase>(state));
-        Frames(40);
-        ASSERT_EQ(Popup(), state);
-        EXPECT_FALSE(SomeBottleLifts());
-        E().Headless()->InjectBackKey();
-        Frames(40);
-        EXPECT_EQ(Popup(), "");
-        EXPECT_EQ(Screen(), "GameplayState");
-    }
+// The board under the support form takes no tap (the prompt lies on the
+// same dimmed panel, whose stars would take the taps aimed at the bottles);
+// back closes the form and the board plays again.
+TEST_F(AppReviewEndToEndTest, TheFormKeepsTapsOffTheBoardAndClosesOnBack) {
+    System()->ChangeState(Asset<ui::UIStateBase>("FeedbackPopup"));
+    Frames(40);
+    ASSERT_EQ(Popup(), "FeedbackPopup");
+    EXPECT_FALSE(SomeBottleLifts());
+    E().Headless()->InjectBackKey();
+    Frames(40);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Screen(), "GameplayState");
+    EXPECT_TRUE(SomeBottleLifts());
+}
+
+// Back on the prompt closes it without a rating.
+TEST_F(AppReviewEndToEndTest, TheBackKeyClosesThePromptUnrated) {
+    NewLevelAt(5);
+    Frames(kBeforeDelay + kAfterDelay + 30);
+    ASSERT_EQ(Popup(), "AppReviewPopup");
+    E().Headless()->InjectBackKey();
+    Frames(40);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Screen(), "GameplayState");
     EXPECT_TRUE(Ratings().empty());
     EXPECT_FALSE(Reviewed());
-    EXPECT_TRUE(SomeBottleLifts());
 }
 
 // The autoplayer answers the prompt with five stars and plays on.

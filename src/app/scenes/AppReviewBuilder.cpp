@@ -108,7 +108,7 @@ void BuildFeedbackForm(engine::SceneObject* ui) {
     field->targetGraphic = box;
     field->textComponent = typed;
     field->placeholder = hint;
-    engine::Text* counter = kit::MakeText(p, "Counter", {{1, 1}, {1, 1}, {1, 1}, {-60, -735}, {300, 70}}, "0/16", 44.f,
+    engine::Text* counter = kit::MakeText(p, "Counter", {{1, 1}, {1, 1}, {1, 1}, {-60, -735}, {300, 70}}, "", 44.f,
                                           monetization::UI_SupportHandler::kCounterRed, engine::TextAnchor::MiddleRight);
     engine::Button* send = kit::MakeLabelButton(p, "SendButton", At({0.5f, 0}, {0, 130}, {520, 150}), "button_green",
                                                 "feedback_send", 64.f);
