@@ -174,6 +174,17 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "keep local";
         }
+        // The rating prompt gets five stars; the support form (reached only by
+        // a lower rating) closes unsent.
+        if (Is(system->CurrentPopupState(), "AppReviewPopup") &&
+            TapButton("UI/AppReviewCanvas/Panel/Stars/Star5")) {
+            wait_ = tapSpacingFrames;
+            return "rate";
+        }
+        if (Is(system->CurrentPopupState(), "FeedbackPopup") && TapButton("UI/FeedbackCanvas/Panel/CloseButton")) {
+            wait_ = tapSpacingFrames;
+            return "close";
+        }
         // The win screen goes on to the next level once its button takes a press.
         if (Is(system->CurrentPopupState(), "WinScreen")) {
             if (!TapButton("UI/WinScreenCanvas/NextLevelButton")) return {};

@@ -37,8 +37,10 @@
 #include "platform/AnalyticsClient.h"
 #include "platform/AttributionClient.h"
 #include "platform/CrashLog.h"
+#include "platform/InstallId.h"
 #include "platform/LocalNotifications.h"
 #include "platform/RemoteConfigClient.h"
+#include "platform/StoreReview.h"
 #include "services/assets/AssetManagementSystem.h"
 #include "ui/states/UISystem.h"
 
@@ -51,6 +53,8 @@ void WireOutsideServices(const AssetFolder& assets) {
     platform::CrashLog::Instance().SetFile(data / "crash.jsonl");
     platform::AnalyticsClient::Instance().SetFile(data / platform::AnalyticsClient::kFileName);
     platform::AttributionClient::Instance().SetFile(data / platform::AttributionClient::kFileName);
+    platform::StoreReview::Instance().SetFile(data / platform::StoreReview::kFileName);
+    platform::InstallId::Get();  // made at the first start
     platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets.RemoteConfig());
     platform::LocalNotifications::Instance().SetFolder(data);
 }

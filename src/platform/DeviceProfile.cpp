@@ -15,6 +15,7 @@ void DeviceProfile::Fields(engine::FieldVisitor& v) {
     v.Field("graphicsMemorySize", figures.graphicsMemorySize);
     v.Field("graphicsShaderLevel", figures.graphicsShaderLevel);
     v.Field("graphicsDeviceName", figures.graphicsDeviceName);
+    v.Field("graphicsDeviceVersion", figures.graphicsDeviceVersion);
     v.Field("systemMemorySize", figures.systemMemorySize);
     v.Field("processorCount", figures.processorCount);
     v.Field("processorFrequency", figures.processorFrequency);

@@ -8,6 +8,7 @@
 // frequency); -1 there means "read the machine".
 //
 // Data: "graphicsMemorySize" (MB), "graphicsShaderLevel", "graphicsDeviceName",
+// "graphicsDeviceVersion",
 // "systemMemorySize" (MB), "processorCount", "processorFrequency" (MHz).
 
 #include <filesystem>
@@ -22,6 +23,7 @@ struct DeviceFigures {
     int graphicsMemorySize = 1024;
     int graphicsShaderLevel = 35;
     std::string graphicsDeviceName;
+    std::string graphicsDeviceVersion = "SDL2 renderer";
     int systemMemorySize = -1;
     int processorCount = -1;
     int processorFrequency = -1;

@@ -1,6 +1,7 @@
 #pragma once
 // What the game may ask of the device: the figures the performance tier rates
-// it by, and the memory figures the analytics service reports. The Linux
+// it by, the memory figures the analytics service reports, and the details a
+// feedback report carries. The Linux
 // provider reads the machine; tests give a fake.
 
 #include <cstdint>
@@ -35,6 +36,11 @@ public:
     virtual int ProcessorFrequency() const = 0;  // MHz
     virtual int ProcessorCount() const = 0;
     virtual std::string ProcessorType() const = 0;
+    // The graphics API and its version, as the renderer names it.
+    virtual std::string GraphicsDeviceVersion() const = 0;
+    // This installation's own id: random, made at the first start and kept
+    // in the preference store, never read from the machine.
+    virtual std::string DeviceUniqueIdentifier() const = 0;
 
     virtual AllocatorMemory ReadAllocatorMemory() const = 0;
     // Throws std::runtime_error, naming what failed, when it cannot be read.

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/InstallId.h"
+
 namespace platform {
 namespace {
 
@@ -95,6 +97,8 @@ int LinuxDeviceInfo::ProcessorCount() const {
 std::string LinuxDeviceInfo::ProcessorType() const {
     return ProcValue(proc_ / "cpuinfo", "model name").value_or("");
 }
+
+std::string LinuxDeviceInfo::DeviceUniqueIdentifier() const { return InstallId::Get(); }
 
 AllocatorMemory LinuxDeviceInfo::ReadAllocatorMemory() const {
     const struct mallinfo2 info = mallinfo2();

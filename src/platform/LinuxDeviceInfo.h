@@ -28,6 +28,8 @@ public:
     int ProcessorFrequency() const override;
     int ProcessorCount() const override;
     std::string ProcessorType() const override;
+    std::string GraphicsDeviceVersion() const override { return profile_.graphicsDeviceVersion; }
+    std::string DeviceUniqueIdentifier() const override;
 
     AllocatorMemory ReadAllocatorMemory() const override;
     SystemMemory ReadSystemMemory() const override;

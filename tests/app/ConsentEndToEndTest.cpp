@@ -67,18 +67,6 @@ protected:
         Settle(30);
         PlayLevelOne();
     }
-    // Taps the bottles in turn until one lifts; false when none does.
-    bool SomeBottleLifts() {
-        auto* display = Board()->Owner()->GetComponent<gameplay::BottleDisplay>();
-        for (int i = 0; i < Board()->ActiveBottles(); ++i) {
-            const engine::Vec3 p = display->GetBottlePosition(*Board()->BottleControllers()[static_cast<size_t>(i)]);
-            const engine::Vec2 s = engine::Camera::Main()->WorldToScreen({p.x, p.y});
-            player->Tap(s.x, s.y);
-            Settle(3);
-            if (Board()->GetSelectedBottleIndex() != -1) return true;
-        }
-        return false;
-    }
 };
 
 // No lookup address (as shipped): the first level-1 start settles consent

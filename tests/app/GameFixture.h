@@ -20,6 +20,8 @@
 #include "engine/animation/TweenManager.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/variables/IntVariable.h"
+#include "engine/scene2d/Camera.h"
+#include "gameplay/bottle/BottleDisplay.h"
 #include "gameplay/bottle/BottleManager.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
@@ -84,6 +86,19 @@ protected:
             if (autoplay) player->Tick();
         }
         return done();
+    }
+
+    // Taps the bottles in turn until one lifts; false when none does.
+    bool SomeBottleLifts() {
+        auto* display = Board()->Owner()->GetComponent<gameplay::BottleDisplay>();
+        for (int i = 0; i < Board()->ActiveBottles(); ++i) {
+            const engine::Vec3 p = display->GetBottlePosition(*Board()->BottleControllers()[static_cast<size_t>(i)]);
+            const engine::Vec2 s = engine::Camera::Main()->WorldToScreen({p.x, p.y});
+            player->Tap(s.x, s.y);
+            RunUntil([] { return false; }, 3);
+            if (Board()->GetSelectedBottleIndex() != -1) return true;
+        }
+        return false;
     }
 
     testing_support::TempFolder folder{"game"};

@@ -613,6 +613,8 @@ TEST_F(GuidanceGameTest, HowToPlayReplaysTheFirstLevel) {
 // Following the hint from the start of level 30 to its end never brings a
 // position back: the hint keeps one solution while the player follows it.
 TEST_F(GuidanceGameTest, FollowingHintsNeverReturnsToAPosition) {
+    // Level 30 asks for a rating; this player has given one.
+    Asset<framework::BoolVariable>("AppReview_WasReviewed")->SetValue(true);
     ASSERT_NO_FATAL_FAILURE(StartLevel(30));
     ASSERT_NE(Hints(), nullptr);
     HintsOwned()->SetValue(500);

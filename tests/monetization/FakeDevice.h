@@ -12,6 +12,7 @@ struct FakeDevice : platform::IDeviceInfo {
     platform::AllocatorMemory allocator{300LL << 20, 200LL << 20, 100LL << 20};
     platform::SystemMemory system{4096LL << 20, 1500LL << 20};
     bool allocatorFails = false, systemFails = false;
+    std::string deviceId = "fake-install-id";
 
     int GraphicsMemorySize() const override { return graphicsMemory; }
     int GraphicsShaderLevel() const override { return shaderLevel; }
@@ -23,6 +24,8 @@ struct FakeDevice : platform::IDeviceInfo {
     int ProcessorFrequency() const override { return megahertz; }
     int ProcessorCount() const override { return processors; }
     std::string ProcessorType() const override { return "Fake CPU"; }
+    std::string GraphicsDeviceVersion() const override { return "FakeGL 2.0"; }
+    std::string DeviceUniqueIdentifier() const override { return deviceId; }
     platform::AllocatorMemory ReadAllocatorMemory() const override {
         if (allocatorFails) throw std::runtime_error("no allocator figures");
         return allocator;

@@ -28,6 +28,7 @@
 #include "app/Game.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/InputField.h"
 #include "engine/TempFolder.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/core/Engine.h"
@@ -320,6 +321,30 @@ TEST_P(ScreensWindowTest, TheProgressChooserReadsOverTheMainMenu) {
     ASSERT_TRUE(RunUntil(open, 0.5));
     Screenshot("cloud_progress_chooser");
     ExpectReadable("cloud progress chooser");
+}
+
+// The rating prompt over the board, as the app-review service opens it.
+TEST_P(ScreensWindowTest, TheRatingPromptReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
+    System()->ChangeState(E().Assets().Find<ui::UIStateBase>("AppReviewPopup"));
+    ASSERT_TRUE(RunUntil([] { return true; }));
+    Screenshot("app_review");
+    ExpectReadable("app review");
+}
+
+// The support form with a text too short to send: its counter in red.
+TEST_P(ScreensWindowTest, TheSupportFormReadsWithItsRedCounter) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    System()->ChangeState(E().Assets().Find<ui::UIStateBase>("FeedbackPopup"));
+    ASSERT_TRUE(RunUntil([] { return true; }));
+    engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+    main->Find("UI/FeedbackCanvas/Panel/Input")->GetComponent<engine::InputField>()->SetText("Too short");
+    ASSERT_TRUE(RunUntil([] { return true; }));
+    EXPECT_EQ(main->Find("UI/FeedbackCanvas/Panel/Counter")->GetComponent<engine::Text>()->text, "9/16");
+    Screenshot("feedback_form");
+    ExpectReadable("feedback form");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/scenes/AppReviewBuilder.h"
 #include "app/scenes/CollectableTables.h"
 #include "app/scenes/CollectablesBuilder.h"
 #include "app/scenes/CloudProgressChooserBuilder.h"
@@ -70,6 +71,7 @@
 #include "monetization/audio/AudioData.h"
 #include "monetization/audio/PerformanceAdjustmentComponent.h"
 #include "monetization/audio/PerformanceAdjustmentSystem.h"
+#include "monetization/engagement/FeedbackButton.h"
 #include "platform/AttributionSettings.h"
 #include "ui/animation/ProgressBar.h"
 #include "ui/animation/SecventialFader.h"
@@ -649,7 +651,7 @@ void BuildMainScene(engine::Scene& scene) {
     // Settings panel over either screen.
     engine::Canvas* settingsCanvas = kit::MakeCanvas(ui, "SettingsCanvas", 50);
     engine::SceneObject* st = settingsCanvas->Owner();
-    engine::Image* panel = kit::MakeDimmedPanel(st, {900, 1480});
+    engine::Image* panel = kit::MakeDimmedPanel(st, {900, 1640});
     engine::SceneObject* p = panel->Owner();
     engine::Image* header = kit::MakeImage(p, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 40}, {-80, 170}}, "panel_header",
                                            kit::kWhite, true);
@@ -745,7 +747,18 @@ void BuildMainScene(engine::Scene& scene) {
         opener->pauseHandler = s.pause;
         howToPlay->onClick.AddPersistentListener([opener] { opener->OpenTutorialLevel(); });
     }
-    for (engine::Button* b : {support, privacy, howToPlay}) texts::Localize(b->Owner()->FindChild("Label")->GetComponent<engine::Text>());
+    // Mails the maker, with the game's and the device's details.
+    engine::Button* feedback = kit::MakeLabelButton(p, "FeedbackButton", At({0.5f, 0}, {0, 430}, {560, 120}),
+                                                    "button_blue", "settings_feedback", 52.f);
+    {
+        auto* mail = feedback->Owner()->AddComponent<monetization::FeedbackButton>();
+        mail->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
+        mail->currentLanguage = Get<services::LanguageVariable>("Settings_Language");
+        mail->coins = Get<economy::Resource_HardCurrency>("PlayerData_Coins");
+        mail->email = Get<framework::StringVariable>("Settings_SupportEmail");
+        mail->performance = Get<monetization::PerformanceAdjustmentSystem>("PerformanceAdjustmentSystem");
+    }
+    for (engine::Button* b : {support, privacy, howToPlay, feedback}) texts::Localize(b->Owner()->FindChild("Label")->GetComponent<engine::Text>());
     engine::Text* version = kit::MakeText(p, "Version", At({0.5f, 0}, {0, 110}, {600, 70}), "", 44.f,
                                           {0.16f, 0.18f, 0.32f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
     version->Owner()->AddComponent<ui::UI_VersionText>();
@@ -761,6 +774,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildCrossPromo(ui);
     BuildConsentPopup(ui);
     BuildCloudProgressChooser(ui);
+    BuildAppReviewPopup(ui);
+    BuildFeedbackForm(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;

@@ -46,7 +46,7 @@ std::string InputField::Filter(std::string_view in, const std::string& existing)
                 break;
             case ContentType::Standard:
             case ContentType::Password:
-                ok = c != '\n' && c != '\r' && c != '\t' && (len > 1 || c >= 0x20);
+                ok = (c == '\n' && multiLine) || (c != '\n' && c != '\r' && c != '\t' && (len > 1 || c >= 0x20));
                 break;
         }
         if (!ok) continue;

@@ -1,10 +1,12 @@
 #pragma once
-// A one-line text entry. A click while interactable focuses it; typing goes
+// A text entry, one line unless multiLine. A click while interactable focuses it; typing goes
 // to the focused field (InsertText and Backspace, fed by the platform's text
 // input or by tests); focus ends with Submit, DeactivateInputField or a press
 // elsewhere, which invokes onEndEdit with the text. Every change of the text
 // invokes onValueChanged. Characters the content type refuses, and those past
-// characterLimit (in code points; 0 = no limit), are dropped.
+// characterLimit (in code points; 0 = no limit), are dropped. A multi-line
+// field keeps line breaks ('\n') in standard content, and Return types one
+// (Submit) instead of ending the edit.
 // `textComponent` shows the text (asterisks for Password); `placeholder` is
 // shown only while the text is empty.
 
@@ -25,6 +27,7 @@ public:
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;
     bool readOnly = false;
+    bool multiLine = false;
     Handle<Text> textComponent;
     Handle<Graphic> placeholder;
     UIEvent<const std::string&> onValueChanged;
@@ -42,7 +45,11 @@ public:
     void DeactivateInputField();
     void InsertText(std::string_view utf8);
     void Backspace();
-    void Submit() { DeactivateInputField(); }
+    // Return: a line break in a multi-line field, else the end of the edit.
+    void Submit() {
+        if (multiLine) InsertText("\n");
+        else DeactivateInputField();
+    }
 
     void OnPointerClick(PointerEventData&) override;
     void OnDeselect() override { DeactivateInputField(); }

@@ -68,10 +68,10 @@ public:
     platform::DeviceProfile* deviceProfile = nullptr;
     // Tests: the device to rate instead of this machine. Not owned.
     const platform::IDeviceInfo* deviceInfo = nullptr;
-
-private:
     // The device the rating reads: `deviceInfo`, or this machine.
     const platform::IDeviceInfo& Device();
+
+private:
 
     std::optional<DeviceRating> deviceRating_;
     std::optional<MemoryInfo> memoryInfo_;

@@ -4,7 +4,11 @@
 //
 // Contract: OpenURL accepts only "https://" addresses whose host is letters,
 // digits, '.', '-' and an optional ":port", followed by a path of URL-safe
-// characters; anything else is refused with a logged error and opens nothing.
+// characters, and "mailto:" addresses of one plain address (letters, digits,
+// '.', '_', '+', '-', an '@' and a host name without port) with, optionally,
+// "?subject=" and "&body=" parts that are percent-encoded (letters, digits,
+// '-', '_', '.', '~' and %XX only); anything else is refused with a logged
+// error and opens nothing.
 // The browser is started as a program with the address as its one argument
 // (never through a shell). Tests install their own opener.
 
@@ -24,6 +28,7 @@ public:
     // False when refused.
     static bool OpenURL(const std::string& address);
     static bool IsAcceptableAddress(std::string_view address);
+    static bool IsAcceptableMailto(std::string_view address);
 
     using Opener = std::function<void(const std::string&)>;
     // Replaces the browser (null: the system browser). Returns the previous one.

@@ -161,6 +161,24 @@ TEST_F(EventSystemTest, ToggleSliderAndInputFieldTakePointerAndText) {
     EXPECT_EQ(ended, "-123");
 }
 
+// Return ends a one-line edit; in a multi-line field it types a line break,
+// and only a multi-line field keeps the breaks of a text set or typed.
+TEST_F(EventSystemTest, OnlyAMultiLineFieldTakesLineBreaks) {
+    for (bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "one line");
+        auto* field = engine::NewObject("field")->AddComponent<engine::InputField>();
+        field->multiLine = multiLine;
+        field->SetText("a\nb\r\tc");
+        EXPECT_EQ(field->GetText(), multiLine ? "a\nbc" : "abc");
+        field->ActivateInputField();
+        ASSERT_TRUE(field->IsFocused());
+        field->Submit();
+        EXPECT_EQ(field->IsFocused(), multiLine);
+        EXPECT_EQ(field->GetText(), multiLine ? "a\nbc\n" : "abc");
+        field->DeactivateInputField();
+    }
+}
+
 TEST_F(EventSystemTest, BackKeyReachesSubscribers) {
     int backs = 0;
     events_->onBackKey.Add([&] { ++backs; });

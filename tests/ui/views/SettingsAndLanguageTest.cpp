@@ -64,6 +64,44 @@ TEST_F(SettingsAndLanguageTest, PagesOpenOnlyOnTheConfiguredHttpsHost) {
     PlatformLinks::SetOpener(previous);
 }
 
+// A mail opens only as one plain address with percent-encoded parts: what
+// a support-address setting or a mail body could smuggle in is refused.
+TEST_F(SettingsAndLanguageTest, MailAddressesOpenOnlyInTheirPlainForm) {
+    std::vector<std::string> opened;
+    auto previous = PlatformLinks::SetOpener([&](const std::string& a) { opened.push_back(a); });
+    struct Case {
+        const char* address;
+        bool opens;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"mailto:support@vialmix.example", true},
+             {"mailto:first.last+tag@mail.vialmix.example?subject=%5BVialmix%5D%20-%20Hi", true},
+             {"mailto:a@b.example?subject=Hi&body=%0ALevel%3A%205%2B", true},
+             {"mailto:a@b.example?body=only", true},
+             {"mailto:a@b.example?subject=a b", false},
+             {"mailto:a@b.example?subject=a+b", false},
+             {"mailto:a@b.example?subject=%4", false},
+             {"mailto:a@b.example?subject=x&", false},
+             {"mailto:a@b.example?", false},
+             {"mailto:a@b.example?cc=x@y.example", false},
+             {"mailto:a@b.example?body=x&subject=y", false},
+             {"mailto:a@b.example,c@d.example", false},
+             {"mailto:a@b.example:25", false},
+             {"mailto:@b.example", false},
+             {"mailto:a;rm@b.example", false},
+             {"mailto:a@-b.example", false},
+             {"mailto:", false},
+             {"mailto:support", false},
+             {"file:///etc/passwd", false},
+         }) {
+        SCOPED_TRACE(c.address);
+        opened.clear();
+        EXPECT_EQ(PlatformLinks::OpenURL(c.address), c.opens);
+        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{});
+    }
+    PlatformLinks::SetOpener(previous);
+}
+
 TEST_F(SettingsAndLanguageTest, LanguageEntrySelectsItsLanguageWhenTurnedOn) {
     using framework::Language;
     auto* language = Assets().Create<services::LanguageVariable>("Language");
