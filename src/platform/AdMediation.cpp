@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/EngineLog.h"
 #include "platform/DueCalls.h"
 
 namespace platform {
@@ -203,7 +204,10 @@ void AdMediation::NoteHandlerStart(AdFormat format) {
     data_->Call("handler_start", {{"format", AdFormatName(format)}});
 }
 
-void AdMediation::ShowMediationDebugger() { data_->Call("show_mediation_debugger"); }
+void AdMediation::ShowMediationDebugger() {
+    data_->Call("show_mediation_debugger");
+    engine::LogInfo("Mediation debugger: no suite to open in this build; the call is recorded.");
+}
 
 int AdMediation::Poll(double now) {
     data_->now = now;

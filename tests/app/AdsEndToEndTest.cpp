@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "GameFixture.h"
+#include "monetization/ads/AdUnitsVariableConfigurable.h"
 #include "monetization/ads/AdsSystem.h"
 #include "monetization/ads/ZR_BannerAdsHandler.h"
 #include "platform/AdMediation.h"

@@ -6,6 +6,8 @@
 
 #include "engine/TempFolder.h"
 #include "engine/core/EngineLog.h"
+#include "engine/io/Paths.h"
+#include "platform/MediationScriptAsset.h"
 #include "platform/AdMediation.h"
 #include "platform/HeaderBidding.h"
 
@@ -165,6 +167,26 @@ TEST_F(AdMediationTest, TheFileHoldsEveryCallWithTheConsentStateAndNoSdkKey) {
     EXPECT_EQ(lines[2]["value"], "opaque");
     EXPECT_EQ(lines[2]["consent"], "granted");
     EXPECT_EQ(lines[3]["call"], "show_mediation_debugger");
+}
+
+TEST_F(AdMediationTest, AScriptInTheDataFolderReplacesTheShippedOneWhole) {
+    testing_support::TempFolder folder{"script"};
+    engine::Paths::SetDataFolder(folder.path());
+    MediationScriptAsset shipped;
+    shipped.initialized = Json::parse(R"({"latency": 2.5})");
+    shipped.units = Json::parse(R"({"u": {"latency": 4}})");
+    shipped.Apply();
+    EXPECT_DOUBLE_EQ(M().Script().initializedLatency, 2.5);
+    EXPECT_DOUBLE_EQ(M().Script().For("u").latency, 4.0);
+    std::ofstream(folder.path() / MediationScript::kFileName) << R"({"units": {"v": {"fill": false}}})";
+    shipped.Apply();
+    EXPECT_DOUBLE_EQ(M().Script().initializedLatency, MediationScript{}.initializedLatency);
+    EXPECT_DOUBLE_EQ(M().Script().For("u").latency, UnitScript{}.latency);
+    EXPECT_FALSE(M().Script().For("v").fill);
+    std::ofstream(folder.path() / MediationScript::kFileName) << "{not json";
+    shipped.Apply();
+    EXPECT_DOUBLE_EQ(M().Script().initializedLatency, 2.5) << "an unreadable copy leaves the shipped script";
+    engine::Paths::SetDataFolder({});
 }
 
 TEST_F(AdMediationTest, HeaderBidsAnswerAfterTheScriptedLatencyWithAResponseOrTheError) {

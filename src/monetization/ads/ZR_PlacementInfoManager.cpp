@@ -144,6 +144,7 @@ engine::Routine ZR_PlacementInfoManager::Download() {
     auto request = engine::HttpRequest::Create(Link());
     request->Send();
     co_await *request;
+    ++finished_;
     if (request->Result() != engine::HttpResult::Success) {
         framework::Log::Warning(std::string(kLogPrefix) + "download failed (" + request->Error() +
                                 "); the floors kept");

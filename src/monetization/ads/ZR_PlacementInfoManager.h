@@ -71,8 +71,9 @@ public:
     float GetPredictedCpm(const std::string& adUnitId, int index) const;
 
     const Table& ADUnitsInfo() const { return table_; }
-    // Whether the last download replaced the table.
+    // Whether a download replaced the table; how many downloads have ended.
     bool Synced() const { return synced_; }
+    int FinishedDownloads() const { return finished_; }
 
     std::string host;
     std::string encryptionKey;
@@ -83,6 +84,7 @@ private:
 
     Table table_;
     bool synced_ = false;
+    int finished_ = 0;
     bool offLogged_ = false;
 };
 

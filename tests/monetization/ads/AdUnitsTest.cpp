@@ -56,14 +56,16 @@ TEST(AdUnitsTest, RemoteTextReplacesTheWholeListOnlyWhenItIsTheListsJson) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         list->SetValue(std::make_shared<AdUnits>(stored));
-        log.console.clear();
+        log.crash.clear();
         remote.SetValuesForTest({{"ad_units_interstitial", c.text}});
         list->Sync(false);
         std::vector<std::string> ids;
         for (const AdUnit& u : list->Units()) ids.push_back(u.Id());
         EXPECT_EQ(ids, c.ids);
-        ASSERT_EQ(log.console.size(), c.logged ? 1u : 0u);
-        if (c.logged) EXPECT_NE(log.console[0].find("ad_units_interstitial"), std::string::npos) << log.console[0];
+        ASSERT_EQ(log.crash.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_NE(log.crash[0].find("ad_units_interstitial"), std::string::npos) << log.crash[0];
+        }
     }
     // A unit without is_high_cpm is an ordinary one; the other fields keep their defaults.
     remote.SetValuesForTest({{"ad_units_interstitial", R"({"adUnits": [{"priority": 4, "android_applovin": "x"}]})"}});

@@ -183,7 +183,9 @@ TEST_F(AdsSystemTest, AResumeAfterMoreThanTheMinimumPauseAsksForAnInterstitialNe
         Frame();
         const auto& placements = system->interstitialAds.Placements();
         ASSERT_EQ(placements.size(), before + (c.asks ? 1 : 0));
-        if (c.asks) EXPECT_EQ(placements.back(), AdsSystem::RESUME_PLACEMENT);
+        if (c.asks) {
+            EXPECT_EQ(placements.back(), AdsSystem::RESUME_PLACEMENT);
+        }
     }
 }
 

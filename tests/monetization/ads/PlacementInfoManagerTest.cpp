@@ -30,18 +30,17 @@ protected:
         manager->host = server.Url("");
         manager->encryptionKey = kKey;
     }
-    // One download answered by `route`; true when it replaced the table.
+    // One download answered by `route`; true once a download has replaced the table.
     bool Download(testing_support::LoopbackServer::Route route) {
         server.SetRoute(kPath, std::move(route));
-        const int before = server.Hits(kPath);
+        const int before = manager->FinishedDownloads();
         manager->Sync();
-        EXPECT_TRUE(Until([&] { return server.Hits(kPath) > before; }));
-        Frames(5);
+        EXPECT_TRUE(Until([&] { return manager->FinishedDownloads() > before; }));
         return manager->Synced();
     }
     std::string Log() const {
         std::string all;
-        for (const auto& l : log.console) all += l + "\n";
+        for (const auto& l : log.crash) all += l + "\n";
         return all;
     }
 
@@ -102,7 +101,7 @@ TEST_F(PlacementInfoManagerTest, EveryCorruptFormAndAFailedRequestKeepTheOldTabl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.console.clear();
+        log.crash.clear();
         Download(c.route);
         EXPECT_EQ(manager->ADUnitsInfo().size(), before.size());
         EXPECT_FLOAT_EQ(manager->GetExactCpm("unit-a", "p3"), 3.5f);
@@ -123,7 +122,7 @@ TEST_F(PlacementInfoManagerTest, NoHostOrAnUnusableKeyMakesNoRequestAndSaysSoOnc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.console.clear();
+        log.crash.clear();
         auto* fresh = E().Assets().Create<Manager>(std::string("Floors ") + c.name);
         fresh->host = c.host == "keep" ? manager->host : c.host;
         fresh->encryptionKey = c.key;
@@ -131,8 +130,8 @@ TEST_F(PlacementInfoManagerTest, NoHostOrAnUnusableKeyMakesNoRequestAndSaysSoOnc
         fresh->Sync();
         Frames(10);
         EXPECT_EQ(server.TotalHits(), 0);
-        EXPECT_EQ(Count(log.console, "no download"), 1) << Log();
-        EXPECT_EQ(Count(log.console, c.why), 1) << Log();
+        EXPECT_EQ(Count(log.crash, "no download"), 1) << Log();
+        EXPECT_EQ(Count(log.crash, c.why), 1) << Log();
     }
 }
 
