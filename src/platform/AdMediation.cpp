@@ -114,7 +114,8 @@ void AdMediation::Load(AdFormat format, const std::string& unitId) {
     if (unit.responses.empty()) {
         responses.push_back({MediationScript::kFakeNetwork, unitId + "-line-1", unit.fill, unit.latency});
     } else {
-        for (const auto& line : unit.responses) responses.push_back({line.network, line.placementId, false, line.latency});
+        for (const auto& line : unit.responses)
+            responses.push_back({line.network, line.placementId, false, line.latency});
         responses.back().filled = unit.fill;
     }
     d.loading.insert(key);

@@ -101,8 +101,10 @@ std::optional<ZR_PlacementInfoManager::Table> ZR_PlacementInfoManager::Info_AdUn
                 why = "a floor is not a finite number";
                 return std::nullopt;
             }
+            // With a second "|", the placement id is the text between the two.
             const std::size_t end = entryKey.find('|', bar + 1);
-            Info_AdPlacement info{entryKey.substr(0, bar), entryKey.substr(bar + 1, end == std::string::npos ? end : end - bar - 1),
+            const std::size_t idLength = end == std::string::npos ? end : end - bar - 1;
+            Info_AdPlacement info{entryKey.substr(0, bar), entryKey.substr(bar + 1, idLength),
                                   static_cast<float>(floor.get<double>()), index};
             const bool known = std::any_of(placements.begin(), placements.end(), [&info](const Info_AdPlacement& p) {
                 return p.placement_id == info.placement_id;
