@@ -33,11 +33,13 @@
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "monetization/analytics/AnalyticsSystem.h"
 #include "monetization/ads/ZR_BannerAdsHandler.h"
+#include "platform/AdMediation.h"
 #include "platform/AddressableLoader.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AttributionClient.h"
 #include "platform/CrashLog.h"
 #include "platform/InstallId.h"
+#include "platform/HeaderBidding.h"
 #include "platform/LocalNotifications.h"
 #include "platform/RemoteConfigClient.h"
 #include "platform/StoreReview.h"
@@ -57,6 +59,8 @@ void WireOutsideServices(const AssetFolder& assets) {
     platform::InstallId::Get();  // made at the first start
     platform::RemoteConfigClient::Instance().SetDefaultDocumentPath(assets.RemoteConfig());
     platform::LocalNotifications::Instance().SetFolder(data);
+    platform::AdMediation::Instance().SetFile(data / platform::AdMediation::kFileName);
+    platform::HeaderBidding::Instance().SetFile(data / platform::HeaderBidding::kFileName);
 }
 
 // The headless autoplay run plays the level it finds with the solver's moves
@@ -174,10 +178,12 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     if (!std::filesystem::is_directory(assets.Data(), ec))
         return {assets.Data().string() + ": data folder not found (the game's data assets)"};
     // The stand-ins deliver their callbacks on the main thread, once a frame.
-    engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time&) {
+    engine.Loop().AddPhaseHandler(engine::Phase::EarlyUpdate, [](const engine::Time& time) {
         platform::RemoteConfigClient::Instance().Poll();
         platform::AnalyticsClient::Instance().Poll();
         platform::AttributionClient::Instance().Poll();
+        platform::AdMediation::Instance().Poll(time.realtimeSinceStartup);
+        platform::HeaderBidding::Instance().Poll(time.realtimeSinceStartup);
         // Last frame's lines reach the file before this frame saves anything.
         platform::AnalyticsClient::Instance().Flush();
     });
@@ -185,6 +191,9 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     // start and end as they would be heard.
     if (engine::HeadlessAudioDevice* headless = engine::AudioSystem::Main().Headless())
         headless->RegisterWavFolder(assets.Sounds());
+    // A new process of the game meets SDKs that know nothing of it yet.
+    platform::AdMediation::Instance().Restart();
+    platform::HeaderBidding::Instance().Restart();
     // Every load error counts: a field the data failed to set keeps a default
     // that no screen was designed around, so the game does not guess whether
     // it is still playable.

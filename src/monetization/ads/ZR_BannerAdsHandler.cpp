@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "framework/runtime/Log.h"
+#include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/AdUnitsVariableConfigurable.h"
 
 namespace monetization {
 
@@ -20,6 +22,17 @@ float ZR_BannerAdsHandler::GetBannerHeight(float canvasHeight) {
     const float height = adaptiveHeightDp * d * ratio;
     framework::Log::Message(HEIGHT_MESSAGE, {}, 0, height, adaptiveHeightDp, d, ratio);
     return height;
+}
+
+void ZR_BannerAdsHandler::Init(AdsSystem* system) {
+    system_ = system;
+    const ZamrockGameConfig_Ads* config = system ? system->config() : nullptr;
+    units_ = config && config->bannerUnits ? config->bannerUnits->Units() : std::vector<AdUnit>{};
+}
+
+void ZR_BannerAdsHandler::Reset() {
+    system_ = nullptr;
+    units_.clear();
 }
 
 void ZR_BannerAdsHandler::ShowBanner(float heightDp) {

@@ -7,11 +7,16 @@
 // canvasHeight ÷ screen height (pixels), density being the reported one or
 // the screen's dpi ÷ 160; it logs the figures with the game's message.
 
+#include <vector>
+
 #include "engine/core/Asset.h"
 #include "framework/events/Action.h"
 #include "gameplay/bottle/IBannerHeightSource.h"
+#include "monetization/ads/AdUnit.h"
 
 namespace monetization {
+
+class AdsSystem;
 
 class ZR_BannerAdsHandler : public engine::Asset, public gameplay::IBannerHeightSource {
     VIALMIX_TYPE(ZR_BannerAdsHandler, engine::Asset)
@@ -33,12 +38,22 @@ public:
     void HideBanner();
     bool BannerShown() const { return shown_; }
 
+    // The ads system's start: until banners are real, it stores the system
+    // and takes the banner units (a later remote list waits for the next
+    // start). Reset forgets both.
+    void Init(AdsSystem* system);
+    void Reset();
+    AdsSystem* System() const { return system_; }
+    const std::vector<AdUnit>& Units() const { return units_; }
+
     // Raised with true when a banner is shown, false when hidden.
     framework::Action<bool> OnBannerVisibilityChanged;
     framework::Action<bool>* BannerVisibilityChanged() override { return &OnBannerVisibilityChanged; }
 
 private:
     bool shown_ = false;
+    AdsSystem* system_ = nullptr;
+    std::vector<AdUnit> units_;
 };
 
 }  // namespace monetization

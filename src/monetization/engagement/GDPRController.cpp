@@ -9,8 +9,10 @@
 #include "framework/variables/BoolVariable.h"
 #include "framework/variables/StringVariable.h"
 #include "monetization/engagement/IDFAController.h"
+#include "platform/AdMediation.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AttributionClient.h"
+#include "platform/HeaderBidding.h"
 #include "services/connectivity/CountryLocalization.h"
 
 namespace monetization {
@@ -50,6 +52,8 @@ void GDPRController::PublishConsentState() const {
     const std::string state = ConsentState();
     platform::AnalyticsClient::Instance().SetConsentState(state);
     platform::AttributionClient::Instance().SetConsentState(state);
+    platform::AdMediation::Instance().SetConsentState(state);
+    platform::HeaderBidding::Instance().SetConsentState(state);
 }
 
 void GDPRController::TriggerGDPR() { engine::RoutineScheduler::Main().Start(Flow()); }

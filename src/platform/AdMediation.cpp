@@ -1,0 +1,239 @@
+#include "platform/AdMediation.h"
+
+#include <set>
+
+#include "engine/core/EngineLog.h"
+#include "platform/DueCalls.h"
+
+namespace platform {
+
+const char* AdFormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner: return "banner";
+        case AdFormat::Interstitial: return "interstitial";
+        case AdFormat::Rewarded: return "rewarded";
+    }
+    return "banner";
+}
+
+namespace {
+using Json = nlohmann::ordered_json;
+using UnitKey = std::pair<AdFormat, std::string>;
+
+Json ResponsesJson(const std::vector<NetworkResponse>& responses) {
+    Json lines = Json::array();
+    for (const auto& r : responses)
+        lines.push_back({{"network", r.network}, {"placement_id", r.placementId}, {"filled", r.filled},
+                         {"latency", r.latencySeconds}});
+    return lines;
+}
+}  // namespace
+
+struct AdMediation::Data {
+    StandInRecord record;
+    MediationScript script;
+    DueCalls due;
+    double now = 0.0;
+    std::function<void()> onInitialized;
+    bool initializing = false;
+    bool initialized = false;
+    std::map<AdFormat, MediationListener> listeners;
+    std::set<UnitKey> loading;
+    std::map<UnitKey, MediatedAdInfo> ready;
+    int creatives = 0;
+
+    const MediationListener& Listener(AdFormat format) { return listeners[format]; }
+
+    void Call(const char* call, Json fields = Json::object()) {
+        Json entry;
+        entry["call"] = call;
+        entry.update(fields);
+        record.Add(std::move(entry));
+    }
+};
+
+AdMediation& AdMediation::Instance() {
+    static AdMediation instance;
+    return instance;
+}
+
+AdMediation::AdMediation() : data_(std::make_unique<Data>()) {}
+AdMediation::~AdMediation() = default;
+
+void AdMediation::SetInitializedCallback(std::function<void()> callback) {
+    data_->onInitialized = std::move(callback);
+    data_->Call("set_initialized_callback");
+}
+
+void AdMediation::SetVerboseLogging(bool on) { data_->Call("set_verbose_logging", {{"on", on}}); }
+
+void AdMediation::SetCreativeDebuggerEnabled(bool on) { data_->Call("set_creative_debugger", {{"on", on}}); }
+
+// The key itself stays out of the record.
+void AdMediation::SetSdkKey(const std::string& key) {
+    data_->Call("set_sdk_key", {{"key_length", key.size()}});
+}
+
+void AdMediation::Initialize(std::vector<std::string> unitIds) {
+    data_->Call("initialize", {{"unit_ids", unitIds}});
+    // Once answered, a new initialisation answers again at once; one in
+    // flight is not asked twice.
+    if (data_->initializing || !data_->script.initializedAnswers) return;
+    data_->initializing = true;
+    const double delay = data_->initialized ? 0.0 : data_->script.initializedLatency;
+    data_->due.Add(data_->now + delay, [d = data_.get()] {
+        d->initializing = false;
+        d->initialized = true;
+        d->Call("initialized");
+        if (d->onInitialized) d->onInitialized();
+    });
+}
+
+bool AdMediation::IsInitialized() const { return data_->initialized; }
+
+void AdMediation::SetConsentState(std::string state) {
+    data_->record.SetConsentState(state);
+    data_->Call("set_consent", {{"state", state}});
+}
+
+void AdMediation::SetListener(AdFormat format, MediationListener listener) {
+    data_->listeners[format] = std::move(listener);
+}
+
+void AdMediation::Load(AdFormat format, const std::string& unitId) {
+    Data& d = *data_;
+    d.Call("load", {{"format", AdFormatName(format)}, {"unit", unitId}});
+    const UnitKey key{format, unitId};
+    if (d.loading.count(key)) return;
+    const UnitScript unit = d.script.For(unitId);
+    if (unit.neverAnswers) {
+        d.loading.insert(key);
+        return;
+    }
+    std::vector<NetworkResponse> responses;
+    if (unit.responses.empty()) {
+        responses.push_back({MediationScript::kFakeNetwork, unitId + "-line-1", unit.fill, unit.latency});
+    } else {
+        for (const auto& line : unit.responses)
+            responses.push_back({line.network, line.placementId, false, line.latency});
+        responses.back().filled = unit.fill;
+    }
+    d.loading.insert(key);
+    d.due.Add(d.now + unit.latency, [&d, key, unit, responses] {
+        if (!d.loading.erase(key)) return;  // a restart forgot it
+        if (!unit.fill) {
+            d.Call("load_failed", {{"format", AdFormatName(key.first)}, {"unit", key.second}, {"code", kNoFillCode},
+                                   {"responses", ResponsesJson(responses)}});
+            if (const auto& cb = d.Listener(key.first).onLoadFailed)
+                cb(key.second, {kNoFillCode, "No Fill", responses});
+            return;
+        }
+        MediatedAdInfo info;
+        info.adUnitId = key.second;
+        info.format = AdFormatName(key.first);
+        info.networkName = responses.back().network;
+        info.networkPlacement = responses.back().placementId;
+        info.creativeId = "creative-" + std::to_string(++d.creatives);
+        info.revenue = unit.revenue;
+        info.waterfallName = "Default Waterfall";
+        info.responses = responses;
+        d.ready[key] = info;
+        d.Call("loaded", {{"format", info.format}, {"unit", key.second}, {"network", info.networkName},
+                          {"placement_id", info.networkPlacement}, {"responses", ResponsesJson(responses)}});
+        if (const auto& cb = d.Listener(key.first).onLoaded) cb(info);
+    });
+}
+
+bool AdMediation::IsReady(AdFormat format, const std::string& unitId) const {
+    return data_->ready.count({format, unitId}) > 0;
+}
+
+void AdMediation::Show(AdFormat format, const std::string& unitId, const std::string& placement) {
+    Data& d = *data_;
+    d.Call("show", {{"format", AdFormatName(format)}, {"unit", unitId}, {"placement", placement}});
+    const auto it = d.ready.find({format, unitId});
+    if (it == d.ready.end()) return;
+    MediatedAdInfo info = it->second;
+    info.placement = placement;
+    d.ready.erase(it);
+    const UnitScript unit = d.script.For(unitId);
+    if (unit.displayFails) {
+        d.due.Add(d.now, [&d, format, info] {
+            d.Call("display_failed", {{"format", info.format}, {"unit", info.adUnitId}});
+            if (const auto& cb = d.Listener(format).onDisplayFailed)
+                cb(info, {kDisplayFailedCode, "Display failed", info.responses});
+        });
+        return;
+    }
+    d.due.Add(d.now, [&d, format, info] {
+        d.Call("displayed", {{"format", info.format}, {"unit", info.adUnitId}, {"placement", info.placement}});
+        if (const auto& cb = d.Listener(format).onDisplayed) cb(info);
+        d.Call("revenue_paid", {{"format", info.format}, {"unit", info.adUnitId}, {"revenue", info.revenue}});
+        if (const auto& cb = d.Listener(format).onRevenuePaid) cb(info);
+    });
+    if (format == AdFormat::Rewarded && unit.rewardAfter)
+        d.due.Add(d.now + *unit.rewardAfter, [&d, format, info] {
+            d.Call("reward", {{"unit", info.adUnitId}, {"placement", info.placement}});
+            if (const auto& cb = d.Listener(format).onReward) cb(info);
+        });
+    d.due.Add(d.now + unit.showSeconds, [&d, format, info] {
+        d.Call("hidden", {{"format", info.format}, {"unit", info.adUnitId}, {"placement", info.placement}});
+        if (const auto& cb = d.Listener(format).onHidden) cb(info);
+    });
+}
+
+void AdMediation::SetExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
+                                    const std::string& value) {
+    data_->Call("extra", {{"format", AdFormatName(format)}, {"unit", unitId}, {"key", key}, {"value", value}});
+}
+
+void AdMediation::SetLocalExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
+                                         const std::string& value) {
+    data_->Call("local_extra", {{"format", AdFormatName(format)}, {"unit", unitId}, {"key", key}, {"value", value}});
+}
+
+void AdMediation::CreateBanner(const std::string& unitId) {
+    data_->Call("create_banner", {{"unit", unitId}, {"position", kBannerPosition}});
+    Load(AdFormat::Banner, unitId);
+}
+
+void AdMediation::ShowBanner(const std::string& unitId) { data_->Call("show_banner", {{"unit", unitId}}); }
+
+void AdMediation::HideBanner(const std::string& unitId) { data_->Call("hide_banner", {{"unit", unitId}}); }
+
+void AdMediation::NoteHandlerStart(AdFormat format) {
+    data_->Call("handler_start", {{"format", AdFormatName(format)}});
+}
+
+void AdMediation::ShowMediationDebugger() {
+    data_->Call("show_mediation_debugger");
+    engine::LogInfo("Mediation debugger: no suite to open in this build; the call is recorded.");
+}
+
+int AdMediation::Poll(double now) {
+    data_->now = now;
+    return data_->due.Poll(now);
+}
+
+void AdMediation::SetScript(MediationScript script) { data_->script = std::move(script); }
+const MediationScript& AdMediation::Script() const { return data_->script; }
+
+bool AdMediation::SetFile(const std::filesystem::path& path) { return data_->record.SetFile(path); }
+const std::vector<nlohmann::ordered_json>& AdMediation::Records() const { return data_->record.All(); }
+std::vector<nlohmann::ordered_json> AdMediation::Calls(const std::string& call) const {
+    return data_->record.Calls(call);
+}
+
+void AdMediation::Restart() {
+    Data& d = *data_;
+    d.due.Clear();
+    d.onInitialized = {};
+    d.initializing = d.initialized = false;
+    d.listeners.clear();
+    d.loading.clear();
+    d.ready.clear();
+    d.record.Clear();
+    d.now = 0.0;
+}
+
+}  // namespace platform
