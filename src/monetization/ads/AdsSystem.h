@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "monetization/ads/RewardedAdsStandIn.h"
 
 namespace monetization {
 
@@ -25,6 +26,7 @@ class AdsSystem : public engine::Asset {
     VIALMIX_TYPE(AdsSystem, engine::Asset)
 public:
     InterstitialAdsStandIn interstitialAds;
+    RewardedAdsStandIn rewardedAds;
 };
 
 }  // namespace monetization

@@ -1,0 +1,26 @@
+#include "monetization/ads/RewardedAdsStandIn.h"
+
+#include "engine/core/RoutineScheduler.h"
+
+namespace monetization {
+
+void RewardedAdsStandIn::AttemptShow(const std::string& placement, std::function<void()> rewardAction,
+                                     std::function<void()> notRewardedAction, std::function<void()> notLoadedAction) {
+    placements_.push_back(placement);
+    if (!ready || outcome == Outcome::NotLoaded) {
+        for (int i = 0; i < deliveries; ++i)
+            if (notLoadedAction) notLoadedAction();
+        return;
+    }
+    std::function<void()> answer = outcome == Outcome::Reward ? std::move(rewardAction) : std::move(notRewardedAction);
+    auto deliver = [answer, times = deliveries] {
+        for (int i = 0; i < times; ++i)
+            if (answer) answer();
+    };
+    if (answerDelay <= 0.f)
+        deliver();
+    else
+        engine::RoutineScheduler::Main().CallDelayed(answerDelay, deliver);
+}
+
+}  // namespace monetization
