@@ -24,6 +24,7 @@
 #include "monetization/audio/AudioData.h"
 #include "monetization/audio/MusicHandler.h"
 #include "ui/animation/SecventialFader.h"
+#include "ui/winscreen/CoinsAnimator.h"
 #include "ui/views/BackButtonObject.h"
 #include "ui/views/BackButtonSystem.h"
 

@@ -12,6 +12,9 @@ namespace {
 constexpr char kLevelEndedTag = 0;
 constexpr char kFlightStartTag = 0;
 constexpr char kProgressTag = 0;
+constexpr char kBurstTag = 0;
+// Wiring errors reach the console, not only the crash log.
+constexpr int kWiringErrorLevel = 1;
 
 // Which giver follows which particle progress, to catch a shared one.
 std::map<const ui::UI_ParticlesProgress*, engine::Handle<RewardsGiver>>& Followers() {
@@ -61,6 +64,7 @@ void RewardsGiver::FollowProgress(bool on) {
     if (!on) {
         if (ui::UI_ParticlesProgress* progress = followed_.Get()) {
             progress->OnProgressChanged -= framework::Listener<int>::ForTarget(this, &kProgressTag, [](int) {});
+            progress->OnBurstStarted -= framework::Listener<int>::ForTarget(this, &kBurstTag, [](int) {});
             auto it = Followers().find(progress);
             if (it != Followers().end() && it->second.Get() == this) Followers().erase(it);
         }
@@ -72,12 +76,15 @@ void RewardsGiver::FollowProgress(bool on) {
     auto& followers = Followers();
     auto it = followers.find(progress);
     if (it != followers.end() && it->second && it->second.Get() != this)
-        framework::Log::Error(Name() + ": " + kSharedProgressError + " (" + progress->Owner()->Name() + ")");
+        framework::Log::Error(Name() + ": " + kSharedProgressError + " (" + progress->Owner()->Name() + ")", {}, kWiringErrorLevel);
     if ((progress->coinsToAward != nullptr) != (coinsToAward != nullptr) ||
         (coinsToAward && progress->coinsToAward != coinsToAward))
-        framework::Log::Error(Name() + ": " + kPendingPairError + " (" + progress->Owner()->Name() + ")");
+        framework::Log::Error(Name() + ": " + kPendingPairError + " (" + progress->Owner()->Name() + ")", {}, kWiringErrorLevel);
     followers[progress] = engine::Handle<RewardsGiver>(this);
     progress->OnProgressChanged += framework::Listener<int>::ForTarget(this, &kProgressTag, [this](int n) { SetProgress(n); });
+    // A flight asked of the animator directly raises no start event: its
+    // count starts over all the same.
+    progress->OnBurstStarted += framework::Listener<int>::ForTarget(this, &kBurstTag, [this](int) { ResetLastResourceReceived(); });
     followed_ = progress;
 }
 

@@ -8,8 +8,8 @@
 //
 // - SetProgress(count): counts not above the last one are ignored; the rest
 //   is credited (and taken off the pending coins).
-// - The counters restart at every flight start (`startResourceAnimation`)
-//   and level end.
+// - The counters restart at every flight start (`startResourceAnimation`, or
+//   a new burst of the followed progress) and level end.
 // - The arrival count is followed in the enable step when
 //   `subscribeToProgressOnEnable`, else while the view part is activated.
 //   One particle progress feeds one giver: a second giver on the same one,

@@ -20,6 +20,7 @@
 #include "services/connectivity/InternetReachability.h"
 #include "ui/shell/PauseHandler.h"
 #include "ui/states/UISystem.h"
+#include "ui/views/GenericPopupButton.h"
 
 namespace monetization {
 

@@ -13,7 +13,7 @@ constexpr char kFinishedTag = 0;
 using FlightListener = framework::Vector2IntEvent::ListenerType;
 }  // namespace
 
-void CoinsAnimator::Awake() {
+void CoinsAnimator::OnEnable() {
     if (levelManager)
         levelManager->OnLevelStarted += framework::Listener<const gameplay::LevelStartedData&>::ForTarget(
             this, &kStartTag, [this](const gameplay::LevelStartedData&) {
@@ -30,7 +30,7 @@ void CoinsAnimator::Awake() {
     }
 }
 
-void CoinsAnimator::OnDestroy() {
+void CoinsAnimator::OnDisable() {
     if (levelManager)
         levelManager->OnLevelStarted -= framework::Listener<const gameplay::LevelStartedData&>::ForTarget(
             this, &kStartTag, [](const gameplay::LevelStartedData&) {});
@@ -39,6 +39,7 @@ void CoinsAnimator::OnDestroy() {
             this, &kFlightTag, [](const engine::Vec2&, const int&, framework::SimpleEvent* const&) {}));
     if (UI_ParticlesProgress* progress = followed_.Get())
         progress->OnProgressFinished -= framework::Listener<>::ForTarget(this, &kFinishedTag, [] {});
+    followed_ = {};
 }
 
 void CoinsAnimator::PlayCoinsAnimation(engine::Vec2 position, int amount, framework::SimpleEvent* onAnimationEnded) {

@@ -5,7 +5,7 @@
 // the particle progress (burst size and coins still owed) and plays; when the
 // progress reports every particle arrived, the flight's ended event is raised
 // (the animator's own `onCoinsAnimationEnded` when the caller gave none). A
-// level start clears the particles.
+// level start clears the particles. Listens while enabled.
 // Main thread only.
 
 #include "engine/core/RectTransform.h"
@@ -36,8 +36,8 @@ public:
     framework::SimpleEvent* CurrentAnimationEndedEvent() const { return currentAnimationEndedEvent_; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnProgressFinished();

@@ -13,6 +13,7 @@
 #include "framework/variables/StringVariable.h"
 #include "monetization/ads/AdsSystem.h"
 #include "platform/AnalyticsClient.h"
+#include "services/connectivity/InternetReachability.h"
 
 namespace economy {
 namespace {
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600));
+        platform::AnalyticsClient::Instance().Clear();
         coins = Asset<Resource_HardCurrency>("PlayerData_Coins");
         hints = Asset<Resource_SoftCurrency>("PlayerData_Hints");
         undos = Asset<Resource_SoftCurrency>("PlayerData_Undos");
@@ -182,7 +184,9 @@ TEST_F(ChestScreenTest, AWonLevelOpensTheChestOverTheWinScreenAndTheAutoplayerCo
             prizeCoins = 0;
             for (const ResourceReward* r : rewards)
                 if (r->baseReward.resourceItem == coins) prizeCoins += r->TotalAmount();
-            under = System()->CurrentPopupState() ? System()->CurrentPopupState()->Name() : "";
+            // The chest screen has opened (it listens first); the win screen is the popup beneath.
+            const ui::UIStateBase* beneath = System()->PreviousPopupStates().Peek();
+            under = beneath ? beneath->Name() : "";
         }));
     const int coinsBefore = coins->Value();
     ASSERT_TRUE(RunUntil([this] { return !collectedAt.empty() && PlayingLevel() == 2 && Screen() == "GameplayState" &&

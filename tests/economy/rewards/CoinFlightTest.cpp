@@ -43,11 +43,11 @@ protected:
         levelManager = Assets().Create<gameplay::LevelManager>("LevelManager");
         ended = Assets().Create<framework::SimpleEvent>("FlightEnded");
         area = engine::NewObject("Area");
+        area->SetActive(false);  // built whole, then started, as a scene is
         area->AddComponent<engine::RectTransform>();
         engine::SceneObject* collector = engine::NewObject("Collector", area);
         collector->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {40, 40});
         burst = engine::NewObject("Burst", area);
-        burst->SetActive(false);
         burst->AddComponent<engine::RectTransform>();
         particles = burst->AddComponent<engine::ParticleSystem>();
         particles->main.playOnAwake = false;
@@ -68,7 +68,7 @@ protected:
         animator->onCoinsAnimationEnded = ended;
         animator->coinsCollider = collector->GetComponent<engine::RectTransform>();
         animator->levelManager = levelManager;
-        burst->SetActive(true);
+        area->SetActive(true);
     }
     void TearDown() override {
         engine::RoutineScheduler::Main().Clear();

@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600));
+        platform::AnalyticsClient::Instance().Clear();
         offer = Asset<UI_AskRewardedAd>("UI_AskRewardedAd");
         ads = Asset<monetization::AdsSystem>("AdsSystem");
         coins = Asset<Resource_HardCurrency>("PlayerData_Coins");
