@@ -21,6 +21,7 @@
 #include "engine/scene2d/ParticleSystem.h"
 #include "framework/events/RewardBoolEvent.h"
 #include "monetization/ads/RewardedAdManager.h"
+#include "monetization/analytics/reporters/ResourceSourceEvents.h"
 #include "monetization/audio/AudioData.h"
 #include "monetization/audio/MusicHandler.h"
 #include "ui/animation/SecventialFader.h"
@@ -231,6 +232,16 @@ void BuildChestScreen(engine::SceneObject* uiRoot) {
     auto* back = collect->Owner()->AddComponent<ui::BackButtonObject>();
     back->controller = SceneAsset<ui::BackButtonSystem>("BackButtonSystem");
     back->SetButton(collect);
+
+    // Each reward is reported once credited, its coins included.
+    auto* sources = SceneAsset<monetization::ResourceSourceEvents>("ResourceSourceEvents");
+    if (sources && animation->onChestCollected)
+        animation->onChestCollected->Subscribe(framework::SimpleEvent::ListenerType::ForTarget(
+            c, &kSlots, [chestAnimation, sources] {
+                if (!chestAnimation) return;
+                for (const economy::ResourceReward* reward : chestAnimation->Rewards())
+                    if (reward) sources->LogResourcesOnChestOpen(*reward);
+            }));
 }
 
 }  // namespace app

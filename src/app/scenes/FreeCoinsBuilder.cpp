@@ -8,6 +8,7 @@
 #include "economy/rewards/UI_AskRewardedAd.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable.h"
+#include "monetization/analytics/reporters/ResourceSourceEvents.h"
 #include "framework/events/Vector2IntEvent.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
@@ -135,6 +136,14 @@ void BuildFreeCoinsPopup(engine::SceneObject* uiRoot) {
     BuildCoinFlight(c, At({0.5f, 1.f}, {0, -130}, {380, 130}), SceneAsset<framework::Vector2IntEvent>("OnFreeCoinsAnimationStarted"),
                     SceneAsset<framework::SimpleEvent>("OnFreeCoinsAnimationEnded"));
     AddView(c, "AskRewardedPopup");
+
+    // The granted coins are reported once they have landed.
+    auto* ended = SceneAsset<framework::SimpleEvent>("OnFreeCoinsAnimationEnded");
+    auto* sources = SceneAsset<monetization::ResourceSourceEvents>("ResourceSourceEvents");
+    if (ended && sources && offer)
+        ended->Subscribe(framework::SimpleEvent::ListenerType::ForTarget(c, &kOfferOrder, [offer, sources] {
+            if (offer->RewardGiven() && offer->SelectedReward()) sources->LogResourcesOnCloseShop(*offer->SelectedReward());
+        }));
 }
 
 }  // namespace app

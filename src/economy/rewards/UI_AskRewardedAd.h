@@ -66,6 +66,8 @@ public:
 
     const ResourceReward* SelectedReward() const { return selectedReward_.get(); }
     bool IsOfferOpen() const { return offerOpen_; }
+    // The current (or last) offer's coins were granted.
+    bool RewardGiven() const { return given_; }
 
     void Fields(engine::FieldVisitor& v) override;
     void OnLoaded() override { Enable(); }

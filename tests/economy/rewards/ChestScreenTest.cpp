@@ -75,14 +75,15 @@ protected:
     std::vector<int> Gains() const {
         return {coins->Value() - before[0], hints->Value() - before[1], undos->Value() - before[2]};
     }
-    static std::vector<std::string> Actions() {
+    static std::vector<std::string> Reported(const char* event, const char* key) {
         std::vector<std::string> out;
         for (const auto& e : platform::AnalyticsClient::Instance().Events())
-            if (e.name == "reward_popup_action")
-                for (const auto& [key, value] : e.params)
-                    if (key == "action") out.push_back(std::get<std::string>(value));
+            if (e.name == event)
+                for (const auto& [k, value] : e.params)
+                    if (k == key) out.push_back(std::get<std::string>(value));
         return out;
     }
+    static std::vector<std::string> Actions() { return Reported("reward_popup_action", "action"); }
 
     Resource_HardCurrency* coins = nullptr;
     Resource_SoftCurrency *hints = nullptr, *undos = nullptr;
@@ -115,6 +116,8 @@ TEST_F(ChestScreenTest, CollectCreditsTheOtherRewardsAtOnceAndTheCoinsByTheirFli
     EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<long>(actions), after.end()),
               (std::vector<std::string>{"collect", "collect", "collect"}))
         << "one report per reward";
+    EXPECT_EQ(Reported("resource_source", "type"), (std::vector<std::string>{"progress", "progress", "progress"}))
+        << "each reward reported once credited";
 }
 
 TEST_F(ChestScreenTest, TheDoubleCreditsOnceWhateverTheAdAnswers) {
@@ -156,6 +159,10 @@ TEST_F(ChestScreenTest, TheDoubleCreditsOnceWhateverTheAdAnswers) {
         EXPECT_EQ(collectedAt.size(), 1u);
         EXPECT_FALSE(ChestShown());
     }
+    std::vector<std::string> doubles;
+    for (const std::string& a : Actions())
+        if (a == "double") doubles.push_back(a);
+    EXPECT_EQ(doubles.size(), 3u * cases.size()) << "each press reports its three rewards";
 }
 
 TEST_F(ChestScreenTest, AChestWithoutCoinsIsCollectedWithThePress) {

@@ -5,6 +5,7 @@
 
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/rewards/RewardsGiver.h"
+#include "economy/rewards/UI_CoinsAnimation.h"
 #include "economy/rewards/UI_CoinsParticlesProgress.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
@@ -217,6 +218,39 @@ TEST_F(CoinFlightTest, HitSoundsCloserThanTheDelayPlayOnce) {
     // At once, then five times one frame apart, for each collision.
     ASSERT_FALSE(fractions.empty());
     EXPECT_FLOAT_EQ(fractions.back(), 1.f) << "no live particle: all ten arrived";
+}
+
+TEST_F(CoinFlightTest, TheSceneWiredBurstEmitsTheOwedCoinsAndEndsAfterItsDuration) {
+    engine::SceneObject* holder = engine::NewObject("SceneBurst");
+    holder->SetActive(false);
+    engine::SceneObject* fx = engine::NewObject("Fx", holder);
+    fx->AddComponent<engine::RectTransform>();
+    auto* system = fx->AddComponent<engine::ParticleSystem>();
+    system->main.playOnAwake = false;
+    system->main.startLifetime = 30.f;
+    system->emission.rateOverTime = 0.f;
+    auto* animation = holder->AddComponent<UI_CoinsAnimation>();
+    auto* play = Assets().Create<framework::Vector3ActionActionFloatEvent>("PlayCoins");
+    animation->onPlayCoinsAnimation = play;
+    animation->coinsToAwawrd = pending;
+    animation->particles = system;
+    animation->duration = 0.5f;
+    CountingSound sound;
+    animation->audioData = &sound;
+    holder->SetActive(true);
+    pending->SetValue(7);
+    int completed = 0;
+    play->Invoke(engine::Vec3{120.f, 80.f, 0.f}, [&completed] { ++completed; }, [](float) {});
+    Frames(12);  // 0.2 s
+    EXPECT_EQ(system->ParticleCount(), 0);
+    Frames(6);
+    EXPECT_EQ(system->ParticleCount(), 7) << "as many as the coins still owed";
+    EXPECT_EQ(sound.plays, 1);
+    EXPECT_TRUE(fx->ActiveSelf());
+    EXPECT_EQ(completed, 0);
+    Frames(30);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(fx->ActiveSelf());
 }
 
 }  // namespace

@@ -154,6 +154,8 @@ TEST_F(FreeCoinsTest, AWatchedAdFliesTheOfferedCoinsThenClosesThePopup) {
         EXPECT_FALSE(System()->IsFocusedStatePopup());
     }
     EXPECT_EQ(Reports("reward_popup_action", "action"), (std::vector<std::string>{"collect", "collect", "collect"}));
+    EXPECT_EQ(Reports("resource_source", "type"), (std::vector<std::string>{"close_shop", "close_shop"}))
+        << "the granted coins, once landed";
 }
 
 }  // namespace
