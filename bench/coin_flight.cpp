@@ -62,12 +62,12 @@ Flight Build() {
     storage->Initialize();
 
     engine::SceneObject* root = engine::NewObject("Canvas");
+    root->SetActive(false);  // built whole, then started, as a scene is
     root->AddComponent<engine::RectTransform>();
     root->AddComponent<engine::Canvas>();
     engine::SceneObject* collector = engine::NewObject("Collector", root);
     collector->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 800}, {60, 60});
     engine::SceneObject* burst = engine::NewObject("Burst", root);
-    burst->SetActive(false);
     burst->AddComponent<engine::RectTransform>();
     auto* particles = burst->AddComponent<engine::ParticleSystem>();
     particles->main.playOnAwake = false;
@@ -91,7 +91,7 @@ Flight Build() {
     f.animator->coinsParticle = particles;
     f.animator->particlesProgress = progress;
     f.animator->coinsCollider = collector->GetComponent<engine::RectTransform>();
-    burst->SetActive(true);
+    root->SetActive(true);
     engine::Engine::Current().Loop().RunFrame();
     return f;
 }
@@ -100,6 +100,7 @@ double FrameMs(Flight& f) {
     const auto start = std::chrono::steady_clock::now();
     engine::Engine::Current().Loop().RunFrame();
     f.gameData->Save();
+    engine::PreferenceStore::Instance().Flush();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -128,11 +129,15 @@ void BM_DoubledChestFlight(benchmark::State& state) {
         const int before = f.coins->Value();
         f.animator->PlayCoinsAnimation({0.f, 0.f}, kCoins, ended);
         for (int i = 0; i < 60 * 20 && !f.ended; ++i) flight.push_back(FrameMs(f));
+        const bool saved = engine::PreferenceStore::Instance().Has("coins") &&
+                           engine::PreferenceStore::Instance().GetString("coins") == std::to_string(f.coins->Value());
+        if (!saved) state.SkipWithError("the coins did not reach the store");
         complete = complete && f.ended && f.coins->Value() == before + kCoins && f.pending->Value() == 0;
     }
     if (!complete) state.SkipWithError("the flight did not credit every coin");
     state.counters["flight_median_ms"] = Median(flight);
     state.counters["flight_worst_ms"] = flight.empty() ? 0.0 : *std::max_element(flight.begin(), flight.end());
+    state.counters["flight_frames"] = static_cast<double>(flight.size());
     state.counters["idle_median_ms"] = Median(idle);
     state.counters["idle_worst_ms"] = idle.empty() ? 0.0 : *std::max_element(idle.begin(), idle.end());
     state.counters["frames_over_4ms"] =

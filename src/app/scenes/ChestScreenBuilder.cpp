@@ -42,6 +42,7 @@ constexpr float kOpeningDelay = 0.2f, kSfxDelay = 0.25f;
 // shake) and settles, its glow rising behind it.
 constexpr float kChestLength = 1.2f, kShakeStart = 0.35f, kShakeEnd = 0.9f;
 constexpr engine::Color kGlow{1.f, 0.86f, 0.4f, 0.f};
+constexpr engine::Color kChestDim{0.04f, 0.05f, 0.1f, 0.85f};
 
 void AnimateChest(engine::Animator* animator, engine::SceneObject* chest, engine::Image* glow,
                   economy::UI_ChestOpeningAnimation* owner) {
@@ -111,7 +112,8 @@ void BuildChestScreen(engine::SceneObject* uiRoot) {
 
     engine::Canvas* canvas = kit::MakeCanvas(uiRoot, "ChestCanvas", kChestOrder);
     engine::SceneObject* c = canvas->Owner();
-    kit::MakeImage(c, "Dim", kit::Stretch(), "", kit::kDim);
+    // Darker than a popup's dim: the chest and its rewards stand alone.
+    kit::MakeImage(c, "Dim", kit::Stretch(), "", kChestDim);
     // Listeners of the open event in this order: pause in, fill the slots, animate.
     auto* view = c->AddComponent<economy::UI_ChestBehaviour>();
     view->uiSystem = SceneAsset<ui::UISystem>("UISystem");
@@ -222,13 +224,19 @@ void BuildChestScreen(engine::SceneObject* uiRoot) {
         if (doubleHandle) doubleHandle->OnClickDouble();
     });
 
-    // Each chest offers both buttons again; the back key collects.
+    // Each chest offers both buttons again and shows its rewards appearing
+    // one after the other; the back key collects.
     engine::Handle<engine::SceneObject> buttonsHandle(buttons->Owner());
+    engine::Handle<engine::SceneObject> rowHandle(row->Owner());
     if (onChestOpen)
         onChestOpen->Subscribe(framework::ResourceRewardArrayEvent::ListenerType::ForTarget(
-        c, &kChestOrder, [buttonsHandle](const std::vector<economy::ResourceReward*>&) {
-            if (engine::SceneObject* b = buttonsHandle.Get()) b->SetActive(true);
-        }));
+            c, &kChestOrder, [buttonsHandle, rowHandle](const std::vector<economy::ResourceReward*>&) {
+                if (engine::SceneObject* b = buttonsHandle.Get()) b->SetActive(true);
+                if (engine::SceneObject* r = rowHandle.Get()) {
+                    r->SetActive(false);
+                    r->SetActive(true);
+                }
+            }));
     auto* back = collect->Owner()->AddComponent<ui::BackButtonObject>();
     back->controller = SceneAsset<ui::BackButtonSystem>("BackButtonSystem");
     back->SetButton(collect);

@@ -84,7 +84,7 @@ void BuildShopScreen(engine::SceneObject* uiRoot) {
                                            kit::kWhite, true);
     texts::Localize(kit::MakeText(header->Owner(), "Title", kit::Stretch(), "shop_title", 80.f));
     BuildCoinCounter(c, At({0.5f, 1.f}, {0, -330}, {380, 130}));
-    engine::Button* close = kit::MakeRoundButton(header->Owner(), "CloseButton", At({1, 0.5f}, {-20, 0}, {130, 130}),
+    engine::Button* close = kit::MakeRoundButton(header->Owner(), "CloseButton", At({1, 0.5f}, {-60, 0}, {130, 130}),
                                                  "button_close", "glyph_close");
     ui::UISystem* system = SceneAsset<ui::UISystem>("UISystem");
     close->onClick.AddPersistentListener([system] {

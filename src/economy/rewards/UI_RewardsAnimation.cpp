@@ -1,5 +1,6 @@
 #include "economy/rewards/UI_RewardsAnimation.h"
 
+#include "engine/animation/TweenManager.h"
 #include "engine/animation/TweenShortcuts.h"
 #include "ui/animation/TransformProperties.h"
 
@@ -14,7 +15,8 @@ void UI_RewardsAnimation::OnEnable() {
 void UI_RewardsAnimation::OnDisable() { ready = true; }
 
 void UI_RewardsAnimation::StartAnimation() {
-    sequence_ = engine::Sequence();
+    sequence_.Kill(false);
+    sequence_ = engine::TweenManager::Main().CreateSequence();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         engine::RectTransform* rect = rewards[i].Get();
         if (!rect) continue;

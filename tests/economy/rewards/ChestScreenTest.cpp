@@ -7,9 +7,11 @@
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
 #include "economy/rewards/ChestItem.h"
+#include "economy/rewards/RewardsGiver.h"
 #include "economy/rewards/WinChestHandler.h"
 #include "engine/gui/Text.h"
 #include "framework/events/SimpleEvent.h"
+#include "framework/runtime/LogCapture.h"
 #include "framework/variables/StringVariable.h"
 #include "monetization/ads/AdsSystem.h"
 #include "platform/AnalyticsClient.h"
@@ -163,6 +165,22 @@ TEST_F(ChestScreenTest, TheDoubleCreditsOnceWhateverTheAdAnswers) {
     for (const std::string& a : Actions())
         if (a == "double") doubles.push_back(a);
     EXPECT_EQ(doubles.size(), 3u * cases.size()) << "each press reports its three rewards";
+}
+
+// Every coin flight of the scene has its own particle progress, with the
+// pending coins on both sides.
+TEST_F(ChestScreenTest, TheScenesCoinFlightsAreWiredInPairs) {
+    framework::testing::LogCapture log;
+    NewProcess();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600));
+    for (const std::string& line : log.console) {
+        EXPECT_EQ(line.find(RewardsGiver::kSharedProgressError), std::string::npos) << line;
+        EXPECT_EQ(line.find(RewardsGiver::kPendingPairError), std::string::npos) << line;
+    }
+    int givers = 0;
+    for (const char* path : {"UI/ChestCanvas/CoinsParticles", "UI/FreeCoinsCanvas/CoinsParticles"})
+        if (Find(path) && Find(path)->GetComponent<RewardsGiver>()) ++givers;
+    EXPECT_EQ(givers, 2) << "the chest's and the offer's";
 }
 
 TEST_F(ChestScreenTest, AChestWithoutCoinsIsCollectedWithThePress) {
