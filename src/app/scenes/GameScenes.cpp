@@ -569,8 +569,8 @@ void BuildMainScene(engine::Scene& scene) {
         });
         AddBackKey(home, s);
     }
-    // The shop, beside the home button; not in the middle of a pour.
-    BuildShopButton(topBar->Owner(), At({0, 0.5f}, {290, 0}, {130, 130}), s.canPause);
+    // The shop, under the settings button; not in the middle of a pour.
+    BuildShopButton(topBar->Owner(), At({1, 0.5f}, {-120, -175}, {130, 130}), s.canPause);
     engine::RectTransform* bottomBar = kit::Node(hud, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
     engine::Button* undo = PowerUpButton(bb, "UndoButton", -408, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
