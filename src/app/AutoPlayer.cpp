@@ -191,6 +191,17 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "next";
         }
+        // A chest is collected as it is; the free coins after the shop are taken.
+        if (Is(system->CurrentPopupState(), "ChestOpeningState")) {
+            if (!TapButton("UI/ChestCanvas/Buttons/CollectButton")) return {};
+            wait_ = tapSpacingFrames;
+            return "collect";
+        }
+        if (Is(system->CurrentPopupState(), "AskRewardedPopup")) {
+            if (!TapButton("UI/FreeCoinsCanvas/Panel/Buttons/WatchButton")) return {};
+            wait_ = tapSpacingFrames;
+            return "watch";
+        }
         // A reminder's present is taken (its one button); any other generic
         // popup (the quit question) is left alone.
         if (Is(system->CurrentPopupState(), "GenericPopup") && PresentDue() &&

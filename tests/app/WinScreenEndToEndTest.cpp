@@ -21,10 +21,11 @@ protected:
         engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
         return main ? main->Find(path) : nullptr;
     }
-    static bool OnWinScreen() {
+    static bool Is(const char* popup) {
         auto* s = System();
-        return s && s->CurrentPopupState() && s->CurrentPopupState()->Name() == "WinScreen";
+        return s && s->CurrentPopupState() && s->CurrentPopupState()->Name() == popup;
     }
+    static bool OnWinScreen() { return Is("WinScreen"); }
 };
 
 // Levels 1-3 are won by taps; each win shows the win screen, whose button
@@ -44,7 +45,15 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
         EXPECT_EQ(PlayingLevel(), level + 1) << "the won level is behind";
         auto* button = Find("UI/WinScreenCanvas/NextLevelButton")->GetComponent<engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << "not before its animation";
-        ASSERT_TRUE(RunUntil([button] { return button->IsInteractable(); }, 60 * 20));
+        // The third win opens the chest over the win screen: collected, the screen goes on.
+        int collects = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (Is("ChestOpeningState") && player->TapButton("UI/ChestCanvas/Buttons/CollectButton")) ++collects;
+                return button->IsInteractable();
+            },
+            60 * 20));
+        EXPECT_EQ(collects, level == 3 ? 1 : 0);
         const int startsBefore = starts;
         if (level == 1) {
             E().Headless()->InjectBackKey();  // the back key presses it
@@ -63,7 +72,7 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
     // The chest (3 points) fills over the three wins and opens on the third.
     EXPECT_EQ(chestShown, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
     EXPECT_EQ(chest->Value(), 0);
-    // With no chest-opening screen the prize (coins in every one) is credited at once.
+    // Every prize holds coins, credited by their flight.
     EXPECT_GE(coins->Value(), coinsBefore + 50);
     EXPECT_EQ(Asset<framework::StringVariable>("PlayerData_ChestPrize")->Value(), "");
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/WinChestHandler.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/events/CloudStorageSelectProgressEvent.h"
 #include "services/cloudsave/SelectedProgressLocation.h"
@@ -264,6 +265,35 @@ TEST_P(ScreensWindowTest, TheNameAndAvatarEditorReadsOverTheMainMenu) {
     }));
     Screenshot("user_details");
     ExpectReadable("user details");
+}
+
+// The chest screen with its three rewards, opened over the main menu.
+TEST_P(ScreensWindowTest, TheChestScreenShowsItsThreeRewards) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    E().Assets().Find<economy::WinChestHandler>("WinChestHandler")->OpenChest();
+    ASSERT_TRUE(RunUntil([] {
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "ChestOpeningState";
+    }, 2.0));
+    Screenshot("chest");
+    ExpectReadable("chest");
+}
+
+// The free-coins offer, met on leaving the shop for the board.
+TEST_P(ScreensWindowTest, TheFreeCoinsOfferReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    E().Assets().Find<ui::UIStateBase>("GameplayState")->Activate();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 0.5));
+    E().Assets().Find<ui::UIStateBase>("ShopState")->Activate();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "ShopState"; }, 0.5));
+    Screenshot("shop");
+    System()->OnBack_Screen();
+    ASSERT_TRUE(RunUntil([] {
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "AskRewardedPopup";
+    }, 1.0));
+    Screenshot("free_coins");
+    ExpectReadable("free coins");
 }
 
 // A level past the tutorials won by taps: the win screen with its stars,

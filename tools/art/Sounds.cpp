@@ -111,6 +111,27 @@ Samples Coin() {
     return s;
 }
 
+// A chest lid: a low knock, then a bright rising sparkle.
+Samples ChestOpen() {
+    Samples s = Silence(1.1f);
+    AddNote(s, 0.f, 130.81f, 0.12f, 0.6f);
+    const float sparkle[] = {783.99f, 987.77f, 1174.66f, 1567.98f, 1975.53f};
+    for (int i = 0; i < 5; ++i) AddNote(s, 0.14f + 0.06f * i, sparkle[i], 0.3f, 0.35f);
+    Edges(s, 0.001f, 0.25f);
+    Normalise(s, 0.6f);
+    return s;
+}
+
+// A reward icon popping in.
+Samples RewardPop() {
+    Samples s = Silence(0.22f);
+    AddNote(s, 0.f, 659.25f, 0.05f, 0.5f);
+    AddNote(s, 0.04f, 1046.5f, 0.1f, 0.5f);
+    Edges(s, 0.001f, 0.04f);
+    Normalise(s, 0.5f);
+    return s;
+}
+
 Samples Fireworks() {
     Samples s = Silence(1.4f);
     std::mt19937 rng(9);
@@ -236,7 +257,8 @@ bool SaveWav(const std::string& path, const Samples& s, std::string& error) {
 
 bool WriteSounds(const std::string& folder, std::string& error) {
     const std::pair<const char*, Samples> effects[] = {
-        {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()}};
+        {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()},
+        {"chest_open", ChestOpen()}, {"reward_pop", RewardPop()}};
     for (const auto& [name, samples] : effects)
         if (!SaveWav(folder + "/" + name + ".wav", samples, error)) return false;
     // Different keys and tempi; each 30-45 s.

@@ -4,10 +4,12 @@
 
 #include "app/scenes/AppReviewBuilder.h"
 #include "app/scenes/CollectableTables.h"
+#include "app/scenes/ChestScreenBuilder.h"
 #include "app/scenes/CollectablesBuilder.h"
 #include "app/scenes/CloudProgressChooserBuilder.h"
 #include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
+#include "app/scenes/FreeCoinsBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/GuidanceBuilder.h"
@@ -570,6 +572,8 @@ void BuildMainScene(engine::Scene& scene) {
         });
         AddBackKey(home, s);
     }
+    // The shop, under the settings button; not in the middle of a pour.
+    BuildShopButton(topBar->Owner(), At({1, 0.5f}, {-120, -175}, {130, 130}), s.canPause);
     engine::RectTransform* bottomBar = kit::Node(hud, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
     engine::Button* undo = PowerUpButton(bb, "UndoButton", -408, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
@@ -776,6 +780,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildCloudProgressChooser(ui);
     BuildAppReviewPopup(ui);
     BuildFeedbackForm(ui);
+    BuildShopScreen(ui);
+    BuildFreeCoinsPopup(ui);
+    BuildChestScreen(ui);
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;

@@ -41,30 +41,17 @@ T* Get(const std::string& name) {
     return SceneAsset<T>(name);
 }
 
-// The chest as the chest bar reads it. With no chest-opening screen to
-// follow the chest, its prize is credited as it opens (awarded, so the
-// analytics record each coin) and the chest counts as collected.
+// The chest as the chest bar reads it. Opening it hands the prize to the
+// chest screen, which credits it and raises the collected event.
 class ChestAdapter : public ui::IChestProgress {
 public:
-    ChestAdapter(economy::WinChestHandler* chest, framework::SimpleEvent* collected)
-        : chest_(chest), collected_(collected) {}
+    explicit ChestAdapter(economy::WinChestHandler* chest) : chest_(chest) {}
     int Progress() const override {
         return chest_ && chest_->progressVariable ? chest_->progressVariable->Value() : 0;
     }
     int PointsToUnlock() const override { return chest_ ? chest_->ProgressPointsToUnlock() : 1; }
     void OpenChest() override {
-        if (!chest_) return;
-        const bool followed = HasOpenListener();
-        chest_->OpenChest();
-        if (followed) return;
-        if (economy::ChestItem* prize = chest_->KeptPrize()) {
-            for (std::size_t i = 0; i < economy::ChestItem::kRewardsPerPrize && i < prize->rewardItems.size(); ++i) {
-                const economy::BaseReward& reward = prize->rewardItems[i]->baseReward;
-                if (reward.resourceItem) reward.resourceItem->Award(reward.amount, kChestSource);
-            }
-            chest_->ClearKeptPrize();
-        }
-        if (collected_) collected_->Invoke();
+        if (chest_) chest_->OpenChest();
     }
     bool HasOpenListener() const override {
         const auto* e = chest_ ? chest_->onChestOpen : nullptr;
@@ -72,9 +59,7 @@ public:
     }
 
 private:
-    static constexpr const char* kChestSource = "chest";
     economy::WinChestHandler* chest_;
-    framework::SimpleEvent* collected_;
 };
 
 class SimulatedBoardAdapter : public ui::ILeaderboardResults {
@@ -307,8 +292,7 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     view->activeStates = {state};
 
     auto* links = p.shell->AddComponent<WinScreenLinks>();
-    links->chest = std::make_unique<ChestAdapter>(Get<economy::WinChestHandler>("WinChestHandler"),
-                                                 Get<framework::SimpleEvent>("OnChestCollected"));
+    links->chest = std::make_unique<ChestAdapter>(Get<economy::WinChestHandler>("WinChestHandler"));
     links->simulatedBoard =
         std::make_unique<SimulatedBoardAdapter>(Get<leaderboards::FakeLeaderboardController>("FakeLeaderboardController"));
 

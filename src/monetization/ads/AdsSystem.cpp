@@ -147,12 +147,15 @@ engine::Routine AdsSystem::StartHandlers() {
     InitRewarded();
 }
 
-// The rewarded handler joins here (its Init) when it lands beside the others.
-void AdsSystem::InitRewarded() { platform::AdMediation::Instance().NoteHandlerStart(platform::AdFormat::Rewarded); }
+void AdsSystem::InitRewarded() {
+    platform::AdMediation::Instance().NoteHandlerStart(platform::AdFormat::Rewarded);
+    rewardedAds.Init(this);
+}
 
 void AdsSystem::ResetHandlers() {
     if (bannerAds) bannerAds->Reset();
     interstitialAds.Reset();
+    rewardedAds.Reset();
 }
 
 void AdsSystem::Reset() {

@@ -39,6 +39,7 @@ class CloudTimeSystem;
 class CrossPromoSystem;
 class InternetReachability;
 }  // namespace services
+#include "monetization/ads/RewardedAdsStandIn.h"
 
 namespace monetization {
 
@@ -133,6 +134,7 @@ public:
     // The format handlers.
     ZR_BannerAdsHandler* bannerAds = nullptr;
     InterstitialAdsStandIn interstitialAds;
+    RewardedAdsStandIn rewardedAds;
 };
 
 }  // namespace monetization

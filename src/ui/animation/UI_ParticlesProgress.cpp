@@ -69,6 +69,7 @@ void UI_ParticlesProgress::SetResource(framework::Guarded_IntVariable* resource)
 }
 
 void UI_ParticlesProgress::SetTotalParticles(int amount) {
+    framework::ActionExtensions::Fire(OnBurstStarted, amount);
     if (engine::ParticleSystem* system = particleSystem.Get()) system->SetBurstCount(amount);
     totalParticles_ = amount;
     progressFinished_ = false;

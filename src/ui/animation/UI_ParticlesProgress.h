@@ -9,7 +9,8 @@
 // - SetTotalParticles(amount): the first burst emits `amount`, the total
 //   becomes `amount`, and `amount` is added to coinsToAward when set. It
 //   starts a new burst's progress: a burst whose particles all arrive in
-//   one frame still reports its end.
+//   one frame still reports its end. OnBurstStarted(amount) is raised
+//   first, so whoever counts arrivals starts its count over.
 // - Each collision restarts a five-frame check that raises
 //   OnProgressChanged(total − live particles); the first check seeing no
 //   live particle raises OnProgressFinished once and ends; live particles
@@ -35,6 +36,7 @@ public:
 
     framework::Action<> OnProgressFinished;
     framework::Action<int> OnProgressChanged;
+    framework::Action<int> OnBurstStarted;
 
     void SetResource(framework::Guarded_IntVariable* resource);
     void SetTotalParticles(int amount);

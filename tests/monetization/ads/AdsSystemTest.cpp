@@ -111,7 +111,7 @@ TEST_F(AdsSystemTest, StartUpBidsInitialisesTheSdkAndStartsTheHandlersInTurn) {
         if (at.empty() && M().IsInitialized()) at.push_back(Now());
         if (at.size() == 1 && system->bannerAds->System() == system) at.push_back(Now());
         if (at.size() == 2 && system->interstitialAds.System() == system) at.push_back(Now());
-        if (at.size() == 3 && M().Calls("handler_start").size() == 3) at.push_back(Now());
+        if (at.size() == 3 && system->rewardedAds.System() == system) at.push_back(Now());
         return at.size() == 4;
     }));
     for (std::size_t i = 1; i < at.size(); ++i) {
@@ -124,6 +124,7 @@ TEST_F(AdsSystemTest, StartUpBidsInitialisesTheSdkAndStartsTheHandlersInTurn) {
     EXPECT_EQ(starts[2]["format"], "rewarded");
     EXPECT_EQ(system->bannerAds->Units().size(), 2u);
     EXPECT_EQ(system->interstitialAds.Units().size(), 2u);
+    EXPECT_EQ(system->rewardedAds.Units().size(), 1u);
 }
 
 TEST_F(AdsSystemTest, ABannedDeviceInitialisesTheSdkButStartsNothingAndReportsAtTheNextDrain) {
@@ -141,6 +142,7 @@ TEST_F(AdsSystemTest, ABannedDeviceInitialisesTheSdkButStartsNothingAndReportsAt
     EXPECT_TRUE(M().Calls("handler_start").empty());
     EXPECT_EQ(system->bannerAds->System(), nullptr);
     EXPECT_EQ(system->interstitialAds.System(), nullptr);
+    EXPECT_EQ(system->rewardedAds.System(), nullptr);
     EXPECT_EQ(server.TotalHits(), 0) << "no floors";
 }
 

@@ -10,6 +10,7 @@ VIALMIX_REGISTER_TYPE(RewardPopupActionEvent);
 
 namespace {
 using RewardBool = framework::RewardBoolEvent::ListenerType;
+using WatchPress = framework::Listener<const economy::ResourceReward&, bool, const std::string&>;
 }  // namespace
 
 void RewardPopupActionEvent::Enable() {
@@ -21,6 +22,8 @@ void RewardPopupActionEvent::Enable() {
         framework::Log::Message(Name() + ": no collect or double event in this build; those actions are not reported");
     if (onRewardCollected) onRewardCollected->Subscribe(RewardBool::Bind(this, &RewardPopupActionEvent::OnRewardCollected));
     if (onRewardDouble) onRewardDouble->Subscribe(RewardBool::Bind(this, &RewardPopupActionEvent::OnRewardDouble));
+    subscribedOffer_ = askRewarded;
+    if (askRewarded) askRewarded->OnWatchRewardedAdPress += WatchPress::Bind(this, &RewardPopupActionEvent::LogCloseShopAction);
 }
 
 void RewardPopupActionEvent::Disable() {
@@ -28,7 +31,9 @@ void RewardPopupActionEvent::Disable() {
     enabled_ = false;
     if (auto* e = subscribedCollected_) e->Unsubscribe(RewardBool::Bind(this, &RewardPopupActionEvent::OnRewardCollected));
     if (auto* e = subscribedDouble_) e->Unsubscribe(RewardBool::Bind(this, &RewardPopupActionEvent::OnRewardDouble));
+    if (auto* offer = subscribedOffer_) offer->OnWatchRewardedAdPress -= WatchPress::Bind(this, &RewardPopupActionEvent::LogCloseShopAction);
     subscribedCollected_ = subscribedDouble_ = nullptr;
+    subscribedOffer_ = nullptr;
 }
 
 void RewardPopupActionEvent::Send(const economy::ResourceReward* reward, bool adsFill, const std::string& type,
@@ -57,6 +62,7 @@ void RewardPopupActionEvent::Fields(engine::FieldVisitor& v) {
     v.Field("_currentLevel", currentLevel);
     v.Field("_onRewardCollected", onRewardCollected);
     v.Field("_onRewardDouble", onRewardDouble);
+    v.Field("_askRewarded", askRewarded);
     v.Field("_rewardMapper", rewardMapper);
 }
 

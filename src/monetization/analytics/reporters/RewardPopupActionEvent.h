@@ -4,12 +4,13 @@
 // own action for "close_shop" (LogCloseShopAction).
 //
 // Data: "_currentLevel", "_onRewardCollected", "_onRewardDouble",
-// "_rewardMapper". Loading from data enables; a missing event is logged.
+// "_askRewarded" (the offer's watch press), "_rewardMapper". Loading from data enables; a missing event is logged.
 
 #include <string>
 
 #include "economy/rewards/EventRewardMapper.h"
 #include "economy/rewards/ResourceReward.h"
+#include "economy/rewards/UI_AskRewardedAd.h"
 #include "engine/core/Asset.h"
 #include "framework/events/RewardBoolEvent.h"
 #include "framework/variables/IntVariable.h"
@@ -24,6 +25,7 @@ public:
     framework::IntVariable* currentLevel = nullptr;
     framework::RewardBoolEvent* onRewardCollected = nullptr;
     framework::RewardBoolEvent* onRewardDouble = nullptr;
+    economy::UI_AskRewardedAd* askRewarded = nullptr;
     economy::EventRewardMapper* rewardMapper = nullptr;
 
     void Enable();
@@ -41,6 +43,7 @@ private:
     bool enabled_ = false;
     framework::RewardBoolEvent* subscribedCollected_ = nullptr;
     framework::RewardBoolEvent* subscribedDouble_ = nullptr;
+    economy::UI_AskRewardedAd* subscribedOffer_ = nullptr;
 };
 
 }  // namespace monetization

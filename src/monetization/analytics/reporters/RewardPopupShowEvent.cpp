@@ -22,7 +22,15 @@ platform::AnalyticsParams RewardPopupShowEvent::Parameters(const economy::Resour
             {"currency_amount", ReportValues::Int(reward.baseReward.amount)}};
 }
 
+namespace {
+using OfferShown = framework::Listener<const economy::ResourceReward&, bool>;
+}  // namespace
+
 void RewardPopupShowEvent::Enable() {
+    if (askRewarded && !subscribedOffer_) {
+        subscribedOffer_ = askRewarded;
+        askRewarded->OnRewardedAdPopupShow += OfferShown::Bind(this, &RewardPopupShowEvent::LogCloseShopShow);
+    }
     if (subscribed_ || !winChestHandler) return;
     subscribed_ = winChestHandler;
     winChestHandler->OnRewardShow +=
@@ -30,6 +38,10 @@ void RewardPopupShowEvent::Enable() {
 }
 
 void RewardPopupShowEvent::Disable() {
+    if (subscribedOffer_) {
+        subscribedOffer_->OnRewardedAdPopupShow -= OfferShown::Bind(this, &RewardPopupShowEvent::LogCloseShopShow);
+        subscribedOffer_ = nullptr;
+    }
     if (!subscribed_) return;
     subscribed_->OnRewardShow -=
         framework::Listener<economy::ChestItem*, bool>::Bind(this, &RewardPopupShowEvent::OnChestRewardShow);
@@ -52,6 +64,7 @@ void RewardPopupShowEvent::LogCloseShopShow(const economy::ResourceReward& rewar
 void RewardPopupShowEvent::Fields(engine::FieldVisitor& v) {
     Super::Fields(v);
     v.Field("_currentLevel", currentLevel);
+    v.Field("_askRewarded", askRewarded);
     v.Field("_rewardMapper", rewardMapper);
     v.Field("_winChestHandler", winChestHandler);
 }

@@ -2,15 +2,16 @@
 // "reward_popup_show": each reward of a drawn chest prize gives one ("ads_fill",
 // "type" "progress", "levels_played", "currency", "currency_amount" = the base
 // amount); the free-coins offer's popup gives one with "type" "close_shop"
-// (LogCloseShopShow).
+// (LogCloseShopShow, called when the offer opens).
 //
-// Data: "_currentLevel", "_rewardMapper", "_winChestHandler". Loading from
+// Data: "_currentLevel", "_askRewarded", "_rewardMapper", "_winChestHandler". Loading from
 // data enables.
 
 #include <string>
 
 #include "economy/rewards/EventRewardMapper.h"
 #include "economy/rewards/ResourceReward.h"
+#include "economy/rewards/UI_AskRewardedAd.h"
 #include "economy/rewards/WinChestHandler.h"
 #include "engine/core/Asset.h"
 #include "framework/variables/IntVariable.h"
@@ -26,6 +27,7 @@ public:
     framework::IntVariable* currentLevel = nullptr;
     economy::EventRewardMapper* rewardMapper = nullptr;
     economy::WinChestHandler* winChestHandler = nullptr;
+    economy::UI_AskRewardedAd* askRewarded = nullptr;
 
     void Enable();
     void Disable();
@@ -44,6 +46,7 @@ public:
 
 private:
     economy::WinChestHandler* subscribed_ = nullptr;
+    economy::UI_AskRewardedAd* subscribedOffer_ = nullptr;
 };
 
 }  // namespace monetization
