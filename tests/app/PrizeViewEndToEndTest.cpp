@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameFixture.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
+#include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/io/DateTime.h"
@@ -93,23 +96,32 @@ TEST_F(PrizeViewEndToEndTest, AnEndedEventsPrizeShowsAfterAWinAndIsCreditedOnce)
 
     DiskCheck disk{folder.path()};
     std::string problem;
-    bool shown = false;
-    const bool backInPlay = RunUntil(
-        [&] {
+    const auto watched = [&](const std::function<bool()>& done) {
+        return [&, done] {
             if (problem.empty()) problem = disk.KillLeaves();
-            if (!shown && PopupIs("PrizeView")) {
-                shown = true;
-                EXPECT_EQ(Lines(), (std::vector<std::string>{"coin +100", "icon_hint +1", "icon_undo +1"}));
-                EXPECT_EQ(Find("UI/PrizeViewCanvas/Panel/Medal")->GetComponent<engine::Image>()->sprite, "medal_plain");
-                EXPECT_TRUE(Find("UI/PrizeViewCanvas/Panel/Rank4")->GetComponent<engine::Text>()->Enabled());
-                EXPECT_FALSE(Find("UI/PrizeViewCanvas/Panel/Rank1")->GetComponent<engine::Text>()->Enabled());
-            }
-            return shown && Screen() == "GameplayState" && !System()->IsFocusedStatePopup() &&
-                   PlayingLevel() == kLevel + 1;
-        },
-        60 * 120, true);
-    ASSERT_TRUE(shown) << "no prize view; screen " << Screen() << ", level " << PlayingLevel();
-    ASSERT_TRUE(backInPlay) << "the autoplayer did not go on from the prize view";
+            return done();
+        };
+    };
+    ASSERT_TRUE(RunUntil(watched([] { return PopupIs("PrizeView"); }), 60 * 120, true))
+        << "no prize view; screen " << Screen() << ", level " << PlayingLevel();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"coin +100", "icon_hint +1", "icon_undo +1"}));
+    EXPECT_EQ(Find("UI/PrizeViewCanvas/Panel/Medal")->GetComponent<engine::Image>()->sprite, "medal_plain");
+    EXPECT_TRUE(Find("UI/PrizeViewCanvas/Panel/Rank4")->GetComponent<engine::Text>()->Enabled());
+    EXPECT_FALSE(Find("UI/PrizeViewCanvas/Panel/Rank1")->GetComponent<engine::Text>()->Enabled());
+
+    // The back key takes the prize once the button does (no tap of the
+    // autoplayer's left queued).
+    auto* collect = Find("UI/PrizeViewCanvas/Panel/CollectButton")->GetComponent<engine::Button>();
+    ASSERT_TRUE(RunUntil(watched([collect] { return collect->IsInteractable(); }), 60 * 5));
+    player = std::make_unique<AutoPlayer>(E().Loop());
+    E().Headless()->InjectBackKey();
+    ASSERT_TRUE(RunUntil(watched([] { return PopupIs("WinScreen"); }), 60));
+    ASSERT_TRUE(RunUntil(watched([] {
+                             return Screen() == "GameplayState" && !System()->IsFocusedStatePopup() &&
+                                    PlayingLevel() == kLevel + 1;
+                         }),
+                         60 * 30, true))
+        << "the win screen did not go on after the prize";
     EXPECT_EQ(problem, "");
     EXPECT_GE(disk.coinsBefore, 0) << "the pending prize never reached the disk";
     EXPECT_EQ(coins->Value(), coins0 + kPrizeCoins);
@@ -118,6 +130,7 @@ TEST_F(PrizeViewEndToEndTest, AnEndedEventsPrizeShowsAfterAWinAndIsCreditedOnce)
     EXPECT_FALSE(prize->HasPrize());
 
     NewProcess();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 60 * 20));
     EXPECT_EQ(Asset<economy::Resource_HardCurrency>("PlayerData_Coins")->Value(), coins0 + kPrizeCoins);
     EXPECT_FALSE(Asset<leaderboards::PrizeVariable>(kPrizeKey)->HasPrize());
 }

@@ -5,6 +5,7 @@
 
 #include "app/GameFixture.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "framework/variables/IntVariable.h"
@@ -45,6 +46,10 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
         auto* button = Find("UI/WinScreenCanvas/NextLevelButton")->GetComponent<engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << "not before its animation";
         ASSERT_TRUE(RunUntil([button] { return button->IsInteractable(); }, 60 * 20));
+        // Nothing of the board's top buttons shows through the win screen's dim.
+        for (const char* part : {"HomeButton", "HomeButton/Glyph", "SettingsButton", "SettingsButton/Glyph"})
+            EXPECT_FLOAT_EQ(Find(std::string("UI/GameplayCanvas/Safe/TopBar/") + part)->GetComponent<engine::Image>()->color.a, 0.f)
+                << part;
         const int startsBefore = starts;
         if (level == 1) {
             E().Headless()->InjectBackKey();  // the back key presses it
