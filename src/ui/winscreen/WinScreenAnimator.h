@@ -10,10 +10,9 @@
 // - Then the chest bar (it may open the chest: the sequence waits for
 //   onChestCollected), the unlock bars when shown (each may wait for its
 //   popup), then either the leaderboard hand-over or the next-level button.
-// - Level start: the gameplay buttons fade in again (not on a restart).
-//
 // - The hand-over: the middle fades out, an ended leaderboard event's prize
 //   view opens and is answered, then the leaderboard screen opens.
+// - Level start: the gameplay buttons fade in again (not on a restart).
 //
 // Waits for the player (chest, popups) are unbounded on purpose. A leaderboard
 // screen that does not exist yet is logged once: the middle stays, the prize
