@@ -7,6 +7,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "framework/variables/IntVariable.h"
 #include "framework/variables/StringVariable.h"
@@ -42,6 +43,15 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_TRUE(RunUntil(OnWinScreen, 60 * 60, true));
         ++winScreens;
+        // The screen's confetti flies as it opens.
+        EXPECT_TRUE(RunUntil(
+            [] {
+                int particles = 0;
+                for (auto* p : Find("UI/WinScreenCanvas")->GetComponentsInChildren<engine::ParticleSystem>())
+                    particles += p->ParticleCount();
+                return particles > 0;
+            },
+            30));
         EXPECT_EQ(PlayingLevel(), level + 1) << "the won level is behind";
         auto* button = Find("UI/WinScreenCanvas/NextLevelButton")->GetComponent<engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << "not before its animation";
