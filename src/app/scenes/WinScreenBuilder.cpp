@@ -120,6 +120,28 @@ std::function<void()> Sound(const char* name) {
     return [audio] { audio->Play(); };
 }
 
+// A particle system under a canvas works in screen pixels; the confetti's
+// sizes and speeds are kept in the canvas's reference units and follow its
+// scale, so the burst looks the same on every screen.
+class ConfettiScale : public engine::Component {
+    VIALMIX_TYPE(ConfettiScale, engine::Component)
+public:
+    float speed = 0.f, size = 0.f, gravity = 0.f, radius = 0.f;
+
+protected:
+    void LateUpdate(const engine::Time&) override {
+        engine::ParticleSystem* p = Owner()->GetComponent<engine::ParticleSystem>();
+        engine::Canvas* canvas = Owner()->GetComponentInParent<engine::Canvas>();
+        if (!p || !canvas) return;
+        const float k = canvas->ScaleFactor();
+        p->main.startSpeed = speed * k;
+        p->main.startSize = size * k;
+        p->main.gravity = gravity * k;
+        p->shape.radius = radius * k;
+    }
+};
+VIALMIX_REGISTER_TYPE(ConfettiScale);
+
 // Two cannons in the bottom corners throw confetti up and inwards, three
 // colours and shapes each. Drawn over the dim, under the screen's texts; a
 // device rated at the lowest quality level draws none.
@@ -129,7 +151,7 @@ std::vector<engine::Handle<engine::ParticleSystem>> BuildConfetti(engine::SceneO
                             {"confetti_ribbon", {0.25f, 0.75f, 1.f, 1.f}},
                             {"confetti_circle", {1.f, 0.35f, 0.55f, 1.f}}};
     struct Cannon { const char* name; engine::Vec2 anchor, position; float rotation; };
-    const Cannon cannons[] = {{"Left", {0.f, 0.f}, {40, 160}, 58.f}, {"Right", {1.f, 0.f}, {-40, 160}, 92.f}};
+    const Cannon cannons[] = {{"Left", {0.f, 0.f}, {40, 160}, 52.f}, {"Right", {1.f, 0.f}, {-40, 160}, 83.f}};
     auto* tier = Get<monetization::PerformanceAdjustmentSystem>("PerformanceAdjustmentSystem");
     std::vector<engine::Handle<engine::ParticleSystem>> systems;
     std::uint32_t seed = 11;
@@ -140,17 +162,20 @@ std::vector<engine::Handle<engine::ParticleSystem>> BuildConfetti(engine::SceneO
             auto* p = at->Owner()->AddComponent<engine::ParticleSystem>();
             p->main.playOnAwake = false;
             p->main.loop = false;
-            p->main.duration = 0.3f;
+            p->main.duration = 0.35f;
             p->main.startLifetime = 2.2f;
-            p->main.startSpeed = 1500.f;
-            p->main.startSize = 26.f;
-            p->main.gravity = 1300.f;
             p->main.startColor = piece.color;
-            p->emission.rateOverTime = 0.f;
-            p->emission.bursts = {{0.f, 24}};
+            // A stream over the duration rather than one burst: the pieces
+            // leave at different moments and spread into a cloud.
+            p->emission.rateOverTime = 80.f;
+            p->emission.bursts = {{0.f, 6}};
             p->shape.rotation = cannon.rotation;
-            p->shape.arc = 30.f;
-            p->shape.radius = 10.f;
+            p->shape.arc = 45.f;
+            auto* scale = at->Owner()->AddComponent<ConfettiScale>();
+            scale->speed = 1700.f;
+            scale->size = 22.f;
+            scale->gravity = 1500.f;
+            scale->radius = 60.f;
             p->texture = piece.texture;
             p->randomSeed = seed += 7;
             auto* adjust = at->Owner()->AddComponent<monetization::PerformanceAdjustmentComponent>();
