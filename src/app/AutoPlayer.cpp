@@ -202,6 +202,12 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "watch";
         }
+        // An ended leaderboard event's prize is collected once its lines are in.
+        if (Is(system->CurrentPopupState(), "PrizeView")) {
+            if (!TapButton("UI/PrizeViewCanvas/Panel/CollectButton")) return {};
+            wait_ = tapSpacingFrames;
+            return "collect";
+        }
         // A reminder's present is taken (its one button); any other generic
         // popup (the quit question) is left alone.
         if (Is(system->CurrentPopupState(), "GenericPopup") && PresentDue() &&

@@ -2,7 +2,8 @@
 // Plays the game through its input, as a player would: taps the main menu's
 // play button, then, whenever the board is at rest, taps the two bottles of
 // the next move of a solution the solver found; after a win, the win screen's
-// next-level button once it takes a press. A reminder's coin present
+// next-level button once it takes a press, and an ended leaderboard
+// event's prize view's collect button. A reminder's coin present
 // at the main menu is accepted. It keeps one solution and
 // plays it to its end, searching again only when the board is not the
 // position that solution expects (a resumed, undone or restarted level, a

@@ -66,6 +66,9 @@ TEST_F(AudioEndToEndTest, TheGameSoundsFromItsFirstScreen) {
     for (auto* audio : E().Scenes().GetSceneByName(kMainSceneName)->Find("Board")->GetComponentsInChildren<gameplay::BottleAudio>(true))
         handed += audio->CurrentSource() && audio->CurrentSource()->clip == "pour";
     EXPECT_GT(handed, 0);
+    // The win screen: the confetti's jingle, each star landing, the chest bar filling.
+    for (const char* clip : {"win", "star", "bar_fill"})
+        EXPECT_TRUE(RunUntil([&] { return Played(beforeTap, clip); }, 60 * 8)) << clip;
     const auto& plays = Device().Plays();
     EXPECT_EQ(std::count_if(plays.begin(), plays.end(), [](const auto& p) { return p.clip.rfind("music_", 0) == 0; }), 1)
         << "one track, started once";
@@ -135,7 +138,7 @@ TEST_F(AudioEndToEndTest, SoundDataAndTracksAreSound) {
         return m;
     };
     float quietestEffect = 1.f;
-    for (const char* effect : {"tap", "pour", "win", "coin", "fireworks"}) quietestEffect = std::min(quietestEffect, peak(samples(effect)));
+    for (const char* effect : {"tap", "pour", "win", "coin", "fireworks", "star", "bar_fill"}) quietestEffect = std::min(quietestEffect, peak(samples(effect)));
     std::vector<float> lengths;
     for (const char* track : {"music_1", "music_2", "music_3"}) {
         SCOPED_TRACE(track);

@@ -5,7 +5,9 @@
 
 #include "app/GameFixture.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "framework/variables/IntVariable.h"
 #include "framework/variables/StringVariable.h"
@@ -42,6 +44,15 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_TRUE(RunUntil(OnWinScreen, 60 * 60, true));
         ++winScreens;
+        // The screen's confetti flies as it opens.
+        EXPECT_TRUE(RunUntil(
+            [] {
+                int particles = 0;
+                for (auto* p : Find("UI/WinScreenCanvas")->GetComponentsInChildren<engine::ParticleSystem>())
+                    particles += p->ParticleCount();
+                return particles > 0;
+            },
+            30));
         EXPECT_EQ(PlayingLevel(), level + 1) << "the won level is behind";
         auto* button = Find("UI/WinScreenCanvas/NextLevelButton")->GetComponent<engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << "not before its animation";
@@ -54,6 +65,10 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
             },
             60 * 20));
         EXPECT_EQ(collects, level == 3 ? 1 : 0);
+        // Nothing of the board's top buttons shows through the win screen's dim.
+        for (const char* part : {"HomeButton", "HomeButton/Glyph", "SettingsButton", "SettingsButton/Glyph"})
+            EXPECT_FLOAT_EQ(Find(std::string("UI/GameplayCanvas/Safe/TopBar/") + part)->GetComponent<engine::Image>()->color.a, 0.f)
+                << part;
         const int startsBefore = starts;
         if (level == 1) {
             E().Headless()->InjectBackKey();  // the back key presses it

@@ -41,6 +41,9 @@
 #include "engine/stage/SceneRenderer.h"
 #include "framework/runtime/Dispatcher.h"
 #include "framework/variables/IntVariable.h"
+#include "engine/io/DateTime.h"
+#include "leaderboards/simulated/FakeLeaderboardController.h"
+#include "leaderboards/simulated/FakeLeaderboardTimer.h"
 #include "platform/LocalNotifications.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
@@ -190,6 +193,29 @@ protected:
         return false;
     }
 
+    // From the main menu, plays level kAllPowerUpsLevel by taps until the
+    // button at `path` on the popup `popupName` takes a press (90 s of frames
+    // at most), then lets it settle.
+    bool PlayUntilPopupButton(const char* popupName, const char* path, double settle) {
+        for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
+            E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
+        if (!RunUntil([] { return true; }, 0.1)) return false;
+        player_->pourBudget = -1;
+        const auto ready = [popupName, path] {
+            engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+            engine::SceneObject* o = main ? main->Find(path) : nullptr;
+            auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
+            auto* popup = System()->CurrentPopupState();
+            return popup && popup->Name() == popupName && button && button->IsInteractable();
+        };
+        bool reached = false;
+        for (int i = 0; i < 60 * 90 && !reached; ++i) {
+            E().Loop().RunFrame();
+            if (!(reached = ready())) player_->Tick();
+        }
+        return reached && RunUntil(ready, settle);
+    }
+
     void ExpectReadable(const char* screen) {
         SCOPED_TRACE(screen);
         const auto texts = ReadTexts();
@@ -300,26 +326,23 @@ TEST_P(ScreensWindowTest, TheFreeCoinsOfferReadsOverTheBoard) {
 // ribbon, chest bar and next-level button, once the button takes a press.
 TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
-    for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
-        E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
-    ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
-    player_->pourBudget = -1;
-    const auto buttonReady = [] {
-        engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
-        engine::SceneObject* o = main ? main->Find("UI/WinScreenCanvas/NextLevelButton") : nullptr;
-        auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
-        auto* popup = System()->CurrentPopupState();
-        return popup && popup->Name() == "WinScreen" && button && button->IsInteractable();
-    };
-    bool ready = false;
-    for (int i = 0; i < 60 * 90 && !ready; ++i) {
-        E().Loop().RunFrame();
-        if (!(ready = buttonReady())) player_->Tick();
-    }
-    ASSERT_TRUE(ready) << Screen() << ", level " << E().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
-    ASSERT_TRUE(RunUntil(buttonReady, 0.8));
+    ASSERT_TRUE(PlayUntilPopupButton("WinScreen", "UI/WinScreenCanvas/NextLevelButton", 0.8))
+        << Screen() << ", level " << E().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
     Screenshot("win_screen");
     ExpectReadable("win screen");
+}
+
+// An ended leaderboard event's prize (first place: every line) after a won
+// level, once its lines are in and its button takes a press.
+TEST_P(ScreensWindowTest, ThePrizeViewReadsOverTheWinScreen) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    E().Assets().Find<leaderboards::FakeLeaderboardController>("FakeLeaderboardController")->SetCurrentUserRank(0);
+    const engine::DateTime later =
+        engine::DateTime::FromTicks(engine::DateTime::Now().Ticks() + 8 * engine::DateTime::kTicksPerDay);
+    E().Assets().Find<leaderboards::FakeLeaderboardTimer>("FakeLeaderboardTimer")->clock = [later] { return later; };
+    ASSERT_TRUE(PlayUntilPopupButton("PrizeView", "UI/PrizeViewCanvas/Panel/CollectButton", 0.5)) << Screen();
+    Screenshot("prize_view");
+    ExpectReadable("prize view");
 }
 
 // The consent popup over the first level, as a player in the consent region

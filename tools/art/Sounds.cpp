@@ -151,6 +151,32 @@ Samples Fireworks() {
     return s;
 }
 
+// A star landing on the win screen: a bright two-note sparkle.
+Samples Star() {
+    Samples s = Silence(0.6f);
+    AddNote(s, 0.f, 1567.98f, 0.12f, 0.5f);
+    AddNote(s, 0.05f, 2093.f, 0.25f, 0.45f);
+    Edges(s, 0.001f, 0.1f);
+    Normalise(s, 0.45f);
+    return s;
+}
+
+// A win-screen bar filling: a soft rising sweep with a gentle tremolo.
+Samples BarFill() {
+    Samples s = Silence(0.7f);
+    float phase = 0.f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float f = 440.f + 660.f * (t / 0.7f);
+        phase += kTau * f / kRate;
+        const float tremolo = 0.75f + 0.25f * std::sin(kTau * 18.f * t);
+        s[i] = (std::sin(phase) + 0.2f * std::sin(2.f * phase)) * tremolo * std::exp(-t / 0.5f);
+    }
+    Edges(s, 0.02f, 0.12f);
+    Normalise(s, 0.35f);
+    return s;
+}
+
 // ---- music -----------------------------------------------------------------
 // Three looping tracks, each a whole number of 4/4 bars. Every note is written
 // modulo the track's length, so a tail that runs past the end sounds at the
@@ -258,7 +284,7 @@ bool SaveWav(const std::string& path, const Samples& s, std::string& error) {
 bool WriteSounds(const std::string& folder, std::string& error) {
     const std::pair<const char*, Samples> effects[] = {
         {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()},
-        {"chest_open", ChestOpen()}, {"reward_pop", RewardPop()}};
+        {"chest_open", ChestOpen()}, {"reward_pop", RewardPop()}, {"star", Star()}, {"bar_fill", BarFill()}};
     for (const auto& [name, samples] : effects)
         if (!SaveWav(folder + "/" + name + ".wav", samples, error)) return false;
     // Different keys and tempi; each 30-45 s.

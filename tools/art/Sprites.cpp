@@ -362,6 +362,36 @@ void Coin(Writer& w, const std::string& name, int size) {
     w.Save(name, img);
 }
 
+// The prize view's rank medals: gold, silver and bronze for the first three
+// places, a blue badge for the rest; ribbon tails under a metal rim around a
+// pale face, on which the view writes the place's number.
+void Medals(Writer& w) {
+    struct Medal { const char* name; const char* light; const char* dark; const char* ribbon; };
+    const Medal medals[] = {{"medal_1", "#FFE27A", "#E09A00", "#E5484D"},
+                            {"medal_2", "#F1F4FA", "#A3ACBF", "#3D8BEF"},
+                            {"medal_3", "#F5C49A", "#B4652E", "#35B956"},
+                            {"medal_plain", "#9CC8FF", "#3D6FC4", "#5F6E91"}};
+    for (const Medal& m : medals) {
+        const int size = 192;
+        Image img(size, size);
+        const float c = size * 0.5f, r = 64.f, cy = 84.f;
+        for (float side : {-1.f, 1.f}) {
+            const Sdf tail = Capsule({c + side * 22.f, cy + 40.f}, {c + side * 44.f, 178.f}, 17.f);
+            img.Fill(tail, Solid(Shade(Hex(m.ribbon), side < 0 ? 0.f : -0.15f)));
+        }
+        img.Fill(Circle({c, cy + 5.f}, r + 6.f), Solid(Hex("#101830", 0.25f)), 4.f);
+        img.Fill(Circle({c, cy}, r + 6.f), Solid(Shade(Hex(m.dark), -0.25f)));
+        img.Fill(Circle({c, cy}, r), Linear({c, cy - r}, Hex(m.light), {c, cy + r}, Hex(m.dark)));
+        // A pale face keeps the dark number readable on every metal.
+        img.Fill(Circle({c, cy}, r * 0.74f), Solid(Shade(Hex(m.dark), -0.1f)));
+        img.Fill(Circle({c, cy}, r * 0.7f),
+                 Linear({c, cy - r}, Shade(Hex(m.light), 0.6f), {c, cy + r}, Shade(Hex(m.light), 0.3f)));
+        img.Fill(Intersect(Circle({c, cy}, r), Ellipse({c - r * 0.3f, cy - r * 0.5f}, {r * 0.5f, r * 0.22f})),
+                 Solid(Hex("#FFFFFF", 0.35f)), 2.f);
+        w.Save(m.name, img);
+    }
+}
+
 void Stars(Writer& w) {
     for (bool full : {true, false}) {
         const int size = 128;
@@ -777,6 +807,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Coin(w, "coin", 96);
     Coin(w, "coin_small", 48);
     Stars(w);
+    Medals(w);
     Chest(w);
     MapButtons(w);
     MapExtras(w);

@@ -801,8 +801,14 @@ void BuildMainScene(engine::Scene& scene) {
     auto* topToggler = topBar->Owner()->AddComponent<ui::UI_TopButtonsToggler>();
     topToggler->uiSystem = s.uiSystem;
     topToggler->states = {s.gameplay};
-    topToggler->fadingElements = {{true, settingsButton->targetGraphic},
-                                  {false, engine::Handle<engine::Graphic>(levelLine)}};
+    // Discs and glyphs alike: a glyph left behind shows through a popup's dim
+    // (the win screen's among them).
+    topToggler->fadingElements = {{false, engine::Handle<engine::Graphic>(levelLine)}};
+    for (engine::Button* b : {settingsButton, home}) {
+        topToggler->fadingElements.push_back({true, b->targetGraphic});
+        topToggler->fadingElements.push_back(
+            {false, engine::Handle<engine::Graphic>(b->Owner()->FindChild("Glyph")->GetComponent<engine::Image>())});
+    }
 
     Board board = BuildBoard(scene, s, camera, gameplayCanvas, topBar, bottomBar);
     engine::Handle<gameplay::CommandManager> commands(board.commands);

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "app/scenes/LocalizedTexts.h"
+#include "app/scenes/PrizeViewBuilder.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
 #include "economy/rewards/WinChestHandler.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/RectMask2D.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable_Configurable.h"
 #include "framework/variables/FloatVariable.h"
@@ -16,12 +19,17 @@
 #include "leaderboards/simulated/FakeLeaderboardController.h"
 #include "monetization/ads/AdsSystem.h"
 #include "monetization/ads/InterstitialDisplayer.h"
+#include "monetization/audio/AudioData.h"
+#include "monetization/audio/PerformanceAdjustmentComponent.h"
+#include "monetization/audio/PerformanceAdjustmentSystem.h"
 #include "ui/animation/ProgressBar.h"
 #include "ui/shell/PauseHandler.h"
 #include "ui/views/BackButtonObject.h"
 #include "ui/views/BackButtonSystem.h"
 #include "ui/views/UIBehaviour.h"
+#include "ui/winscreen/LeaderboardAnimator.h"
 #include "ui/winscreen/NextLevelButtonAnimator.h"
+#include "ui/winscreen/RewardGiver.h"
 #include "ui/winscreen/RewardProgressAnimator.h"
 #include "ui/winscreen/RewardsAnimator.h"
 #include "ui/winscreen/StarsAnimator.h"
@@ -90,6 +98,79 @@ constexpr engine::Color kRibbon{0.85f, 0.16f, 0.24f, 1.f};
 // show, the layout switch moves them.
 constexpr float kChestBarY = 200.f, kRewardsY = -375.f, kButtonY = -600.f;
 
+// A sound asset as the animators' hooks play it; none when it is missing.
+std::function<void()> Sound(const char* name) {
+    monetization::AudioData* audio = Get<monetization::AudioData>(name);
+    if (!audio) return {};
+    return [audio] { audio->Play(); };
+}
+
+// A particle system under a canvas works in screen pixels; the confetti's
+// sizes and speeds are kept in the canvas's reference units and follow its
+// scale, so the burst looks the same on every screen.
+class ConfettiScale : public engine::Component {
+    VIALMIX_TYPE(ConfettiScale, engine::Component)
+public:
+    float speed = 0.f, size = 0.f, gravity = 0.f, radius = 0.f;
+
+protected:
+    void LateUpdate(const engine::Time&) override {
+        engine::ParticleSystem* p = Owner()->GetComponent<engine::ParticleSystem>();
+        engine::Canvas* canvas = Owner()->GetComponentInParent<engine::Canvas>();
+        if (!p || !canvas) return;
+        const float k = canvas->ScaleFactor();
+        p->main.startSpeed = speed * k;
+        p->main.startSize = size * k;
+        p->main.gravity = gravity * k;
+        p->shape.radius = radius * k;
+    }
+};
+VIALMIX_REGISTER_TYPE(ConfettiScale);
+
+// Two cannons in the bottom corners throw confetti up and inwards, three
+// colours and shapes each. Drawn over the dim, under the screen's texts; a
+// device rated at the lowest quality level draws none.
+std::vector<engine::Handle<engine::ParticleSystem>> BuildConfetti(engine::SceneObject* canvas) {
+    struct Piece { const char* texture; engine::Color color; };
+    const Piece pieces[] = {{"confetti_rect", {1.f, 0.82f, 0.2f, 1.f}},
+                            {"confetti_ribbon", {0.25f, 0.75f, 1.f, 1.f}},
+                            {"confetti_circle", {1.f, 0.35f, 0.55f, 1.f}}};
+    struct Cannon { const char* name; engine::Vec2 anchor, position; float rotation; };
+    const Cannon cannons[] = {{"Left", {0.f, 0.f}, {40, 160}, 52.f}, {"Right", {1.f, 0.f}, {-40, 160}, 83.f}};
+    auto* tier = Get<monetization::PerformanceAdjustmentSystem>("PerformanceAdjustmentSystem");
+    std::vector<engine::Handle<engine::ParticleSystem>> systems;
+    std::uint32_t seed = 11;
+    for (const Cannon& cannon : cannons)
+        for (const Piece& piece : pieces) {
+            engine::RectTransform* at = kit::Node(canvas, std::string("Confetti") + cannon.name + piece.texture,
+                                                  At(cannon.anchor, cannon.position, {1, 1}));
+            auto* p = at->Owner()->AddComponent<engine::ParticleSystem>();
+            p->main.playOnAwake = false;
+            p->main.loop = false;
+            p->main.duration = 0.35f;
+            p->main.startLifetime = 2.2f;
+            p->main.startColor = piece.color;
+            // A stream over the duration rather than one burst: the pieces
+            // leave at different moments and spread into a cloud.
+            p->emission.rateOverTime = 80.f;
+            p->emission.bursts = {{0.f, 6}};
+            p->shape.rotation = cannon.rotation;
+            p->shape.arc = 45.f;
+            auto* scale = at->Owner()->AddComponent<ConfettiScale>();
+            scale->speed = 1700.f;
+            scale->size = 22.f;
+            scale->gravity = 1500.f;
+            scale->radius = 60.f;
+            p->texture = piece.texture;
+            p->randomSeed = seed += 7;
+            auto* adjust = at->Owner()->AddComponent<monetization::PerformanceAdjustmentComponent>();
+            adjust->performanceAdjustmentSystem = tier;
+            adjust->disableForQualityLevel = monetization::QualityLevel::VeryLow;
+            systems.emplace_back(p);
+        }
+    return systems;
+}
+
 ui::StarsAnimator* BuildStars(engine::SceneObject* holder, gameplay::LevelManager* levelManager) {
     auto* stars = holder->AddComponent<ui::StarsAnimator>();
     stars->animationDuration = 0.45f;
@@ -97,6 +178,7 @@ ui::StarsAnimator* BuildStars(engine::SceneObject* holder, gameplay::LevelManage
     stars->starBlinkDuration = 0.25f;
     stars->starBlinkIntensity = 0.9f;
     stars->levelManager = levelManager;
+    stars->starsLevelCompleteSFX = Sound("Audio_StarLanded");
     // Left, middle (higher) and right; each flies in from below the centre.
     const Vec2 ends[3] = {{-230, -30}, {0, 30}, {230, -30}};
     for (int i = 0; i < 3; ++i) {
@@ -188,6 +270,8 @@ ui::RewardProgressAnimator* BuildChestBar(engine::SceneObject* canvas, gameplay:
     ui::ProgressBar* bar = nullptr;
     engine::Text* count = nullptr;
     engine::SceneObject* holder = MakeBar(canvas, "ChestBar", kChestBarY, "chest", bar, count);
+    // Faded out before a leaderboard opens over the win screen.
+    holder->AddComponent<engine::CanvasGroup>();
     auto* animator = canvas->AddComponent<ui::RewardProgressAnimator>();
     animator->scaleDuration = 0.2f;
     animator->fillDuration = 0.6f;
@@ -200,6 +284,7 @@ ui::RewardProgressAnimator* BuildChestBar(engine::SceneObject* canvas, gameplay:
     animator->levelManager = levelManager;
     animator->winChest = chest;
     animator->currentGameState = Get<gameplay::GameStateVariable>("PlayerData_CurrentLevelState");
+    animator->winBarFillingSFX = Sound("Audio_WinBarFilling");
     return animator;
 }
 
@@ -209,6 +294,7 @@ ui::RewardsAnimator* BuildUnlockBars(engine::SceneObject* canvas, engine::SceneO
     animator->currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
     animator->levelManager = levelManager;
     animator->currentGameState = Get<gameplay::GameStateVariable>("PlayerData_CurrentLevelState");
+    animator->winBarFillingSFX = Sound("Audio_WinBarFilling");
     services::LocalizationSystem* locale = texts::Service();
     animator->targetMessage = [locale](int level) {
         return locale ? locale->LocalizeFormatted("rewards_target_message", services::LocalizationSystem::TextCase::AsIs,
@@ -287,6 +373,7 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     engine::Canvas* canvas = kit::MakeCanvas(p.uiRoot, "WinScreenCanvas", 40);
     engine::SceneObject* c = canvas->Owner();
     kit::MakeImage(c, "Dim", kit::Stretch(), "", kit::kDim);
+    std::vector<engine::Handle<engine::ParticleSystem>> confetti = BuildConfetti(c);
     auto* view = c->AddComponent<ui::UIBehaviour>();
     view->uiSystem = p.uiSystem;
     view->activeStates = {state};
@@ -315,6 +402,14 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     adjuster->rewardsAnimator = unlockBars;
     adjuster->levelManager = levelManager;
 
+    auto* fade = c->AddComponent<ui::LeaderboardAnimator>();
+    fade->levelManager = levelManager;
+    fade->starsAnimator = stars;
+    fade->progressAnimator = chestBar;
+    fade->rewardsAnimator = unlockBars;
+    fade->bottlesRewardsFader = rewardsHolder->Owner()->FindChild("BottlesBar");
+    fade->backgroundsRewardsFader = rewardsHolder->Owner()->FindChild("BackgroundsBar");
+
     auto* w = p.shell->AddComponent<ui::WinScreenAnimator>();
     w->animationDelay = 0.3f;
     w->playLeaderboardDelay = 0.25f;
@@ -328,6 +423,7 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     w->nextLevelButtonAnimator = button;
     w->titleAnimator = title;
     w->secventialFader = p.gameplayButtons;
+    w->leaderboardFadeAnimator = fade;
     w->rewardsAnimator = unlockBars;
     w->canPause = Get<framework::BoolVariable>("CanPause");
     w->isPlayingWinScreen = Get<framework::BoolVariable>("IsPlayingWinScreen");
@@ -337,6 +433,8 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     w->showRewardsInWinScreen = Get<framework::BoolVariable_Configurable>("ShowRewardsInWinScreen");
     w->showLeaderboardEveryTime = Get<framework::BoolVariable_Configurable>("ShowLeaderboardEveryTime");
     w->playingLevel = Get<framework::IntVariable>("PlayerData_PlayingLevel");
+    w->confettiAudio = Sound("Audio_Win");
+    w->fireworksAudio = Sound("Audio_Fireworks");
     w->onHideBottles = Get<framework::SimpleEvent>("OnHideBottles");
     w->onPlayWinAnimation = Get<framework::SimpleEvent>("OnPlayWinAnimation");
     w->onWinScreenAnimationEnded = Get<framework::SimpleEvent>("OnWinScreenAnimationEnded");
@@ -347,6 +445,8 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     w->levelManager = levelManager;
     w->winChest = links->chest.get();
     w->fakeLeaderboardController = links->simulatedBoard.get();
+    w->confetti = std::move(confetti);
+    w->leaderboardRewardGiver = BuildPrizeView(p.uiRoot, p.uiSystem, title);
     return w;
 }
 

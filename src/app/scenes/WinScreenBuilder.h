@@ -1,7 +1,8 @@
 #pragma once
 // The win screen of the main scene: confetti, the "Level complete!" strip, the
 // "Well done!" ribbon, three stars with glows, the chest bar, the two unlock
-// bars and the next-level button, with the conductor on the shell object and
+// bars and the next-level button, their sounds, the fade-out before a
+// leaderboard and the prize view, with the conductor on the shell object and
 // adapters from the chest and the simulated leaderboard to what the screen
 // reads. Call while the UI root and the shell are still inactive.
 

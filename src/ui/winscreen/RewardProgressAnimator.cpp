@@ -7,6 +7,7 @@
 #include "engine/animation/TweenShortcuts.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/RoutineScheduler.h"
+#include "ui/animation/GraphicProperties.h"
 #include "ui/animation/TransformProperties.h"
 
 namespace ui {
@@ -33,6 +34,13 @@ void RewardProgressAnimator::OnDestroy() {
 void RewardProgressAnimator::Hide() {
     if (ProgressBar* bar = rewardProgressBar.Get()) bar->SetFillAmountInstant(0.f);
     if (engine::SceneObject* o = rewardProgressCanvas.Get()) o->transform.SetLocalScale({0.f, 0.f, 0.f});
+}
+
+engine::TweenHandle RewardProgressAnimator::FadeElements(float endValue, float duration) {
+    engine::SceneObject* o = rewardProgressCanvas.Get();
+    engine::CanvasGroup* group = o ? o->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (!group) return {};
+    return engine::FadeTo(CanvasGroupAlpha(group), endValue, duration, o);
 }
 
 int RewardProgressAnimator::PointsToUnlock() const {

@@ -40,6 +40,9 @@ public:
 
     bool IsRewardAvailable() const override { return rewardAvailable && rewardAvailable->Value(); }
     engine::Sequence CreateRewardProgressSequence(engine::Signal signal) override;
+    // Fades the bar's canvas group (on its holder); returned playing, none
+    // without a group.
+    engine::TweenHandle FadeElements(float endValue, float duration);
     // Points to unlock, at least 1.
     int PointsToUnlock() const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/scene2d/ParticleSystem.h"
+#include "ui/winscreen/RewardGiver.h"
 
 namespace ui {
 
@@ -207,12 +208,20 @@ void WinScreenAnimator::PlayNextLevelButton() {
 
 void WinScreenAnimator::PrepareLeaderboard() { Run(AwardAndLeaderboard()); }
 
+UIStateBase* WinScreenAnimator::HandOverState() const {
+    return On(isFakeLeaderboard) ? fakeLeaderboardState : leaderboardState;
+}
+
 engine::Routine WinScreenAnimator::AwardAndLeaderboard() {
-    // The leaderboard's own fade-out of the middle belongs to the leaderboard
-    // screens; without them the prize step follows at once.
+    // Nothing to clear the middle for while the leaderboard screen is missing.
+    if (leaderboardFadeAnimator && HandOverState()) {
+        engine::Sequence fade = leaderboardFadeAnimator->CreateFadeOutSequence();
+        engine::Routine faded = UntilDone(fade);
+        co_await std::move(faded);
+    }
     awardPrize_ = engine::Signal();
-    if (awardLeaderboardPrize)
-        awardLeaderboardPrize(awardPrize_);
+    if (leaderboardRewardGiver)
+        leaderboardRewardGiver->TrySetRewardPrizeState(awardPrize_);
     else
         awardPrize_.Set();
     engine::Signal award = awardPrize_;

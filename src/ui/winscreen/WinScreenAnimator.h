@@ -10,12 +10,14 @@
 // - Then the chest bar (it may open the chest: the sequence waits for
 //   onChestCollected), the unlock bars when shown (each may wait for its
 //   popup), then either the leaderboard hand-over or the next-level button.
+// - The hand-over: the middle fades out, an ended leaderboard event's prize
+//   view opens and is answered, then the leaderboard screen opens.
 // - Level start: the gameplay buttons fade in again (not on a restart).
 //
 // Waits for the player (chest, popups) are unbounded on purpose. A leaderboard
-// screen that does not exist yet is logged once and the next-level button
-// plays instead; the online board's answer is awaited at most
-// kResponseTimeout seconds.
+// screen that does not exist yet is logged once: the middle stays, the prize
+// step still runs, and the next-level button plays instead; the online
+// board's answer is awaited at most kResponseTimeout seconds.
 
 #include <functional>
 #include <vector>
@@ -40,6 +42,8 @@ class ParticleSystem;
 
 namespace ui {
 
+class RewardGiver;
+
 class WinScreenAnimator : public engine::Component, public IWinScreenAnimator {
     VIALMIX_TYPE(WinScreenAnimator, engine::Component)
 public:
@@ -57,6 +61,7 @@ public:
     INextLevelButtonAnimator* nextLevelButtonAnimator = nullptr;
     ITitleAnimator* titleAnimator = nullptr;
     engine::Handle<SecventialFader> secventialFader;
+    ILeaderboardFadeAnimator* leaderboardFadeAnimator = nullptr;
     IRewardsAnimator* rewardsAnimator = nullptr;
     framework::BoolVariable* canPause = nullptr;
     framework::BoolVariable* isPlayingWinScreen = nullptr;
@@ -80,9 +85,9 @@ public:
     gameplay::LevelManager* levelManager = nullptr;
     std::vector<engine::Handle<engine::ParticleSystem>> confetti;
     IChestProgress* winChest = nullptr;
-    // Shows an ended leaderboard event's prize and sets the signal once it is
-    // taken (at once when none is pending). None: nothing to award.
-    std::function<void(engine::Signal)> awardLeaderboardPrize;
+    // Shows an ended leaderboard event's prize before the hand-over. None:
+    // nothing to award.
+    RewardGiver* leaderboardRewardGiver = nullptr;
     ILeaderboardResults* leaderboardController = nullptr;
     ILeaderboardResults* fakeLeaderboardController = nullptr;
 
@@ -112,6 +117,9 @@ private:
     void PlayNextLevelButton();
     void PrepareLeaderboard();
     void MissingLeaderboardState(const char* which);
+    // The screen the hand-over opens (simulated or online board); null while
+    // it does not exist.
+    UIStateBase* HandOverState() const;
     float ConfettiTime() const;
     engine::RoutineHandle Run(engine::Routine routine);
 

@@ -53,6 +53,14 @@ public:
     virtual engine::Sequence CreateBackgroundAnimation(engine::Signal signal) = 0;
 };
 
+// Fades the win screen's middle out before a leaderboard opens over it.
+class ILeaderboardFadeAnimator {
+public:
+    virtual ~ILeaderboardFadeAnimator() = default;
+    // Returned playing.
+    virtual engine::Sequence CreateFadeOutSequence() = 0;
+};
+
 class INextLevelButtonAnimator {
 public:
     virtual ~INextLevelButtonAnimator() = default;
@@ -95,6 +103,33 @@ public:
     // The online exchange is over (the simulated board is always ready).
     virtual bool ResponseProcessed() const { return true; }
     virtual bool CanPlayLeaderboard() const { return true; }
+};
+
+// The prize of an ended leaderboard event, as the prize view reads it.
+struct LeaderboardPrizeAmounts {
+    int coins = 0;
+    int hints = 0;
+    int undos = 0;
+    int inversions = 0;
+    int extraBottles = 0;
+};
+
+// The pending prize of the last ended leaderboard event (persisted).
+class IPendingPrize {
+public:
+    virtual ~IPendingPrize() = default;
+    virtual bool HasPrize() const = 0;
+    virtual LeaderboardPrizeAmounts Amounts() const = 0;
+    virtual void Clear() = 0;
+};
+
+// A wallet the prize view credits: its icon and a direct raise of its value
+// (no award event: the prize is no income the analytics count).
+class IPrizeWallet {
+public:
+    virtual ~IPrizeWallet() = default;
+    virtual std::string Icon() const = 0;
+    virtual void Add(int amount) = 0;
 };
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/animation/SecventialFader.h"
 #include "ui/shell/PauseHandler.h"
+#include "ui/winscreen/RewardGiver.h"
 #include "ui/winscreen/WinScreenAnimator.h"
 
 namespace ui {
@@ -37,7 +38,7 @@ engine::Sequence Step(Journal& journal, std::string name, float seconds = 0.1f) 
 }
 
 struct FakeParts : IStarsAnimator, IStripAnimator, ITitleAnimator, IRewardProgressAnimator, IRewardsAnimator,
-                   INextLevelButtonAnimator, IChestProgress, ILeaderboardResults {
+                   INextLevelButtonAnimator, IChestProgress, ILeaderboardResults, ILeaderboardFadeAnimator {
     Journal journal;
     bool rewardAvailable = true;
     int progress = 1, points = 5;
@@ -80,6 +81,11 @@ struct FakeParts : IStarsAnimator, IStripAnimator, ITitleAnimator, IRewardProgre
     int PointsToUnlock() const override { return points; }
     void OpenChest() override { progress = 0; }
     bool HasOpenListener() const override { return true; }
+    engine::Sequence CreateFadeOutSequence() override {
+        engine::Sequence s = Step(journal, "fade out");
+        s.Play();
+        return s;
+    }
     int OldPosition() const override { return oldPosition; }
     int NewPosition() const override { return newPosition; }
 };
@@ -126,6 +132,7 @@ protected:
         w->titleAnimator = &fake;
         w->rewardProgressAnimator = &fake;
         w->rewardsAnimator = &fake;
+        w->leaderboardFadeAnimator = &fake;
         w->nextLevelButtonAnimator = &fake;
         w->winChest = &fake;
         w->fakeLeaderboardController = &fake;
@@ -259,13 +266,14 @@ TEST_F(WinScreenAnimatorTest, LeaderboardHandOver) {
         bool everyTime;
         bool boardState;
         bool shouldPlay, activated, boardOpens, button;
+        bool faded;  // the middle cleared for a board that opens
     };
     const std::vector<Case> cases = {
-        {"moved up: the board plays the change", 5, 3, 2, false, true, true, false, true, false},
-        {"after a tutorial level: none", 2, 3, 2, true, true, false, false, false, true},
-        {"unchanged, every time: the board still opens", 5, 3, 3, true, true, false, true, true, false},
-        {"unchanged: the button", 5, 3, 3, false, true, false, false, false, true},
-        {"no board screen yet: the button", 5, 3, 2, false, false, true, false, false, true},
+        {"moved up: the board plays the change", 5, 3, 2, false, true, true, false, true, false, true},
+        {"after a tutorial level: none", 2, 3, 2, true, true, false, false, false, true, false},
+        {"unchanged, every time: the board still opens", 5, 3, 3, true, true, false, true, true, false, true},
+        {"unchanged: the button", 5, 3, 3, false, true, false, false, false, true, false},
+        {"no board screen yet: the button", 5, 3, 2, false, false, true, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,9 +293,41 @@ TEST_F(WinScreenAnimatorTest, LeaderboardHandOver) {
         EXPECT_EQ(system->CurrentPopupState() == fakeBoard, c.boardOpens);
         EXPECT_EQ(fake.journal.Has("title up"), c.boardOpens);
         EXPECT_EQ(fake.journal.Has("button"), c.button);
+        EXPECT_EQ(fake.journal.Has("fade out"), c.faded);
         EXPECT_TRUE(fake.journal.Has("ended"));
         levels->OnLevelStarted(gameplay::LevelStartedData(false, false));
     }
+}
+
+// An ended leaderboard event's prize comes between the fade-out and the board.
+TEST_F(WinScreenAnimatorTest, APendingPrizeHoldsTheHandOverUntilItIsCollected) {
+    struct Prize : IPendingPrize {
+        bool pending = true;
+        bool HasPrize() const override { return pending; }
+        LeaderboardPrizeAmounts Amounts() const override { return {100, 0, 0, 0, 0}; }
+        void Clear() override { pending = false; }
+    } prize;
+    UIStatePopup* prizeState = MakeState<UIStatePopup>("PrizeView");
+    engine::SceneObject* o = engine::NewObject("PrizeView");
+    o->AddComponent<engine::RectTransform>();
+    auto* giver = o->AddComponent<RewardGiver>();
+    giver->pauseHandler = pause;
+    giver->prizeToAward = &prize;
+    giver->prizeState = prizeState;
+    w->leaderboardRewardGiver = giver;
+    fake.newPosition = 2;
+    Win();
+    Seconds(3.0);
+    EXPECT_EQ(system->CurrentPopupState(), prizeState);
+    EXPECT_TRUE(fake.journal.Has("fade out"));
+    EXPECT_FALSE(fake.journal.Has("ended"));
+    EXPECT_FALSE(fake.journal.Has("title up"));
+    giver->Activated();
+    giver->OnReceiveButtonPress();
+    Seconds(0.2);
+    EXPECT_EQ(Steps().back(), "title up");
+    EXPECT_EQ(system->CurrentPopupState(), fakeBoard);
+    RewardGiver::OnReceivePress() = nullptr;
 }
 
 TEST_F(WinScreenAnimatorTest, GameplayButtonsFadeBackInExceptOnARestart) {
