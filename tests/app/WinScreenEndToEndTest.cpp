@@ -66,7 +66,8 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
             60 * 20));
         EXPECT_EQ(collects, level == 3 ? 1 : 0);
         // Nothing of the board's top buttons shows through the win screen's dim.
-        for (const char* part : {"HomeButton", "HomeButton/Glyph", "SettingsButton", "SettingsButton/Glyph"})
+        for (const char* part : {"HomeButton", "HomeButton/Glyph", "SettingsButton", "SettingsButton/Glyph", "ShopButton",
+                                 "ShopButton/Glyph"})
             EXPECT_FLOAT_EQ(Find(std::string("UI/GameplayCanvas/Safe/TopBar/") + part)->GetComponent<engine::Image>()->color.a, 0.f)
                 << part;
         const int startsBefore = starts;

@@ -573,7 +573,7 @@ void BuildMainScene(engine::Scene& scene) {
         AddBackKey(home, s);
     }
     // The shop, under the settings button; not in the middle of a pour.
-    BuildShopButton(topBar->Owner(), At({1, 0.5f}, {-120, -175}, {130, 130}), s.canPause);
+    engine::Button* shopButton = BuildShopButton(topBar->Owner(), At({1, 0.5f}, {-120, -175}, {130, 130}), s.canPause);
     engine::RectTransform* bottomBar = kit::Node(hud, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
     engine::Button* undo = PowerUpButton(bb, "UndoButton", -408, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
@@ -804,7 +804,7 @@ void BuildMainScene(engine::Scene& scene) {
     // Discs and glyphs alike: a glyph left behind shows through a popup's dim
     // (the win screen's among them).
     topToggler->fadingElements = {{false, engine::Handle<engine::Graphic>(levelLine)}};
-    for (engine::Button* b : {settingsButton, home}) {
+    for (engine::Button* b : {settingsButton, home, shopButton}) {
         topToggler->fadingElements.push_back({true, b->targetGraphic});
         topToggler->fadingElements.push_back(
             {false, engine::Handle<engine::Graphic>(b->Owner()->FindChild("Glyph")->GetComponent<engine::Image>())});
