@@ -4,6 +4,7 @@
 #include "leaderboards/simulated/Extensions.h"
 #include "leaderboards/simulated/FakeLeaderboardRow.h"
 #include "leaderboards/simulated/FakeUiLeaderboard.h"
+#include "leaderboards/simulated/GraphicProperties.h"
 
 namespace leaderboards {
 
@@ -12,13 +13,6 @@ VIALMIX_REGISTER_TYPE(FakeUserDisplayer);
 namespace {
 constexpr char kNameTag = 0, kLeadersTag = 0;
 
-engine::TweenProperty<engine::Color> TextColor(engine::Text* text) {
-    engine::Handle<engine::Text> h(text);
-    return {[h] { return h.Get() ? h->color : engine::Color{}; },
-            [h](engine::Color c) {
-                if (auto* t = h.Get()) t->color = c;
-            }};
-}
 }  // namespace
 
 void FakeUserDisplayer::OnEnable() {
@@ -80,13 +74,13 @@ void FakeUserDisplayer::UpdateLeader(const FakeUserData& user) {
     }
     engine::Handle<FakeUserDisplayer> self(this);
     const FakeUserData copy = user;
-    engine::FadeTo(TextColor(text), 0.f, UPDATE_DURATION, text->Owner()).OnComplete([self, copy] {
+    engine::FadeTo(GraphicColor(text), 0.f, UPDATE_DURATION, text->Owner()).OnComplete([self, copy] {
         FakeUserDisplayer* d = self.Get();
         if (!d) return;
         engine::Text* t = d->usernameText.Get();
         d->ShowName(copy.name);
         if (!t) return;
-        engine::FadeTo(TextColor(t), 1.f, UPDATE_DURATION, t->Owner()).OnComplete([self, copy] {
+        engine::FadeTo(GraphicColor(t), 1.f, UPDATE_DURATION, t->Owner()).OnComplete([self, copy] {
             if (FakeUserDisplayer* again = self.Get()) again->ShowFlag(copy);
         });
     });
