@@ -362,7 +362,11 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     scrollRect->horizontal = false;
     auto* scroll = view->Owner()->AddComponent<leaderboards::FakeLeaderboardScroll>();
     scroll->scrollElementTemplate = BuildRow;
-    scroll->endSpacing = kLeaderboardRowHeight * 0.5f;
+    // The recycler keeps its pool from a quarter of the pool's height above
+    // the content's top to three quarters below, less the end space; a
+    // quarter of the pool (9 rows here) lets the rows cover the viewport
+    // from the top and leaves that much room after the last entry.
+    scroll->endSpacing = kLeaderboardRowHeight * 9.f * 0.25f;
     leaderboards::FakeLeaderboardCurrentPlayerRow* pinned = BuildPinnedRow(players->Owner());
     BuildLevelEndParts(players->Owner(), view, content, pinned, scroll, c);
     BuildHeader(safe, p, c);

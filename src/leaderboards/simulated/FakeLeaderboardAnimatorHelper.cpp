@@ -161,7 +161,11 @@ void FakeLeaderboardAnimatorHelper::DoRetractionAnimation(const FakeUserData& ol
                                                           Callback callback) {
     const int rows = static_cast<int>(Rows().size());
     const int half = static_cast<int>(std::floor(rows * 0.5)) - 1;
+    if (!data_.copyRectTransform.Get() && copy.Get()) data_.copyRectTransform = RectOf(copy.Get());
     try {
+        // Every row's rank is read on the way; one that cannot be read would
+        // stop the settling half-way.
+        for (FakeLeaderboardRow* row : Rows()) (void)DisplayedRank(*row);
         if (!FindRow(newEntry)) {
             CompleteAtOnce("no row shows the landing rank " + std::to_string(newEntry.rank + 1), std::move(callback));
             return;

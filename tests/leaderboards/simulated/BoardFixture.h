@@ -114,7 +114,9 @@ protected:
     }
 
     void BuildBoard() {
+        // Built inactive and woken wired, as the game's scene builder does it.
         root = engine::NewObject("Board");
+        root->SetActive(false);
         root->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 2000});
         board = root->AddComponent<FakeUiLeaderboard>();
         // The viewport holds exactly kRows - 1 rows, so the recycler pools kRows.
@@ -127,6 +129,8 @@ protected:
         scrollRect->horizontal = false;
         scroll = view->Owner()->AddComponent<FakeLeaderboardScroll>();
         scroll->scrollElementTemplate = [this](engine::SceneObject* parent) { return MakeRow(parent); };
+        // A quarter of the pool: the pooled rows then cover the viewport from the top.
+        scroll->endSpacing = kRowHeight * kRows * 0.25f;
 
         engine::SceneObject* pinnedObject = Rect(root, "Pinned", {900.f, kRowHeight})->Owner();
         pinned = pinnedObject->AddComponent<FakeLeaderboardCurrentPlayerRow>();
@@ -188,6 +192,8 @@ protected:
         helper->onScaleItems = Make<framework::SimpleEvent>("OnScaleItems");
         helper->onUnscaleItems = Make<framework::SimpleEvent>("OnUnscaleItems");
         helper->onLeadersUpdate = onLeadersUpdate;
+        engine::NewObject("Dispatcher")->AddComponent<framework::Dispatcher>();
+        root->SetActive(true);
         Frames(1);
     }
 

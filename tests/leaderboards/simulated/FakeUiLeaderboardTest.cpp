@@ -7,6 +7,7 @@
 #include "leaderboards/simulated/UI_LeaderboardBehaviourEnhanced.h"
 #include "ui/states/UIState.h"
 #include "ui/states/UIStatePopup.h"
+#include "ui/states/UISystem.h"
 
 namespace leaderboards::testing {
 namespace {
@@ -48,6 +49,7 @@ TEST_F(FakeUiLeaderboardTest, OnlyTheMenuOpeningRerankesAndSnapshotsAgain) {
     auto* endScreen = Make<framework::BoolVariable>("IsEndScreen");
     auto* isFake = Make<framework::BoolVariable_Configurable>("IsFakeBoard");
     isFake->SetValue(true);
+    root->SetActive(false);
     auto* viewPart = root->AddComponent<UI_LeaderboardBehaviourEnhanced>();
     viewPart->uiSystem = system;
     viewPart->leaderboardNormalState = screen;
@@ -56,6 +58,7 @@ TEST_F(FakeUiLeaderboardTest, OnlyTheMenuOpeningRerankesAndSnapshotsAgain) {
     viewPart->isEndScreenLeaderboard = endScreen;
     viewPart->isFakeLeaderboard = isFake;
     viewPart->fakeLeaderboardController = board;
+    root->SetActive(true);
     Frames(1);
 
     struct Case {
@@ -71,6 +74,7 @@ TEST_F(FakeUiLeaderboardTest, OnlyTheMenuOpeningRerankesAndSnapshotsAgain) {
         const std::string overtaker = store->Entries()[3]->name;
         store->Entries()[3]->score = store->Entries()[0]->score + 100;
         endScreen->SetValue(c.levelEnd);
+        Frames(1);  // variables notify at the dispatcher's next drain
         EXPECT_EQ(viewPart->activeStates.front(), c.levelEnd ? static_cast<ui::UIStateBase*>(popup) : screen);
         viewPart->OnOpened();
         Frames(2);
@@ -166,7 +170,7 @@ TEST_F(FakeUiLeaderboardTest, TheLeaderDisplayAnimatesOnlyForANewLeader) {
     Frames(2);
     FakeUserDisplayer* leader = displayers[0];
     engine::Text* text = leader->usernameText.Get();
-    ASSERT_EQ(text->text, "AVeryLongL.");  // 60 units at 5 a character: ten and the "."
+    ASSERT_EQ(text->text, "AVeryLongLe.");  // 60 units at 5 a character: eleven and the "."
     const int tweens = engine::TweenManager::Main().ActiveCount();
     onLeadersUpdate->Invoke();
     EXPECT_EQ(engine::TweenManager::Main().ActiveCount(), tweens);
@@ -178,7 +182,7 @@ TEST_F(FakeUiLeaderboardTest, TheLeaderDisplayAnimatesOnlyForANewLeader) {
     Seconds(FakeUserDisplayer::UPDATE_DURATION * 0.5);
     EXPECT_LT(text->color.a, 1.f);
     Seconds(FakeUserDisplayer::UPDATE_DURATION * 2 + 0.05);
-    EXPECT_EQ(text->text, "AnotherLon.");
+    EXPECT_EQ(text->text, "AnotherLong.");
     EXPECT_FLOAT_EQ(text->color.a, 1.f);
     const int after = engine::TweenManager::Main().ActiveCount();
     onLeadersUpdate->Invoke();

@@ -23,6 +23,7 @@ protected:
         levelManager = assets.Create<gameplay::LevelManager>("LevelManager");
         stateChanged = assets.Create<framework::BoolEvent>("OnButtonsStateChanged");
         engine::SceneObject* bar = engine::NewObject("Buttons");
+        bar->SetActive(false);
         twice = engine::NewObject("Double", bar)->AddComponent<engine::Button>();
         next = engine::NewObject("Next", bar)->AddComponent<engine::Button>();
         animator = bar->AddComponent<ButtonsAnimator>();
@@ -34,6 +35,7 @@ protected:
         animator->isRewardedReady = [this] { return adReady; };
         animator->canEnableButton = [this] { return canDouble; };
         for (engine::Button* b : {twice, next}) b->Owner()->transform.SetLocalScale({0.f, 0.f, 0.f});
+        bar->SetActive(true);
         Frames(1);
     }
     void TearDown() override {
@@ -139,12 +141,14 @@ TEST_F(LevelEndButtonsTest, AScaleAndAnUnscaleInOneFrameBothRun) {
     auto* grow = assets.Create<framework::SimpleEvent>("Grow");
     auto* shrink = assets.Create<framework::SimpleEvent>("Shrink");
     engine::SceneObject* o = engine::NewObject("Scaled");
+    o->SetActive(false);
     o->AddComponent<engine::RectTransform>();
     auto* scaler = o->AddComponent<ScalerEffect>();
     scaler->onScaleEffect = grow;
     scaler->onUnscaleEffect = shrink;
     scaler->scale = 1.2f;
     scaler->duration = 0.25f;
+    o->SetActive(true);
     Frames(1);
     const int before = engine::TweenManager::Main().ActiveCount();
     grow->Invoke();
