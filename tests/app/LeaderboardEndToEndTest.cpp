@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "engine/gui/Text.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "leaderboards/simulated/FakeUiLeaderboard.h"
 #include "platform/AnalyticsClient.h"
@@ -33,9 +34,12 @@ protected:
     }
     void OpenFromMenu() {
         ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }, 60 * 30));
+        // Past the menu's opening transition, which takes no taps.
+        RunUntil([] { return false; }, 60);
         ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavLeaderboard"));
         ASSERT_TRUE(RunUntil([] { return Screen() == "FakeLeaderboardState" && Board()->State() == FakeUiLeaderboard::LeaderboardState::Players; },
-                             60 * 5));
+                             60 * 5))
+            << Screen() << " " << static_cast<int>(Board()->State());
     }
 };
 

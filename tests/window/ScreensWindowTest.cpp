@@ -25,6 +25,7 @@
 #include "app/Game.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Text.h"
 #include "engine/TempFolder.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/core/Engine.h"

@@ -1,5 +1,7 @@
 #include "app/scenes/LeaderboardBuilder.h"
 
+#include <cmath>
+
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/SafeAreaBuilder.h"
 #include "app/scenes/SceneAssets.h"
@@ -45,6 +47,8 @@ constexpr float kHeader = 220.f;
 constexpr float kTopHeight = 330.f;
 constexpr float kPinnedHeight = 180.f;
 constexpr float kRowWidth = 980.f;
+// What the reference height leaves between the top three and the pinned row.
+constexpr float kListHeight = 1920.f - kHeader - kTopHeight - 20.f - kPinnedHeight - 30.f;
 const std::vector<std::string> kFrames = {"flag_holder_1", "flag_holder_2", "flag_holder_3", "flag_holder"};
 
 // The time left as the displayer writes it.
@@ -349,10 +353,11 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     texts::Localize(errorText);
 
     std::vector<engine::Handle<leaderboards::FakeUserDisplayer>> top = BuildTopThree(players->Owner(), board);
-    const float listTop = kHeader + kTopHeight + 20.f;
+    // A fixed height (the reference layout always fits the canvas): the list
+    // measures its viewport when it starts, before any layout pass.
     engine::RectTransform* view = kit::Node(players->Owner(), "List",
-                                            {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kPinnedHeight - listTop) * 0.5f},
-                                             {0, -(listTop + kPinnedHeight)}});
+                                            {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(kHeader + kTopHeight + 20.f)},
+                                             {kRowWidth + 40.f, kListHeight}});
     view->Owner()->AddComponent<engine::RectMask2D>();
     kit::MakeImage(view->Owner(), "Hit", kit::Stretch(), "", {1.f, 1.f, 1.f, 0.f});
     engine::RectTransform* content = kit::Node(view->Owner(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
@@ -364,9 +369,10 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     scroll->scrollElementTemplate = BuildRow;
     // The recycler keeps its pool from a quarter of the pool's height above
     // the content's top to three quarters below, less the end space; a
-    // quarter of the pool (9 rows here) lets the rows cover the viewport
-    // from the top and leaves that much room after the last entry.
-    scroll->endSpacing = kLeaderboardRowHeight * 9.f * 0.25f;
+    // quarter of the pool lets the rows cover the viewport from the top and
+    // leaves that much room after the last entry.
+    const float pool = std::ceil(kListHeight / kLeaderboardRowHeight) + 1.f;
+    scroll->endSpacing = kLeaderboardRowHeight * pool * 0.25f;
     leaderboards::FakeLeaderboardCurrentPlayerRow* pinned = BuildPinnedRow(players->Owner());
     BuildLevelEndParts(players->Owner(), view, content, pinned, scroll, c);
     BuildHeader(safe, p, c);

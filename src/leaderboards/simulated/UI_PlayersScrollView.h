@@ -18,7 +18,7 @@ public:
     float ElementHeight() const { return this->elementHeight_; }
     bool IsInitialized() const { return this->initialized_; }
     // The recycler has made its rows (it does so when it starts).
-    bool HasRows() const { return this->requiredElements_ > 0; }
+    bool HasRows() const { return !this->elements_.empty(); }
 
 protected:
     float CalculateContentHeight() override { return ui::VerticalRecyclerView<T>::CalculateContentHeight() + endSpacing; }

@@ -125,7 +125,7 @@ TEST_F(FakeUiLeaderboardTest, FlagsThatAreNoSpriteOrNoCodeShowTheDefault) {
     ShowWithPlayerAt(30, 4);
     FakeLeaderboardRow* row = RowShowing(3);
     FakeUserData entry = store->DataCopy()[2];
-    for (const char* code : {"FR", "../x", "D", "", "D E"}) {
+    for (const char* code : {"QQ", "../x", "D", "", "D E"}) {
         SCOPED_TRACE(code);
         entry.countryCode = "DE";
         row->UpdateUIElements(entry);

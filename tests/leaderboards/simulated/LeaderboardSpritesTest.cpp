@@ -28,10 +28,10 @@ TEST_F(LeaderboardSpritesTest, OnlyPlainCodesAndIdsFindAPicture) {
         const char* found;  // "" for none
     };
     const Case cases[] = {
-        {"DE", true, "flag_DE"},  {"de", true, "flag_DE"}, {"FR", true, ""},      {"../x", true, ""},
+        {"DE", true, "flag_DE"},  {"de", true, "flag_DE"}, {"QQ", true, ""},      {"../x", true, ""},
         {"", true, ""},           {"D", true, ""},         {"DEU", true, ""},     {"D/", true, ""},
         {"avatar_3", false, "avatar_3"}, {"../x", false, ""}, {"avatar 3", false, ""}, {"", false, ""},
-        {"avatar_4", false, ""},
+        {"no_such_avatar", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -42,8 +42,8 @@ TEST_F(LeaderboardSpritesTest, OnlyPlainCodesAndIdsFindAPicture) {
 
 TEST_F(LeaderboardSpritesTest, EachFlagIsLookedUpOnce) {
     for (int pass = 0; pass < 3; ++pass)
-        for (const char* code : {"DE", "FR", "de"}) (void)LeaderboardSprites::Flag(code);
-    // "DE" (either case) and "FR" (missing, remembered as missing).
+        for (const char* code : {"DE", "QQ", "de"}) (void)LeaderboardSprites::Flag(code);
+    // "DE" (either case) and "QQ" (missing, remembered as missing).
     EXPECT_EQ(LeaderboardSprites::FlagCatalogReads(), 2u);
 }
 
