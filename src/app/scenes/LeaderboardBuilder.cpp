@@ -151,9 +151,9 @@ void BuildHeader(engine::SceneObject* safe, const LeaderboardParts& p, engine::S
     engine::Image* back = kit::MakeImage(header->Owner(), "HeaderBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     StretchIntoInset(back->GetRectTransform(), true);
     texts::Localize(kit::MakeText(header->Owner(), "Title", At({0.5f, 0.5f}, {0, 30}, {600, 110}), "leaderboard_title", 76.f));
-    texts::Localize(kit::MakeText(header->Owner(), "TimeLabel", At({0.5f, 0.5f}, {-70, -60}, {300, 60}),
+    texts::Localize(kit::MakeText(header->Owner(), "TimeLabel", At({0.5f, 0.5f}, {-165, -60}, {300, 60}),
                                   "leaderboard_time_left", 40.f, kit::kWhite, engine::TextAnchor::MiddleRight, false));
-    engine::Text* left = kit::MakeText(header->Owner(), "TimeLeft", At({0.5f, 0.5f}, {110, -60}, {300, 60}), "", 40.f,
+    engine::Text* left = kit::MakeText(header->Owner(), "TimeLeft", At({0.5f, 0.5f}, {165, -60}, {300, 60}), "", 40.f,
                                        kit::kWhite, engine::TextAnchor::MiddleLeft);
     auto* shown = left->Owner()->AddComponent<LeaderboardTimeText>();
     auto* time = canvas->AddComponent<leaderboards::FakeLeaderboardTimeDisplayer>();
@@ -182,15 +182,16 @@ std::vector<engine::Handle<leaderboards::FakeUserDisplayer>> BuildTopThree(engin
     const float ys[] = {20.f, -10.f, -10.f};
     for (int r = 0; r < 3; ++r) {
         const std::string n = std::to_string(r + 1);
-        engine::Image* card = kit::MakeImage(top->Owner(), "Place" + n, At({0.5f, 0.5f}, {xs[r], ys[r]}, {320, 290}),
+        engine::Image* card = kit::MakeImage(top->Owner(), "Place" + n, At({0.5f, 0.5f}, {xs[r], ys[r]}, {320, 300}),
                                              "panel", kit::kWhite, true);
         card->raycastTarget = false;
-        engine::Image* medal = kit::MakeImage(card->Owner(), "Medal", At({0.5f, 1}, {0, -70}, {110, 110}), "rank_medal_" + n);
+        engine::Image* medal = kit::MakeImage(card->Owner(), "Medal", At({0.5f, 0.5f}, {0, 92}, {90, 90}), "rank_medal_" + n);
         medal->raycastTarget = false;
-        InkText(medal->Owner(), "Text", kit::Stretch(), 46.f)->text = n;
-        FlagParts flag = BuildFlag(card->Owner(), At({0.5f, 0.5f}, {0, -15}, {112, 80}));
+        InkText(medal->Owner(), "Text", kit::Stretch(), 42.f)->text = n;
+        FlagParts flag = BuildFlag(card->Owner(), At({0.5f, 0.5f}, {0, 8}, {112, 80}));
         flag.holder->sprite = kFrames[static_cast<std::size_t>(r)];
-        engine::Text* name = InkText(card->Owner(), "Name", At({0.5f, 0}, {0, 50}, {290, 64}), 40.f);
+        // Well inside the card (small windows draw small text a little wider).
+        engine::Text* name = InkText(card->Owner(), "Name", At({0.5f, 0.5f}, {0, -72}, {250, 50}), 34.f);
         auto* displayer = card->Owner()->AddComponent<leaderboards::FakeUserDisplayer>();
         displayer->rank = r;
         displayer->flagIcon = flag.flag;
@@ -319,6 +320,8 @@ void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* vie
         b->interactable = false;
         b->Owner()->transform.SetLocalScale({0.f, 0.f, 0.f});
     }
+    // Off until the level end shows them; nothing of them is drawn meanwhile.
+    bar->Owner()->SetActive(false);
     auto* buttons = bar->Owner()->AddComponent<leaderboards::ButtonsAnimator>();
     buttons->duration = 0.35f;
     buttons->doubleButton = twice;

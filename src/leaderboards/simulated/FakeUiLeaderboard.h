@@ -8,8 +8,8 @@
 // Initialize: Loading; with shouldRefresh the store re-ranks and retakes its
 // snapshot; a store not ready gives Error; otherwise (once the list has made
 // its rows) the list, the pinned row and every top-player display are shown,
-// and any of them failing gives Error; at the end the list content sits a
-// quarter row down and the state is Players. A failure inside the build is
+// and any of them failing gives Error; at the end the list content is
+// scrolled on by a quarter row and the state is Players. A failure inside the build is
 // logged and gives Error, never a screen stuck in Loading.
 
 #include <functional>
