@@ -146,7 +146,7 @@ engine::CanvasGroup* StatePart(engine::SceneObject* parent, const std::string& n
     return group;
 }
 
-void BuildHeader(engine::SceneObject* safe, const LeaderboardParts& p, engine::SceneObject* canvas) {
+void BuildHeader(engine::SceneObject* safe, const LeaderboardParts& p) {
     engine::RectTransform* header = kit::Node(safe, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeader}});
     engine::Image* back = kit::MakeImage(header->Owner(), "HeaderBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     StretchIntoInset(back->GetRectTransform(), true);
@@ -156,7 +156,7 @@ void BuildHeader(engine::SceneObject* safe, const LeaderboardParts& p, engine::S
     engine::Text* left = kit::MakeText(header->Owner(), "TimeLeft", At({0.5f, 0.5f}, {165, -60}, {300, 60}), "", 40.f,
                                        kit::kWhite, engine::TextAnchor::MiddleLeft);
     auto* shown = left->Owner()->AddComponent<LeaderboardTimeText>();
-    auto* time = canvas->AddComponent<leaderboards::FakeLeaderboardTimeDisplayer>();
+    auto* time = left->Owner()->AddComponent<leaderboards::FakeLeaderboardTimeDisplayer>();
     time->currentEventDuration = SceneAsset<framework::IntVariable>("PlayerData_LeaderboardEventDuration");
     time->remainingTime = shown;
     time->timer = SceneAsset<leaderboards::FakeLeaderboardTimer>("FakeLeaderboardTimer");
@@ -378,7 +378,7 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     scroll->endSpacing = kLeaderboardRowHeight * pool * 0.25f;
     leaderboards::FakeLeaderboardCurrentPlayerRow* pinned = BuildPinnedRow(players->Owner());
     BuildLevelEndParts(players->Owner(), view, content, pinned, scroll, c);
-    BuildHeader(safe, p, c);
+    BuildHeader(safe, p);
 
     board->refreshLeaderboardUI = SceneAsset<framework::SimpleEvent>("RefreshLeaderboardUI");
     board->leaderboardState = SceneAsset<framework::IntVariable>("FakeLeaderboardUIState");
