@@ -10,6 +10,7 @@
 // flag cache).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -149,6 +150,10 @@ void BM_ScrollBoard(benchmark::State& state) {
         content->SetAnchoredPosition({0.f, y});
         e.Loop().RunFrame();
     }
+    // The deepest index a pooled row reached: the scroll did re-index rows.
+    int deepest = 0;
+    for (auto* row : scroll->Elements()) deepest = std::max(deepest, row->Index());
+    state.counters["deepest_row_index"] = static_cast<double>(deepest);
     state.counters["entries"] = static_cast<double>(store->Entries().size());
     state.counters["flag_reads_after_first_pass"] =
         firstPass ? 0.0 : static_cast<double>(leaderboards::LeaderboardSprites::FlagCatalogReads() - readsAfterFirstPass);
