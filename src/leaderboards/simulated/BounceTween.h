@@ -12,7 +12,7 @@ enum class ScaleEase { Linear, InBounce, OutBounce };
 
 float EvaluateScaleEase(ScaleEase ease, float t);
 
-// `object`'s local scale to (scale, scale, 1... scale) in `duration` seconds.
+// `object`'s local scale to `scale` on every axis in `duration` seconds.
 engine::TweenHandle ScaleUniform(engine::SceneObject* object, float scale, float duration, ScaleEase ease);
 
 }  // namespace leaderboards

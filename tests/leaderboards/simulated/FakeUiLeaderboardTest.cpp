@@ -40,7 +40,7 @@ TEST_F(FakeUiLeaderboardTest, EachStateShowsOnlyItsOwnPartsAndRunsItsActions) {
 
 // The menu's opening re-ranks and snapshots again; the level end's shows
 // the snapshot from before the jump.
-TEST_F(FakeUiLeaderboardTest, OnlyTheMenuOpeningRerankesAndSnapshotsAgain) {
+TEST_F(FakeUiLeaderboardTest, OnlyTheMenuOpeningReranksAndSnapshotsAgain) {
     auto* system = Make<ui::UISystem>("UISystem");
     auto* screen = Make<ui::UIState>("BoardScreen");
     auto* popup = Make<ui::UIStatePopup>("BoardPopup");
