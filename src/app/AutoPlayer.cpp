@@ -229,6 +229,12 @@ std::string AutoPlayer::Tick() {
         wait_ = tapSpacingFrames;
         return "map back";
     }
+    // The leaderboard goes back to the menu too.
+    if (Is(system->CurrentState(), "FakeLeaderboardState")) {
+        if (!TapButton("UI/LeaderboardCanvas/Safe/Header/BackButton")) return {};
+        wait_ = tapSpacingFrames;
+        return "leaderboard back";
+    }
     gameplay::BottleManager* manager = Manager();
     if (!Is(system->CurrentState(), "GameplayState") || !manager) return {};
     if (pendingTarget_ < 0 && !BoardAtRest(*manager)) return {};

@@ -12,6 +12,7 @@
 #include "app/GameFixture.h"
 #include "engine/core/HeadlessBackend.h"
 #include "engine/gui/Text.h"
+#include "leaderboards/simulated/FakeLeaderboardTimeDisplayer.h"
 #include "services/localization/LanguageVariable.h"
 #include "services/localization/LocalizedTextBase.h"
 #include "services/localization/UIText_VariableDisplay_Language.h"
@@ -53,10 +54,12 @@ protected:
     const char* language = "fr_FR.UTF-8";
 };
 
-// Numbers (stock badges, the hint's "NN%") and the version line are the only
-// texts without a key.
+// Numbers (stock badges, the hint's "NN%"), the version line and the
+// leaderboard's time left (written from the localised time format) are the
+// only texts without a key.
 bool ExemptText(const engine::Text& t) {
     if (t.Owner()->GetComponent<ui::UI_VersionText>()) return true;
+    if (t.Owner()->GetComponent<leaderboards::FakeLeaderboardTimeDisplayer>()) return true;
     for (char c : t.text)
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != '+' && c != '%') return false;
     return true;

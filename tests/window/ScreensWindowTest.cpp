@@ -1,6 +1,6 @@
 // The game's screens in a real (virtual) window, portrait and landscape: a
 // screenshot of each (loading, main menu, settings popup, board, a reminder's
-// present) in the build
+// present, leaderboard) in the build
 // folder, and every text a player reads measured against what is drawn
 // behind it. The frame is drawn again without its texts; the pixels under
 // each line of text are its background, and the text's colour (with its
@@ -30,6 +30,7 @@
 #include "app/scenes/GameScenes.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/InputField.h"
+#include "engine/gui/Text.h"
 #include "engine/TempFolder.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/core/Engine.h"
@@ -398,6 +399,23 @@ TEST_P(ScreensWindowTest, TheSupportFormReadsWithItsRedCounter) {
     EXPECT_EQ(main->Find("UI/FeedbackCanvas/Panel/Counter")->GetComponent<engine::Text>()->text, "9/16");
     Screenshot("feedback_form");
     ExpectReadable("feedback form");
+}
+
+// The simulated leaderboard from the main menu's bottom bar: the top three,
+// the list, the pinned player row and the time left.
+TEST_P(ScreensWindowTest, TheLeaderboardReadsOverItsBackground) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavLeaderboard"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "FakeLeaderboardState"; }));
+    engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+    for (const char* part : {"Players/CurrentPlayer/Name", "Players/Top/Place1/Name", "Players/List/Content/Row/Name",
+                             "Header/TimeLeft"}) {
+        engine::SceneObject* o = main->Find(std::string("UI/LeaderboardCanvas/Safe/") + part);
+        ASSERT_NE(o, nullptr) << part;
+        EXPECT_FALSE(o->GetComponent<engine::Text>()->text.empty()) << part;
+    }
+    Screenshot("leaderboard");
+    ExpectReadable("leaderboard");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

@@ -723,9 +723,7 @@ void Avatars(Writer& w) {
 }
 
 // The progress chooser's column backgrounds (sliced): a quiet card, and the
-// picked one in warm gold with a deeper rim so the choice reads at a glance;
-// and the flag a leaderboard row shows when its country's own is missing: a
-// plain banner with a globe.
+// picked one in warm gold with a deeper rim so the choice reads at a glance.
 void CloudSave(Writer& w) {
     for (bool selected : {false, true}) {
         Image img(128, 128);
@@ -738,15 +736,63 @@ void CloudSave(Writer& w) {
         img.Fill(RoundBox({64.f, 64.f}, {60.f - inset, 60.f - inset}, 32.f - inset), Linear({0, 8.f}, top, {0, 120.f}, bottom));
         w.Save(selected ? "cloud_column_selected" : "cloud_column_normal", img, 44, 44, 44, 44);
     }
-    Image flag(96, 64);
-    flag.Fill(RoundBox({48.f, 33.f}, {44.f, 28.f}, 8.f), Solid(Hex("#101830", 0.25f)), 3.f);
-    flag.Fill(RoundBox({48.f, 32.f}, {44.f, 28.f}, 8.f), Linear({0, 4.f}, Hex("#7C8BB0"), {0, 60.f}, Hex("#5A6890")));
-    const Vec2 c{48.f, 32.f};
-    const Sdf globe = Union(Union(Outline(Circle(c, 17.f), 2.2f), Outline(Ellipse(c, {7.f, 17.f}), 1.8f)),
-                            Union(Capsule({31.f, 32.f}, {65.f, 32.f}, 1.8f),
-                                  Intersect(Outline(Ellipse({48.f, 32.f}, {17.f, 9.f}), 1.6f), Circle(c, 17.f))));
-    flag.Fill(globe, Solid(Hex("#FFFFFF", 0.95f)));
-    w.Save("flag_default", flag);
+}
+
+// The simulated leaderboard: medals for places 1 to 3 and a plain disc for
+// the rest (the rank number is a text drawn over them), the flag frames by
+// place, the row highlight, and the flags: a deep tile per country of the
+// countries list (the code is written over it in white) and a neutral one.
+void Leaderboard(Writer& w) {
+    const int M = 120;
+    const float m = M * 0.5f;
+    const char* medals[] = {"#F2B600", "#C9D1DE", "#E0965A"};
+    for (int i = 0; i < 3; ++i) {
+        Image img(M, M);
+        const Rgba c = Hex(medals[i]);
+        img.Fill(Circle({m, m + 4.f}, M * 0.44f), Solid(Shade(c, -0.45f)));
+        img.Fill(Circle({m, m}, M * 0.44f), Solid(Shade(c, -0.15f)));
+        img.Fill(Circle({m, m}, M * 0.36f), Linear({m, 10.f}, Shade(c, 0.35f), {m, float(M)}, c));
+        w.Save("rank_medal_" + std::to_string(i + 1), img);
+    }
+    {
+        Image img(M, M);
+        img.Fill(Circle({m, m}, M * 0.42f), Solid(Hex("#E4E9F5")));
+        w.Save("rank_general", img);
+    }
+    const char* frames[] = {"#F2B600", "#C9D1DE", "#E0965A", "#8A96B8"};
+    const char* frameNames[] = {"flag_holder_1", "flag_holder_2", "flag_holder_3", "flag_holder"};
+    for (int i = 0; i < 4; ++i) {
+        Image img(112, 80);
+        img.Fill(Outline(RoundBox({56.f, 40.f}, {50.f, 34.f}, 12.f), 4.f), Solid(Hex(frames[i])));
+        w.Save(frameNames[i], img);
+    }
+    {
+        Image img(128, 96);
+        img.Fill(RoundBox({64.f, 48.f}, {60.f, 44.f}, 30.f), Solid(Hex("#E9B949")));
+        img.Fill(RoundBox({64.f, 48.f}, {56.f, 40.f}, 27.f), Linear({0, 8.f}, Hex("#FFF6D6"), {0, 88.f}, Hex("#FFE9A6")));
+        w.Save("leaderboard_highlight", img, 44, 40, 44, 40);
+    }
+    const auto tile = [](Rgba colour) {
+        Image img(96, 64);
+        img.Fill(RoundBox({48.f, 32.f}, {46.f, 30.f}, 8.f), Solid(Shade(colour, -0.35f)));
+        img.Fill(RoundBox({48.f, 31.f}, {43.f, 27.f}, 6.f), Linear({0, 4.f}, Shade(colour, 0.1f), {0, 60.f}, colour));
+        return img;
+    };
+    {
+        Image img = tile(Hex("#4E5877"));
+        img.Fill(Outline(Circle({48.f, 31.f}, 16.f), 2.5f), Solid(Hex("#C9D3EA")));
+        img.Fill(RoundBox({48.f, 31.f}, {16.f, 1.5f}, 1.f), Solid(Hex("#C9D3EA")));
+        w.Save("flag_default", img);
+    }
+    // Deep enough for the white code at 4.5:1 or better.
+    const char* deep[] = {"#1C3A94", "#7A1230", "#12602F", "#5A2A82", "#8A3A06", "#0E5A66", "#6A2458", "#3A4A12"};
+    const char* codes[] = {"DE", "FR", "GB", "ES", "IT", "PT", "NL", "BE", "CH", "AT", "PL", "CZ", "SE", "NO", "DK",
+                           "FI", "IE", "GR", "RO", "HU", "UA", "RU", "TR", "US", "CA", "MX", "BR", "AR", "CL", "CO",
+                           "JP", "KR", "IN", "ID", "PH", "VN", "TH", "AU", "NZ", "ZA", "EG", "MA", "NG"};
+    for (const char* code : codes) {
+        const unsigned pick = static_cast<unsigned>(code[0]) * 31u + static_cast<unsigned>(code[1]);
+        w.Save(std::string("flag_") + code, tile(Hex(deep[pick % std::size(deep)])));
+    }
 }
 
 std::string Manifest(const std::vector<Entry>& entries) {
@@ -820,6 +866,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Avatars(w);
     Arrows(w);
     CloudSave(w);
+    Leaderboard(w);
     if (!w.ok) {
         error = w.error;
         return false;

@@ -19,6 +19,8 @@
 #include "app/scenes/MenuChrome.h"
 #include "app/scenes/NotificationPresent.h"
 #include "app/scenes/LevelMapBuilder.h"
+#include "app/scenes/LeaderboardBuilder.h"
+#include "leaderboards/simulated/FakeLeaderboardStateChanger.h"
 #include "app/scenes/SafeAreaBuilder.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/SoundWiring.h"
@@ -616,7 +618,9 @@ void BuildMainScene(engine::Scene& scene) {
     navAnimator->increaseDelta = {300, 170};
     navAnimator->normalDelta = {260, 150};
     struct NavEntry { const char* name; const char* label; float x; ui::UIStateBase* state; };
-    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -200.f, s.mainMenu}, NavEntry{"NavLevels", "nav_levels", 200.f, s.levelMap}}) {
+    ui::UIStateBase* leaderboardState = Get<ui::UIStateBase>("FakeLeaderboardState");
+    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -330.f, s.mainMenu}, NavEntry{"NavLevels", "nav_levels", 0.f, s.levelMap},
+                              NavEntry{"NavLeaderboard", "nav_leaderboard", 330.f, leaderboardState}}) {
         engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {260, 150}),
                                                   "button_blue", e.label, 52.f);
         texts::Localize(nb->Owner()->FindChild("Label")->GetComponent<engine::Text>());
@@ -630,6 +634,12 @@ void BuildMainScene(engine::Scene& scene) {
             ui::UIStateBase* state = s.levelMap;
             nb->onClick.AddPersistentListener([state] {
                 if (state) state->Activate();
+            });
+        }
+        if (e.state == leaderboardState && leaderboardState) {
+            auto* changer = Get<leaderboards::FakeLeaderboardStateChanger>("FakeLeaderboardStateChanger");
+            nb->onClick.AddPersistentListener([changer] {
+                if (changer) changer->ChangeState();
             });
         }
     }
@@ -649,6 +659,7 @@ void BuildMainScene(engine::Scene& scene) {
         map.unlockedBackgrounds = Get<framework::ListVariable_String>("PlayerData_UnlockedBackgrounds");
         BuildLevelMap(map);
     }
+    BuildLeaderboard({ui, s.uiSystem, s.backButtons});
     (void)menuView;
     (void)gameplayView;
 

@@ -1,0 +1,409 @@
+#include "app/scenes/LeaderboardBuilder.h"
+
+#include <cmath>
+
+#include "app/scenes/LocalizedTexts.h"
+#include "app/scenes/SafeAreaBuilder.h"
+#include "app/scenes/SceneAssets.h"
+#include "app/scenes/UiKit.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/RectMask2D.h"
+#include "engine/gui/ScrollRect.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "framework/events/BoolEvent.h"
+#include "framework/events/FakePositionChangedEvent.h"
+#include "framework/variables/BoolVariable.h"
+#include "framework/variables/BoolVariable_Configurable.h"
+#include "framework/variables/IntVariable.h"
+#include "gameplay/level/LevelManager.h"
+#include "leaderboards/simulated/ButtonsAnimator.h"
+#include "leaderboards/simulated/FakeLeaderboardAnimatorHelper.h"
+#include "leaderboards/simulated/FakeLeaderboardCaching.h"
+#include "leaderboards/simulated/FakeLeaderboardCurrentPlayerAnimator.h"
+#include "leaderboards/simulated/FakeLeaderboardCurrentPlayerRow.h"
+#include "leaderboards/simulated/FakeLeaderboardPrizeController.h"
+#include "leaderboards/simulated/FakeLeaderboardRow.h"
+#include "leaderboards/simulated/FakeLeaderboardScroll.h"
+#include "leaderboards/simulated/FakeLeaderboardTimeDisplayer.h"
+#include "leaderboards/simulated/FakeLeaderboardTimer.h"
+#include "leaderboards/simulated/FakeUiLeaderboard.h"
+#include "leaderboards/simulated/FakeUserDisplayer.h"
+#include "leaderboards/simulated/ParticlesEffect.h"
+#include "leaderboards/simulated/ScalerEffect.h"
+#include "leaderboards/simulated/UI_LeaderboardBehaviourEnhanced.h"
+#include "services/localization/LocalizationSystem.h"
+#include "ui/states/UIStateBase.h"
+#include "ui/states/UISystem.h"
+#include "ui/views/BackButtonObject.h"
+#include "ui/views/TextElement.h"
+
+namespace app {
+namespace {
+
+using kit::At;
+using State = leaderboards::FakeUiLeaderboard::LeaderboardState;
+
+constexpr float kHeader = 220.f;
+constexpr float kTopHeight = 330.f;
+constexpr float kPinnedHeight = 180.f;
+constexpr float kRowWidth = 980.f;
+// What the reference height leaves between the top three and the pinned row.
+constexpr float kListHeight = 1920.f - kHeader - kTopHeight - 20.f - kPinnedHeight - 30.f;
+const std::vector<std::string> kFrames = {"flag_holder_1", "flag_holder_2", "flag_holder_3", "flag_holder"};
+
+// The time left as the displayer writes it.
+class LeaderboardTimeText : public ui::TextElement {
+    VIALMIX_TYPE(LeaderboardTimeText, ui::TextElement)
+};
+VIALMIX_REGISTER_TYPE(LeaderboardTimeText);
+
+leaderboards::FakeLeaderboardCaching* Store() {
+    return SceneAsset<leaderboards::FakeLeaderboardCaching>("FakeLeaderboardCaching");
+}
+
+engine::Text* InkText(engine::SceneObject* parent, const std::string& name, const kit::Place& place, float size,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    engine::Text* t = kit::MakeText(parent, name, place, "", size, kit::kInk, alignment);
+    t->richText = false;
+    return t;
+}
+
+// Medals for places 1 to 3 (their number fixed) and the disc of every lower
+// place, which holds the rank text; all start hidden but the last.
+struct RankIcons {
+    std::vector<engine::Handle<engine::SceneObject>> icons;
+    engine::Text* lowerRank = nullptr;
+};
+RankIcons BuildRankIcons(engine::SceneObject* parent, engine::Vec2 at, float size) {
+    RankIcons out;
+    for (int i = 0; i < 4; ++i) {
+        const bool general = i == 3;
+        engine::Image* icon = kit::MakeImage(parent, general ? "RankGeneral" : "Rank" + std::to_string(i + 1),
+                                             At({0, 0.5f}, at, {size, size}),
+                                             general ? "rank_general" : "rank_medal_" + std::to_string(i + 1));
+        icon->raycastTarget = false;
+        engine::Text* number = InkText(icon->Owner(), "Text", kit::Stretch(), size * 0.42f);
+        number->text = std::to_string(i + 1);
+        icon->Owner()->SetActive(general);
+        out.icons.emplace_back(icon->Owner());
+        if (general) out.lowerRank = number;
+    }
+    return out;
+}
+
+struct FlagParts {
+    engine::Image* holder = nullptr;
+    engine::Image* flag = nullptr;
+    engine::Text* code = nullptr;
+};
+FlagParts BuildFlag(engine::SceneObject* parent, const kit::Place& place) {
+    FlagParts out;
+    out.holder = kit::MakeImage(parent, "FlagHolder", place, "flag_holder");
+    out.holder->raycastTarget = false;
+    out.flag = kit::MakeImage(out.holder->Owner(), "Flag", At({0.5f, 0.5f}, {0, 0}, {96, 64}), "flag_default");
+    out.flag->raycastTarget = false;
+    out.code = kit::MakeText(out.flag->Owner(), "Code", kit::Stretch(), "", 30.f);
+    return out;
+}
+
+// One row of the list (also the copy row): anchored at the top centre of
+// the content, so the recycler lays the rows out from the top.
+engine::SceneObject* BuildRow(engine::SceneObject* parent) {
+    engine::RectTransform* rect = kit::Node(parent, "Row", At({0.5f, 1.f}, {0, 0}, {kRowWidth, kLeaderboardRowHeight}));
+    engine::SceneObject* o = rect->Owner();
+    engine::Image* back = kit::MakeImage(o, "Background", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -12}}, "panel",
+                                         kit::kWhite, true);
+    back->raycastTarget = false;
+    auto* row = o->AddComponent<leaderboards::FakeLeaderboardRow>();
+    RankIcons icons = BuildRankIcons(o, {80, 0}, 100.f);
+    FlagParts flag = BuildFlag(o, At({0, 0.5f}, {215, 0}, {112, 80}));
+    engine::Image* avatar = kit::MakeImage(o, "Avatar", At({0, 0.5f}, {340, 0}, {96, 96}), "avatar_8");
+    avatar->raycastTarget = false;
+    engine::Text* name = InkText(o, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {405, 0}, {360, 80}}, 46.f,
+                                 engine::TextAnchor::MiddleLeft);
+    engine::Text* score = InkText(o, "Score", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 80}}, 46.f,
+                                  engine::TextAnchor::MiddleRight);
+    row->rankIcons = icons.icons;
+    row->lowerRankText = icons.lowerRank;
+    row->playerName = name;
+    row->score = score;
+    row->background = back;
+    row->avatar = avatar;
+    row->flag = flag.flag;
+    row->flagCode = flag.code;
+    row->flagHolder = flag.holder;
+    row->flagHolderSprites = kFrames;
+    row->defaultFlag = "flag_default";
+    row->highlightBackground = "leaderboard_highlight";
+    row->leaderboardCaching = Store();
+    row->isLevelEndLeaderboard = SceneAsset<framework::BoolVariable>("IsEndScreenLeaderboard");
+    return o;
+}
+
+engine::CanvasGroup* StatePart(engine::SceneObject* parent, const std::string& name) {
+    engine::CanvasGroup* group = kit::Node(parent, name, kit::Stretch())->Owner()->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.f;
+    return group;
+}
+
+void BuildHeader(engine::SceneObject* safe, const LeaderboardParts& p) {
+    engine::RectTransform* header = kit::Node(safe, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeader}});
+    engine::Image* back = kit::MakeImage(header->Owner(), "HeaderBack", kit::Stretch(), "panel_header", kit::kWhite, true);
+    StretchIntoInset(back->GetRectTransform(), true);
+    texts::Localize(kit::MakeText(header->Owner(), "Title", At({0.5f, 0.5f}, {0, 30}, {600, 110}), "leaderboard_title", 76.f));
+    texts::Localize(kit::MakeText(header->Owner(), "TimeLabel", At({0.5f, 0.5f}, {-165, -60}, {300, 60}),
+                                  "leaderboard_time_left", 40.f, kit::kWhite, engine::TextAnchor::MiddleRight, false));
+    engine::Text* left = kit::MakeText(header->Owner(), "TimeLeft", At({0.5f, 0.5f}, {165, -60}, {300, 60}), "", 40.f,
+                                       kit::kWhite, engine::TextAnchor::MiddleLeft);
+    auto* shown = left->Owner()->AddComponent<LeaderboardTimeText>();
+    auto* time = left->Owner()->AddComponent<leaderboards::FakeLeaderboardTimeDisplayer>();
+    time->currentEventDuration = SceneAsset<framework::IntVariable>("PlayerData_LeaderboardEventDuration");
+    time->remainingTime = shown;
+    time->timer = SceneAsset<leaderboards::FakeLeaderboardTimer>("FakeLeaderboardTimer");
+    time->localizationSystem = texts::Service();
+
+    engine::Button* home = kit::MakeRoundButton(header->Owner(), "BackButton", At({0, 0.5f}, {120, 0}, {150, 150}),
+                                                "button_home", "glyph_home");
+    ui::UISystem* system = p.uiSystem;
+    home->onClick.AddPersistentListener([system] {
+        if (system) system->OnBack_Screen();
+    });
+    auto* key = home->Owner()->AddComponent<ui::BackButtonObject>();
+    key->controller = p.backButtons;
+    key->SetButton(home);
+}
+
+// The leader in the middle and higher, second on the left, third on the right.
+std::vector<engine::Handle<leaderboards::FakeUserDisplayer>> BuildTopThree(engine::SceneObject* players,
+                                                                           leaderboards::FakeUiLeaderboard* board) {
+    std::vector<engine::Handle<leaderboards::FakeUserDisplayer>> out;
+    engine::RectTransform* top = kit::Node(players, "Top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -kHeader - 10}, {0, kTopHeight}});
+    const float xs[] = {0.f, -340.f, 340.f};
+    const float ys[] = {20.f, -10.f, -10.f};
+    for (int r = 0; r < 3; ++r) {
+        const std::string n = std::to_string(r + 1);
+        engine::Image* card = kit::MakeImage(top->Owner(), "Place" + n, At({0.5f, 0.5f}, {xs[r], ys[r]}, {320, 300}),
+                                             "panel", kit::kWhite, true);
+        card->raycastTarget = false;
+        engine::Image* medal = kit::MakeImage(card->Owner(), "Medal", At({0.5f, 0.5f}, {0, 92}, {90, 90}), "rank_medal_" + n);
+        medal->raycastTarget = false;
+        InkText(medal->Owner(), "Text", kit::Stretch(), 42.f)->text = n;
+        FlagParts flag = BuildFlag(card->Owner(), At({0.5f, 0.5f}, {0, 8}, {112, 80}));
+        flag.holder->sprite = kFrames[static_cast<std::size_t>(r)];
+        // Well inside the card (small windows draw small text a little wider).
+        engine::Text* name = InkText(card->Owner(), "Name", At({0.5f, 0.5f}, {0, -72}, {250, 50}), 34.f);
+        auto* displayer = card->Owner()->AddComponent<leaderboards::FakeUserDisplayer>();
+        displayer->rank = r;
+        displayer->flagIcon = flag.flag;
+        displayer->flagCode = flag.code;
+        displayer->usernameText = name;
+        displayer->onLeaderboardNameChanged = SceneAsset<framework::SimpleEvent>("OnLeaderboardNameChanged");
+        displayer->onLeadersUpdate = SceneAsset<framework::SimpleEvent>("OnLeadersUpdate");
+        displayer->leaderboard = board;
+        out.emplace_back(displayer);
+    }
+    return out;
+}
+
+leaderboards::FakeLeaderboardCurrentPlayerRow* BuildPinnedRow(engine::SceneObject* players) {
+    engine::RectTransform* rect = kit::Node(players, "CurrentPlayer", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {kRowWidth, kPinnedHeight - 30}});
+    engine::SceneObject* o = rect->Owner();
+    engine::Image* back = kit::MakeImage(o, "Background", kit::Stretch(), "leaderboard_highlight", kit::kWhite, true);
+    back->raycastTarget = false;
+    auto* row = o->AddComponent<leaderboards::FakeLeaderboardCurrentPlayerRow>();
+    RankIcons icons = BuildRankIcons(o, {80, 0}, 100.f);
+    FlagParts flag = BuildFlag(o, At({0, 0.5f}, {215, 0}, {112, 80}));
+    engine::Image* avatar = kit::MakeImage(o, "Avatar", At({0, 0.5f}, {340, 0}, {96, 96}), "avatar_1");
+    avatar->raycastTarget = false;
+    engine::Text* name = InkText(o, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {405, 0}, {360, 80}}, 46.f,
+                                 engine::TextAnchor::MiddleLeft);
+    engine::Text* score = InkText(o, "Score", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 80}}, 46.f,
+                                  engine::TextAnchor::MiddleRight);
+    row->rankIcons = icons.icons;
+    row->lowerRankText = icons.lowerRank;
+    row->playerName = name;
+    row->score = score;
+    row->avatar = avatar;
+    row->flag = flag.flag;
+    row->flagCode = flag.code;
+    row->flagHolder = flag.holder;
+    row->flagHoldersSprites = kFrames;
+    row->leaderboardCaching = Store();
+    auto* animator = o->AddComponent<leaderboards::FakeLeaderboardCurrentPlayerAnimator>();
+    animator->currentPlayerRow = row;
+    animator->scoreText = score;
+    animator->onPositionChanged = SceneAsset<framework::FakePositionChangedEvent>("OnFakePositionChanged");
+    return row;
+}
+
+engine::ParticleSystem* BuildBurst(engine::SceneObject* parent, const std::string& name, engine::Color colour, int count) {
+    engine::SceneObject* o = kit::Node(parent, name, At({0.5f, 0.5f}, {0, 0}, {10, 10}))->Owner();
+    auto* particles = o->AddComponent<engine::ParticleSystem>();
+    particles->main.playOnAwake = false;
+    particles->main.loop = false;
+    particles->main.duration = 0.4f;
+    particles->main.startLifetime = 0.6f;
+    particles->main.startSpeed = 420.f;
+    particles->main.startSize = 22.f;
+    particles->main.startColor = colour;
+    particles->main.gravity = 600.f;
+    particles->emission.rateOverTime = 0.f;
+    particles->emission.bursts.push_back({0.f, count});
+    particles->shape.radius = 40.f;
+    particles->texture = "particle_dot";
+    return particles;
+}
+
+// The level-end parts, placed hidden: the level-end issue's conductor plays them.
+void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* view, engine::RectTransform* content,
+                        leaderboards::FakeLeaderboardCurrentPlayerRow* pinned, leaderboards::FakeLeaderboardScroll* scroll,
+                        engine::SceneObject* canvas) {
+    // The copy row floats over the list without being one of its rows.
+    engine::RectTransform* holder = kit::Node(players, "CopyHolder", {view->anchorMin, view->anchorMax, view->pivot,
+                                                                      view->AnchoredPosition(), view->sizeDelta});
+    engine::SceneObject* copyObject = BuildRow(holder->Owner());
+    copyObject->SetName("CopyRow");
+    auto* copy = copyObject->GetComponent<leaderboards::FakeLeaderboardRow>();
+    copyObject->SetActive(false);
+    engine::Image* copyBackground = kit::MakeImage(players, "CopyBackground", At({0, 0}, {0, 0}, {1, 1}),
+                                                   "leaderboard_highlight", {1, 1, 1, 0});
+    copyBackground->raycastTarget = false;
+
+    engine::ParticleSystem* punch = BuildBurst(view->Owner(), "PunchEffect", {1.f, 0.85f, 0.3f, 1.f}, 18);
+    engine::ParticleSystem* climb = BuildBurst(players, "ClimbParticles", {0.55f, 0.9f, 1.f, 1.f}, 26);
+    auto* particles = players->AddComponent<leaderboards::ParticlesEffect>();
+    particles->particles = {climb};
+    particles->levelManager = SceneAsset<gameplay::LevelManager>("LevelManager");
+
+    auto* helper = canvas->AddComponent<leaderboards::FakeLeaderboardAnimatorHelper>();
+    helper->copyBackground = copyBackground;
+    helper->playerList = view;
+    helper->currentPlayerRow = pinned->GetComponent<engine::RectTransform>();
+    helper->content = content;
+    helper->copy = copy;
+    helper->onPositionChanged = SceneAsset<framework::FakePositionChangedEvent>("OnFakePositionChanged");
+    helper->fakeLeaderboardCurrentPlayerAnimator = pinned->GetComponent<leaderboards::FakeLeaderboardCurrentPlayerAnimator>();
+    helper->leaderboardCaching = Store();
+    helper->particlesEffect = particles;
+    helper->leaderboardScroll = scroll;
+    helper->punchEffect = punch;
+    helper->onScaleItems = SceneAsset<framework::SimpleEvent>("OnLeaderboardScaleItems");
+    helper->onUnscaleItems = SceneAsset<framework::SimpleEvent>("OnLeaderboardUnscaleItems");
+    helper->onLeadersUpdate = SceneAsset<framework::SimpleEvent>("OnLeadersUpdate");
+    // The pinned row grows while the copy lifts and settles back with it.
+    auto* scaler = pinned->Owner()->AddComponent<leaderboards::ScalerEffect>();
+    scaler->onScaleEffect = helper->onScaleItems;
+    scaler->onUnscaleEffect = helper->onUnscaleItems;
+    scaler->scale = 1.05f;
+    scaler->duration = 0.25f;
+
+    // The first-place reward: shown by the level-end conductor while the player leads.
+    engine::Image* reward = kit::MakeImage(players, "RewardsPanel", At({0.5f, 0}, {0, kPinnedHeight + 40}, {520, 110}),
+                                           "panel", kit::kWhite, true);
+    engine::Text* label = InkText(reward->Owner(), "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {30, 0}, {0, 0}}, 40.f,
+                                  engine::TextAnchor::MiddleLeft);
+    label->text = "leaderboard_top_prize";
+    texts::Localize(label);
+    kit::MakeImage(reward->Owner(), "Coin", At({1, 0.5f}, {-170, 0}, {70, 70}), "coin");
+    engine::Text* amount = InkText(reward->Owner(), "Amount", At({1, 0.5f}, {-75, 0}, {110, 70}), 44.f);
+    if (auto* prizes = SceneAsset<leaderboards::FakeLeaderboardPrizeController>("FakeLeaderboardPrizeController"))
+        if (const auto first = prizes->GetPrizeForRank(0)) amount->text = std::to_string(first->coins);
+    reward->Owner()->SetActive(false);
+
+    engine::RectTransform* bar = kit::Node(players, "LevelEndButtons", At({0.5f, 0}, {0, kPinnedHeight + 220}, {1000, 10}));
+    engine::Button* twice = kit::MakeLabelButton(bar->Owner(), "DoubleButton", At({0.5f, 0.5f}, {0, 0}, {440, 170}),
+                                                 "button_orange", "leaderboard_double", 64.f);
+    engine::Button* next = kit::MakeLabelButton(bar->Owner(), "NextLevelButton", At({0.5f, 0.5f}, {0, 0}, {440, 170}),
+                                                "button_green", "leaderboard_next_level", 64.f);
+    for (engine::Button* b : {twice, next}) {
+        texts::Localize(b->Owner()->FindChild("Label")->GetComponent<engine::Text>());
+        b->interactable = false;
+        b->Owner()->transform.SetLocalScale({0.f, 0.f, 0.f});
+    }
+    // Off until the level end shows them; nothing of them is drawn meanwhile.
+    bar->Owner()->SetActive(false);
+    auto* buttons = bar->Owner()->AddComponent<leaderboards::ButtonsAnimator>();
+    buttons->duration = 0.35f;
+    buttons->doubleButton = twice;
+    buttons->nextLevelButton = next;
+    buttons->onButtonsStateChanged = SceneAsset<framework::BoolEvent>("OnLeaderboardButtonsStateChanged");
+    buttons->levelManager = SceneAsset<gameplay::LevelManager>("LevelManager");
+    // Stand-ins until the rewarded-ad handler and the double button are in
+    // this build: rewire to the ad system's rewarded IsReady and to the double
+    // button's CanEnableButton.
+    buttons->isRewardedReady = [] { return true; };
+    buttons->canEnableButton = [] { return true; };
+}
+
+}  // namespace
+
+engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
+    engine::Canvas* canvas = kit::MakeCanvas(p.uiRoot, "LeaderboardCanvas", 23);
+    engine::SceneObject* c = canvas->Owner();
+    kit::MakeImage(c, "Background", kit::Stretch(), "bg_dusk");
+    engine::SceneObject* safe = SafeContent(c);
+    auto* board = c->AddComponent<leaderboards::FakeUiLeaderboard>();
+
+    engine::CanvasGroup* players = StatePart(safe, "Players");
+    engine::CanvasGroup* loading = StatePart(safe, "Loading");
+    engine::CanvasGroup* error = StatePart(safe, "Error");
+    texts::Localize(kit::MakeText(loading->Owner(), "Message", At({0.5f, 0.5f}, {0, 0}, {900, 200}), "leaderboard_loading", 64.f));
+    engine::Image* errorPanel = kit::MakeImage(error->Owner(), "Panel", At({0.5f, 0.5f}, {0, 0}, {920, 320}), "panel",
+                                               kit::kWhite, true);
+    engine::Text* errorText = kit::MakeText(errorPanel->Owner(), "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -40}},
+                                            "leaderboard_error", 48.f, kit::kInk);
+    errorText->horizontalOverflow = engine::HorizontalWrap::Wrap;
+    texts::Localize(errorText);
+
+    std::vector<engine::Handle<leaderboards::FakeUserDisplayer>> top = BuildTopThree(players->Owner(), board);
+    // A fixed height (the reference layout always fits the canvas): the list
+    // measures its viewport when it starts, before any layout pass.
+    engine::RectTransform* view = kit::Node(players->Owner(), "List",
+                                            {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(kHeader + kTopHeight + 20.f)},
+                                             {kRowWidth + 40.f, kListHeight}});
+    view->Owner()->AddComponent<engine::RectMask2D>();
+    kit::MakeImage(view->Owner(), "Hit", kit::Stretch(), "", {1.f, 1.f, 1.f, 0.f});
+    engine::RectTransform* content = kit::Node(view->Owner(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
+    auto* scrollRect = view->Owner()->AddComponent<engine::ScrollRect>();
+    scrollRect->content = content;
+    scrollRect->viewport = view;
+    scrollRect->horizontal = false;
+    auto* scroll = view->Owner()->AddComponent<leaderboards::FakeLeaderboardScroll>();
+    scroll->scrollElementTemplate = BuildRow;
+    // The recycler keeps its pool from a quarter of the pool's height above
+    // the content's top to three quarters below, less the end space; a
+    // quarter of the pool lets the rows cover the viewport from the top and
+    // leaves that much room after the last entry.
+    const float pool = std::ceil(kListHeight / kLeaderboardRowHeight) + 1.f;
+    scroll->endSpacing = kLeaderboardRowHeight * pool * 0.25f;
+    leaderboards::FakeLeaderboardCurrentPlayerRow* pinned = BuildPinnedRow(players->Owner());
+    BuildLevelEndParts(players->Owner(), view, content, pinned, scroll, c);
+    BuildHeader(safe, p);
+
+    board->refreshLeaderboardUI = SceneAsset<framework::SimpleEvent>("RefreshLeaderboardUI");
+    board->leaderboardState = SceneAsset<framework::IntVariable>("FakeLeaderboardUIState");
+    board->states = {{State::Players, players}, {State::Loading, loading}, {State::Error, error}};
+    board->leaderboardCurrentPlayer = pinned;
+    board->userDisplayer = top;
+    board->leaderboardCaching = Store();
+    board->leaderboardScroll = scroll;
+    board->scrollRect = scrollRect;
+    board->content = content;
+    // Measures one row, for the list's start a quarter row down.
+    board->fakeLeaderboardRow = kit::Node(view->Owner(), "RowMeasure", At({0.5f, 1.f}, {0, 0}, {kRowWidth, kLeaderboardRowHeight}));
+    board->events = {{State::Players, [board = engine::Handle<leaderboards::FakeUiLeaderboard>(board)] {
+                          if (auto* b = board.Get()) b->EnableScrollRect();
+                      }}};
+
+    auto* view3 = c->AddComponent<leaderboards::UI_LeaderboardBehaviourEnhanced>();
+    view3->uiSystem = p.uiSystem;
+    view3->leaderboardNormalState = SceneAsset<ui::UIStateBase>("FakeLeaderboardState");
+    view3->leaderboardPopupState = SceneAsset<ui::UIStateBase>("FakeLeaderboardPopupState");
+    view3->activeStates = {view3->leaderboardNormalState, view3->leaderboardPopupState};
+    view3->isEndScreenLeaderboard = SceneAsset<framework::BoolVariable>("IsEndScreenLeaderboard");
+    view3->isFakeLeaderboard = SceneAsset<framework::BoolVariable_Configurable>("IsFakeLeaderboard");
+    view3->fakeLeaderboardController = board;
+    return c;
+}
+
+}  // namespace app
