@@ -31,6 +31,7 @@
 #include "leaderboards/simulated/ParticlesEffect.h"
 #include "leaderboards/simulated/ScalerEffect.h"
 #include "leaderboards/simulated/UI_LeaderboardBehaviourEnhanced.h"
+#include "monetization/ads/AdsSystem.h"
 #include "services/localization/LocalizationSystem.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
@@ -328,10 +329,13 @@ void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* vie
     buttons->nextLevelButton = next;
     buttons->onButtonsStateChanged = SceneAsset<framework::BoolEvent>("OnLeaderboardButtonsStateChanged");
     buttons->levelManager = SceneAsset<gameplay::LevelManager>("LevelManager");
-    // Stand-ins until the rewarded-ad handler and the double button are in
-    // this build: rewire to the ad system's rewarded IsReady and to the double
-    // button's CanEnableButton.
-    buttons->isRewardedReady = [] { return true; };
+    engine::Handle<monetization::AdsSystem> ads(SceneAsset<monetization::AdsSystem>("AdsSystem"));
+    buttons->isRewardedReady = [ads] {
+        monetization::AdsSystem* system = ads.Get();
+        return system && system->rewardedAds.IsReady();
+    };
+    // The double button's own rule joins with the level-end showing; until
+    // then only the ad's readiness decides.
     buttons->canEnableButton = [] { return true; };
 }
 
