@@ -111,6 +111,16 @@ Samples Coin() {
     return s;
 }
 
+// A level starting: three quick notes climbing to a held one.
+Samples Start() {
+    Samples s = Silence(0.7f);
+    const float notes[] = {392.f, 523.25f, 659.25f};
+    for (int i = 0; i < 3; ++i) AddNote(s, 0.07f * i, notes[i], i == 2 ? 0.25f : 0.09f, 0.55f);
+    Edges(s, 0.001f, 0.1f);
+    Normalise(s, 0.6f);
+    return s;
+}
+
 Samples Fireworks() {
     Samples s = Silence(1.4f);
     std::mt19937 rng(9);
@@ -236,7 +246,8 @@ bool SaveWav(const std::string& path, const Samples& s, std::string& error) {
 
 bool WriteSounds(const std::string& folder, std::string& error) {
     const std::pair<const char*, Samples> effects[] = {
-        {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()}};
+        {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()},
+        {"start", Start()}};
     for (const auto& [name, samples] : effects)
         if (!SaveWav(folder + "/" + name + ".wav", samples, error)) return false;
     // Different keys and tempi; each 30-45 s.
