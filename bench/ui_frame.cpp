@@ -35,6 +35,8 @@
 #include "app/scenes/LevelMapBuilder.h"
 #include "engine/gui/ScrollRect.h"
 #include "framework/variables/IntVariable.h"
+#include "framework/variables/ListVariable_String.h"
+#include "ui/map/IMapUnlockTable.h"
 #include "ui/map/UI_MapScroll.h"
 #include "ui/safearea/SafeAreaSystem.h"
 
@@ -277,7 +279,20 @@ BENCHMARK(BM_WinScreenFrame)->Unit(benchmark::kMicrosecond);
 // The level map flung across 200 frames, whole headless frames: the content
 // runs 120 units a frame up the map, so lines wrap and re-index their buttons
 // and unlock items all the way. Scrolling must make nothing: allocations are
-// counted after the first frame.
+// counted after the first frame. A free background every 7 levels and a
+// skin every 5 bring the unlock items in, as the game's tables do.
+struct EveryNthLevel : ui::IMapUnlockTable {
+    EveryNthLevel(int n, const char* key) : n(n), key(key) {}
+    std::vector<ui::MapUnlockEntry> Entries() const override { return {}; }
+    void EntriesAt(int level, std::vector<ui::MapUnlockEntry>& out) const override {
+        out.clear();
+        if (level % n == 0) out.push_back({key, level, 0});
+    }
+    std::string Preview(const std::string&) const override { return "panel"; }
+    int n;
+    const char* key;
+};
+
 void BM_MapFling(benchmark::State& state) {
     engine::Engine& e = engine::Engine::Reset();
     e.Scenes().CreateScene("bench");
@@ -289,6 +304,12 @@ void BM_MapFling(benchmark::State& state) {
     app::LevelMapParts parts;
     parts.uiRoot = root;
     parts.currentLevel = level;
+    const EveryNthLevel backgrounds(7, "bg_forest"), skins(5, "skin3");
+    parts.backgroundTable = &backgrounds;
+    parts.bottleTable = &skins;
+    parts.unlockedBackgrounds = e.Assets().Create<framework::ListVariable_String>("UnlockedBackgrounds");
+    parts.unlockedBottles = e.Assets().Create<framework::ListVariable_String>("UnlockedBottles");
+    parts.unlockedBottles->Add("skin3");
     engine::SceneObject* canvas = app::BuildLevelMap(parts);
     root->SetActive(true);
     e.Loop().RunFrames(2);

@@ -1,10 +1,14 @@
 // The level map in the running game: the menu's Levels button opens it on
 // the current level, a completed level's button replays that level, and the
-// back key leads home.
+// back key leads home; only a level that starts plays the start sound.
 
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
 #include "ui/map/UI_MapLevelButton.h"
 #include "ui/map/UI_MapScroll.h"
 #include "ui/map/UI_MapUnlockItem.h"
@@ -36,6 +40,12 @@ protected:
                 if (b && b->Level() == level) return path + "/Disc";
             }
         return {};
+    }
+    static std::size_t Plays() { return engine::AudioSystem::Main().Headless()->Plays().size(); }
+    static bool StartPlayedSince(std::size_t from) {
+        const auto& plays = engine::AudioSystem::Main().Headless()->Plays();
+        return std::any_of(plays.begin() + static_cast<long>(from), plays.end(),
+                           [](const auto& p) { return p.clip == "start"; });
     }
 };
 
@@ -73,15 +83,19 @@ TEST_F(LevelMapEndToEndTest, AWonLevelReplaysFromTheMapAndTheCurrentLevelStays) 
     for (const std::string& sprite : shownUnlocks) EXPECT_FALSE(sprite.empty());
 
     // A locked level's button does nothing; the back key leaves for the menu.
+    const std::size_t beforeLocked = Plays();
     ASSERT_TRUE(Tap(ButtonPath(7)));
     EXPECT_EQ(Screen(), "LevelMapState");
+    EXPECT_FALSE(StartPlayedSince(beforeLocked));
     E().Headless()->InjectBackKey();
     for (int i = 0; i < 40; ++i) E().Loop().RunFrame();
     ASSERT_EQ(Screen(), "MainMenuState");
 
     ASSERT_TRUE(Tap("UI/MainMenuCanvas/Safe/NavBar/NavLevels"));
+    const std::size_t beforeReplay = Plays();
     ASSERT_TRUE(Tap(ButtonPath(2)));
     EXPECT_EQ(Screen(), "GameplayState");
+    EXPECT_TRUE(StartPlayedSince(beforeReplay));
     EXPECT_EQ(PlayingLevel(), 2);
     EXPECT_EQ(CurrentLevel(), 4);
 }

@@ -88,8 +88,16 @@ TEST(GuidanceWindow, HintArrowsAndLevelTwoIconsAreDrawn) {
     e.Assets().Find<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(5);
     e.Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(5);
     frames(2);
-    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
-    ASSERT_TRUE(run([] { return LevelOnBoard(5); }, 30));
+    // The menu takes taps once its opening transition has run, which is a
+    // matter of time, not of frames: tap until the level is up.
+    int sinceTap = 0;
+    ASSERT_TRUE(run(
+        [&] {
+            if (Screen() == "MainMenuState" && ++sinceTap % 20 == 1)
+                EXPECT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+            return LevelOnBoard(5);
+        },
+        30));
     frames(30);
 
     auto* hints = MainObject("Guidance")->GetComponent<gameplay::HintDisplayer>();

@@ -122,6 +122,16 @@ Samples ChestOpen() {
     return s;
 }
 
+// A level starting: three quick notes climbing to a held one.
+Samples Start() {
+    Samples s = Silence(0.7f);
+    const float notes[] = {392.f, 523.25f, 659.25f};
+    for (int i = 0; i < 3; ++i) AddNote(s, 0.07f * i, notes[i], i == 2 ? 0.25f : 0.09f, 0.55f);
+    Edges(s, 0.001f, 0.1f);
+    Normalise(s, 0.6f);
+    return s;
+}
+
 // A reward icon popping in.
 Samples RewardPop() {
     Samples s = Silence(0.22f);
@@ -284,7 +294,8 @@ bool SaveWav(const std::string& path, const Samples& s, std::string& error) {
 bool WriteSounds(const std::string& folder, std::string& error) {
     const std::pair<const char*, Samples> effects[] = {
         {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()},
-        {"chest_open", ChestOpen()}, {"reward_pop", RewardPop()}, {"star", Star()}, {"bar_fill", BarFill()}};
+        {"chest_open", ChestOpen()}, {"reward_pop", RewardPop()}, {"star", Star()}, {"bar_fill", BarFill()},
+        {"start", Start()}};
     for (const auto& [name, samples] : effects)
         if (!SaveWav(folder + "/" + name + ".wav", samples, error)) return false;
     // Different keys and tempi; each 30-45 s.

@@ -20,6 +20,7 @@ struct Source {
     std::function<std::vector<ui::MapUnlockEntry>()> entries;
     std::function<std::string(const std::string&)> preview;
     std::function<bool()> unlockedAtCurrentLevel;
+    std::function<void(int, std::vector<ui::MapUnlockEntry>&)> entriesAt;
 };
 
 template <class Info>
@@ -32,22 +33,39 @@ std::vector<ui::MapUnlockEntry> InOrder(const std::vector<std::string>& order,
     return out;
 }
 
+// InOrder's entries of one level, into storage the caller keeps.
+template <class Info>
+void AtLevel(const std::vector<std::string>& order, const economy::UnlockData<Info>& data, int level,
+             std::vector<ui::MapUnlockEntry>& out) {
+    out.clear();
+    for (const std::string& address : order)
+        for (const auto& [key, info] : data)
+            if (info.level == level && key == address) out.push_back({key, info.level, info.coins});
+}
+
 Source SkinsSource(const economy::BottleUnlockingManager* m) {
     return {[m] { return InOrder(m->BottlesOrder(), m->BottlesUnlockData()); },
             [m](const std::string& key) { return m->GetMarginPreview(key); },
-            [m] { return m->HasBottleAtCurrentLevelUnlocked(); }};
+            [m] { return m->HasBottleAtCurrentLevelUnlocked(); },
+            [m](int level, std::vector<ui::MapUnlockEntry>& out) {
+                AtLevel(m->BottlesOrder(), m->BottlesUnlockData(), level, out);
+            }};
 }
 
 Source BackgroundsSource(const economy::BackgroundsUnlockingManager* m) {
     return {[m] { return InOrder(m->BackgroundsOrder(), m->BackgroundsUnlockData()); },
             [m](const std::string& key) { return m->GetPreview(key); },
-            [m] { return m->HasBackgroundAtCurrentLevelUnlocked(); }};
+            [m] { return m->HasBackgroundAtCurrentLevelUnlocked(); },
+            [m](int level, std::vector<ui::MapUnlockEntry>& out) {
+                AtLevel(m->BackgroundsOrder(), m->BackgroundsUnlockData(), level, out);
+            }};
 }
 
 class MapTable final : public ui::IMapUnlockTable {
 public:
     explicit MapTable(Source s) : s_(std::move(s)) {}
     std::vector<ui::MapUnlockEntry> Entries() const override { return s_.entries(); }
+    void EntriesAt(int level, std::vector<ui::MapUnlockEntry>& out) const override { s_.entriesAt(level, out); }
     std::string Preview(const std::string& key) const override { return s_.preview(key); }
 
 private:

@@ -657,6 +657,7 @@ void BuildMainScene(engine::Scene& scene) {
         map.backgroundTable = collectables->MapBackgrounds();
         map.unlockedBottles = Get<framework::ListVariable_String>("PlayerData_UnlockedBottles");
         map.unlockedBackgrounds = Get<framework::ListVariable_String>("PlayerData_UnlockedBackgrounds");
+        map.gameStartSound = Get<monetization::AudioData>("Audio_GameStart");
         BuildLevelMap(map);
     }
     BuildLeaderboard({ui, s.uiSystem, s.backButtons});

@@ -87,6 +87,7 @@ ui::UI_MapLevelButton* BuildLevelButton(engine::SceneObject* line, int j, const 
     part->levelVariable = p.currentLevel;
     part->onLoadLevel = p.onLoadLevel;
     part->gameplayUIState = p.gameplayState;
+    part->gameStartSFX = p.gameStartSound;
     part->texts = {number};
     part->buttonImage = disc;
     part->greenShadow = shadow->Owner();

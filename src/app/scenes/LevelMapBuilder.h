@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace framework { class IntVariable; class LoadLevelEvent; class ListVariable_String; }
+namespace gameplay { class IPlayableSound; }
 namespace ui {
 class BackButtonSystem;
 class IMapUnlockTable;
@@ -28,6 +29,8 @@ struct LevelMapParts {
     const ui::IMapUnlockTable* backgroundTable = nullptr;
     framework::ListVariable_String* unlockedBottles = nullptr;
     framework::ListVariable_String* unlockedBackgrounds = nullptr;
+    // Played when a level button starts its level.
+    gameplay::IPlayableSound* gameStartSound = nullptr;
 };
 
 // Levels per line and pooled lines of the map.

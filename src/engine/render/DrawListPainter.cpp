@@ -142,12 +142,13 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     data.width = size.x;
     data.height = size.y;
     ResetClip(device);
+    const std::size_t n = list.Size();
+    data.first = FirstVisible(list, device);
     if (!data.retained) {
-        for (const DrawCommand& c : list) PaintCommand(c, device, time, language);
+        for (std::size_t i = data.first; i < n; ++i) PaintCommand(list[i], device, time, language);
         ResetClip(device);
         return;
     }
-    const std::size_t n = list.Size();
     data.hashes.resize(n);
     data.same.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -165,7 +166,7 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     // the same while its pixels change: any such change repaints the layers.
     frame.Value(RuntimeSprites::Main().Generation());
     FindRuns(list, frame.Get());
-    std::size_t next = 0;
+    std::size_t next = data.first;
     for (const Run& run : data.runs) {
         for (; next < run.begin; ++next) PaintCommand(list[next], device, time, language);
         PaintRun(list, run, device, time, language);
@@ -175,22 +176,45 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     ResetClip(device);
 }
 
+bool DrawListPainter::CoversTheWindow(const DrawCommand& c) const {
+    if (c.kind != DrawKind::Sprite && c.kind != DrawKind::Image) return false;
+    if (c.kind == DrawKind::Image && c.imageType != ImageType::Simple) return false;
+    if (DrawsLiquid(c) || NameIs(c.material, "Gradient") || NameIs(c.material, "RadialFill")) return false;
+    if (c.texture.empty() || c.color.a < 1.f) return false;
+    if (c.clipped && !(c.clip.x <= 0.f && c.clip.y <= 0.f && c.clip.x + c.clip.width >= data.width &&
+                       c.clip.y + c.clip.height >= data.height))
+        return false;
+    // An upright rectangle: every corner on the corner of the box.
+    Box box;
+    for (Vec2 q : c.quad) box.Add(q);
+    for (Vec2 q : c.quad)
+        if ((q.x != box.x0 && q.x != box.x1) || (q.y != box.y0 && q.y != box.y1)) return false;
+    if (c.quad[0].x == c.quad[1].x && c.quad[0].y == c.quad[1].y) return false;
+    return box.x0 <= 0.f && box.y0 <= 0.f && box.x1 >= data.width && box.y1 >= data.height;
+}
+
+std::size_t DrawListPainter::FirstVisible(const DrawList& list, RenderDevice& device) const {
+    for (std::size_t i = list.Size(); i-- > 1;)
+        if (CoversTheWindow(list[i]) && device.TextureOpaque(device.Texture(list[i].texture))) return i;
+    return 0;
+}
+
 void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
     data.runs.clear();
     const std::size_t n = list.Size();
     const PixelRect screen{0.f, 0.f, data.width, data.height};
-    for (std::size_t i = 0; i < n;) {
+    for (std::size_t i = data.first; i < n;) {
         if (!data.same[i]) {
             ++i;
             continue;
         }
         Run run;
         run.begin = i;
-        std::uint64_t key = Mix(frameKey, i == 0 ? 1 : 2);
+        std::uint64_t key = Mix(frameKey, i == data.first ? 1 : 2);
         for (; i < n && data.same[i]; ++i) key = Mix(key, data.hashes[i]);
         run.end = i;
         run.key = key;
-        if (run.begin == 0) {
+        if (run.begin == data.first) {
             // Stands for the clear too: worth it once it spares one window of pixels.
             for (std::size_t k = run.begin; k < run.end; ++k) run.saved += Area(Bounds(list[k]));
             run.areas[0] = screen;
@@ -204,7 +228,7 @@ void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
         if (run.areaCount > 0 && run.saved >= kOverlayGain * run.cost) data.runs.push_back(run);
     }
     // Keep the opaque run and the transparent runs that spare the most.
-    const bool base = !data.runs.empty() && data.runs.front().begin == 0;
+    const bool base = !data.runs.empty() && data.runs.front().begin == data.first;
     const auto overlays = data.runs.begin() + (base ? 1 : 0);
     if (static_cast<std::size_t>(data.runs.end() - overlays) > kMaxOverlays) {
         std::sort(overlays, data.runs.end(),
@@ -230,7 +254,7 @@ void DrawListPainter::PaintRun(const DrawList& list, const Run& run, RenderDevic
     int slot = -1;
     for (std::size_t i = 0; i < data.layers.size() && slot < 0; ++i)
         if (data.layers[i].key == run.key) slot = static_cast<int>(i);
-    const bool opaque = run.begin == 0;
+    const bool opaque = run.begin == data.first;
     if (slot < 0) {
         for (std::size_t i = 0; i < data.layers.size() && slot < 0; ++i)
             if (!data.layers[i].claimed) slot = static_cast<int>(i);
@@ -343,8 +367,17 @@ PixelRect DrawListPainter::Bounds(const DrawCommand& c) const {
     return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
 }
 
+// Whether the command leaves no mark: every colour it paints with is
+// multiplied by its colour, so a transparent one paints transparent pixels
+// (a view faded out, a popup waiting hidden), and needs no texture loaded.
+static bool PaintsNothing(const DrawCommand& c) {
+    if (c.kind == DrawKind::Line) return c.color.a <= 0.f && c.endColor.a <= 0.f;
+    return c.color.a <= 0.f;
+}
+
 void DrawListPainter::PaintCommand(const DrawCommand& c, RenderDevice& device, double time,
                                    std::string_view language) {
+    if (PaintsNothing(c)) return;
     if (c.clipped != data.clipping || (c.clipped && !(c.clip == data.clip))) {
         data.clipping = c.clipped;
         data.clip = c.clip;

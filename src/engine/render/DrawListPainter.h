@@ -20,6 +20,11 @@
 // the first command takes an opaque layer (the whole frame up to its end);
 // later runs take transparent layers copied only over the area they cover,
 // and only when they save more drawing than the copy costs.
+//
+// Commands under the last one that covers the whole window with an opaque
+// texture, untinted and unclipped, cannot be seen: they are not painted,
+// and the textures only they use are never loaded (a screen's backdrop over
+// the screens behind it, a loading picture over the scene starting under it).
 
 #include <cstdint>
 #include <vector>
@@ -56,6 +61,9 @@ private:
 
     void PaintCommand(const DrawCommand& c, RenderDevice& device, double time, std::string_view language);
     void ResetClip(RenderDevice& device);
+    // The first command that can be seen: the last that hides all before it.
+    std::size_t FirstVisible(const DrawList& list, RenderDevice& device) const;
+    bool CoversTheWindow(const DrawCommand& c) const;
     void FindRuns(const DrawList& list, std::uint64_t frameKey);
     // Gathers the run's command bounds into at most kMaxAreas rectangles
     // that do not overlap (a pixel copied twice would blend twice).
@@ -74,6 +82,7 @@ private:
         bool clipping = false;
         ScreenRect clip;
         bool retained = true;
+        std::size_t first = 0;  // this frame's first visible command
         bool overlays = true;  // the device keeps transparent layers
         std::vector<std::uint64_t> hashes;    // this frame's, per command; 0 never repeats
         std::vector<std::uint64_t> previous;  // the frame before's, sorted

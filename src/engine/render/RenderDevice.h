@@ -39,6 +39,13 @@ public:
     virtual Vec2 TextureSize(TextureId texture) const = 0;
     // The covered rows of a mask texture, for AddLiquid. Empty for 0.
     virtual const InteriorProfile& MaskProfile(TextureId texture) = 0;
+    // Whether every pixel of the texture is fully opaque, so that drawing it
+    // untinted over the whole window hides all drawn before. False when not
+    // known.
+    virtual bool TextureOpaque(TextureId texture) const {
+        (void)texture;
+        return false;
+    }
 
     virtual void Clear(Color color) = 0;
     virtual void DrawMesh(const Mesh2D& mesh, TextureId texture) = 0;

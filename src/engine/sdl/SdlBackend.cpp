@@ -31,6 +31,7 @@ struct TextureEntry {
     SDL_Texture* texture = nullptr;
     Vec2 size;
     InteriorProfile profile;
+    bool opaque = false;  // every pixel's alpha full
 };
 
 struct TextKey {
@@ -66,9 +67,8 @@ public:
         for (auto& [k, t] : text_) SDL_DestroyTexture(t.texture);
         for (auto& l : layers_)
             if (l.texture) SDL_DestroyTexture(l.texture);
-        for (auto& [file, sizes] : openFonts_)
-            for (auto& [size, f] : sizes)
-                if (f) TTF_CloseFont(f);
+        for (auto& [file, f] : openFonts_)
+            if (f.font) TTF_CloseFont(f.font);
     }
 
     TextureId Texture(std::string_view name) override {
@@ -98,6 +98,10 @@ public:
 
     Vec2 TextureSize(TextureId id) const override {
         return id > 0 && id < static_cast<int>(textures_.size()) ? textures_[id].size : Vec2{};
+    }
+
+    bool TextureOpaque(TextureId id) const override {
+        return id > 0 && id < static_cast<int>(textures_.size()) && textures_[id].texture && textures_[id].opaque;
     }
 
     const InteriorProfile& MaskProfile(TextureId id) override {
@@ -159,13 +163,26 @@ public:
         Submit(t->texture, textQuad_);
     }
 
+    // Layout measures every text of every frame, and the font may be set to
+    // another size in between: measurements are kept, as drawn text is.
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override {
-        TTF_Font* font = Font(style);
-        if (!font || utf8.empty()) return {};
-        int w = 0, h = 0;
-        scratchText_.assign(utf8);  // NUL-terminated, in storage kept between calls
-        TTF_SizeUTF8(font, scratchText_.c_str(), &w, &h);
-        return {float(w), float(h)};
+        if (utf8.empty()) return {};
+        TextKey& key = lookup_;
+        key.font.assign(FontFile(style));
+        key.size = FontSize(style);
+        key.wrap = false;
+        key.wrapWidth = 0;
+        key.text.assign(utf8);  // NUL-terminated, in storage kept between calls
+        auto it = measured_.find(key);
+        if (it == measured_.end()) {
+            TTF_Font* font = Font(style);
+            if (!font) return {};
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, key.text.c_str(), &w, &h);
+            it = measured_.emplace(key, Measured{{float(w), float(h)}, 0}).first;
+        }
+        it->second.lastUsed = frame_;
+        return it->second.size;
     }
 
     float LineSkip(const TextStyle& style) {
@@ -258,6 +275,12 @@ public:
             } else {
                 ++it;
             }
+        }
+        for (auto it = measured_.begin(); it != measured_.end();) {
+            if (frame_ - it->second.lastUsed > kTextIdleFrames || measured_.size() > kTextCacheLimit)
+                it = measured_.erase(it);
+            else
+                ++it;
         }
     }
 
@@ -367,17 +390,25 @@ private:
         return style.fontFile.empty() ? fonts_.Resolve(style.language, style.face) : style.fontFile;
     }
 
+    static int FontSize(const TextStyle& style) { return std::max(1, static_cast<int>(std::lround(style.sizePixels))); }
+
+    // One open font per file, set to the size asked for: each open (file,
+    // size) pair would hold its own FreeType face and shaping tables.
+    // Changing the size drops the font's glyph cache, which only new text
+    // and new measurements pay for.
     TTF_Font* Font(const TextStyle& style) {
         const std::string& file = FontFile(style);
-        const int size = std::max(1, static_cast<int>(std::lround(style.sizePixels)));
-        auto& sizes = openFonts_[file];  // by file, then size: a lookup copies no path
-        auto it = sizes.find(size);
-        if (it != sizes.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-        if (!font && badFonts_.insert(file).second)
-            LogError("Font file \"" + file + "\" could not be opened: " + TTF_GetError() + "; its text is not drawn");
-        sizes.emplace(size, font);
-        return font;
+        const int size = FontSize(style);
+        auto it = openFonts_.find(file);
+        if (it == openFonts_.end()) {
+            TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+            if (!font && badFonts_.insert(file).second)
+                LogError("Font file \"" + file + "\" could not be opened: " + TTF_GetError() + "; its text is not drawn");
+            it = openFonts_.emplace(file, OpenFont{font, size}).first;
+        }
+        OpenFont& f = it->second;
+        if (f.font && f.size != size && TTF_SetFontSize(f.font, size) == 0) f.size = size;
+        return f.size == size ? f.font : nullptr;
     }
 
     const TextEntry* Text(std::string_view utf8, const TextStyle& style, int wrapWidth) {
@@ -386,7 +417,7 @@ private:
         // The key is filled in place, so finding a text drawn before allocates nothing.
         TextKey& key = lookup_;
         key.font.assign(FontFile(style));
-        key.size = static_cast<int>(std::lround(style.sizePixels));
+        key.size = FontSize(style);
         key.wrap = style.wrap;
         key.wrapWidth = wrapWidth;
         key.text.assign(utf8);
@@ -415,8 +446,15 @@ private:
         TextureEntry e;
         e.size = {float(rgba->w), float(rgba->h)};
         SDL_LockSurface(rgba);
-        e.profile = InteriorProfile::FromAlpha(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels) + 3,
-                                               rgba->pitch, 4);
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        e.profile = InteriorProfile::FromAlpha(rgba->w, rgba->h, pixels + 3, rgba->pitch, 4);
+        e.opaque = true;
+        for (int y = 0; y < rgba->h && e.opaque; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                if (pixels[y * rgba->pitch + x * 4 + 3] != 255) {
+                    e.opaque = false;
+                    break;
+                }
         SDL_UnlockSurface(rgba);
         e.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
         if (!e.texture) return 0;
@@ -463,12 +501,20 @@ private:
     FontTable fonts_;
     std::vector<TextureEntry> textures_;
     std::map<std::string, TextureId, std::less<>> byName_;
-    std::map<std::string, std::map<int, TTF_Font*>> openFonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;  // the size it is set to
+    };
+    struct Measured {
+        Vec2 size;
+        std::int64_t lastUsed = 0;
+    };
+    std::map<std::string, OpenFont, std::less<>> openFonts_;
+    std::map<TextKey, Measured> measured_;
     std::set<std::string> badFonts_;
     std::map<TextKey, TextEntry> text_;
     std::vector<SDL_Vertex> scratch_;
     TextKey lookup_;
-    std::string scratchText_;
     Mesh2D textQuad_;
     std::vector<Layer> layers_;
     Color clearColor_;
@@ -495,10 +541,12 @@ public:
     }
 
 private:
-    static TextStyle Style(std::string_view font, float size, FontStyle style) {
-        TextStyle t;
+    // Filled in place: layout asks for every text of every frame.
+    const TextStyle& Style(std::string_view font, float size, FontStyle style) const {
+        TextStyle& t = style_;
         const bool file = font.size() > 4 && font.substr(font.size() - 4) == ".ttf";
-        (file ? t.fontFile : t.language) = std::string(font);
+        t.fontFile.assign(file ? font : std::string_view{});
+        t.language.assign(file ? std::string_view{"en"} : font);
         t.sizePixels = size;
         t.face = style == FontStyle::Bold         ? FontFace::Bold
                  : style == FontStyle::Italic     ? FontFace::Italic
@@ -507,6 +555,7 @@ private:
         return t;
     }
     SdlDevice& device_;
+    mutable TextStyle style_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace framework {
 
@@ -45,6 +46,12 @@ public:
         if (index >= items.size()) throw std::out_of_range("ListVariable_String::RemoveAt: index out of range");
         items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
         Changed();
+    }
+
+    // Whether the held list has `value`, without copying the list as Value() does.
+    bool Contains(std::string_view value) const {
+        const auto& items = StoredValue();
+        return std::find(items.begin(), items.end(), value) != items.end();
     }
 
     void SetDefaultValue() override {

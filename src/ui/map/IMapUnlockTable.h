@@ -19,6 +19,15 @@ class IMapUnlockTable {
 public:
     virtual ~IMapUnlockTable() = default;
     virtual std::vector<MapUnlockEntry> Entries() const = 0;
+    // The entries of one level, in enumeration order, into `out` (cleared
+    // first, its storage reused). Lines re-index their items while the map
+    // scrolls, so a table that can should do this without building the
+    // whole list; this one filters Entries().
+    virtual void EntriesAt(int level, std::vector<MapUnlockEntry>& out) const {
+        out.clear();
+        for (MapUnlockEntry& e : Entries())
+            if (e.level == level) out.push_back(std::move(e));
+    }
     // The sprite the map shows for the entry (a preview or a margin preview).
     virtual std::string Preview(const std::string& key) const = 0;
 };

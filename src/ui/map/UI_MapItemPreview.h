@@ -20,9 +20,12 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::Handle<UI_MapUnlockItem> item_;
+    bool subscribed_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace ui

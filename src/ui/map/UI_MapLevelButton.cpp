@@ -14,15 +14,22 @@ engine::Button* UI_MapLevelButton::FindButton() {
     return button_.Get();
 }
 
+// The click listener is added once and then only switched with the part:
+// lines scrolling in and out show and hide their buttons all the time, and
+// adding a listener makes a callback each time.
 void UI_MapLevelButton::OnEnable() {
-    if (engine::Button* b = FindButton())
-        listener_ = b->onClick.AddListener([h = engine::Handle<UI_MapLevelButton>(this)] {
-            if (auto* self = h.Get()) self->OnPressed();
-        });
+    listening_ = true;
+    engine::Button* b = FindButton();
+    if (!b || listener_) return;
+    listener_ = b->onClick.AddListener([h = engine::Handle<UI_MapLevelButton>(this)] {
+        if (auto* self = h.Get(); self && self->listening_) self->OnPressed();
+    });
 }
 
-void UI_MapLevelButton::OnDisable() {
-    if (engine::Button* b = FindButton(); b && listener_) b->onClick.RemoveListener(listener_);
+void UI_MapLevelButton::OnDisable() { listening_ = false; }
+
+void UI_MapLevelButton::OnDestroy() {
+    if (engine::Button* b = button_.Get(); b && listener_) b->onClick.RemoveListener(listener_);
     listener_ = 0;
 }
 

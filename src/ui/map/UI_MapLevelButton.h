@@ -39,6 +39,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::Button* FindButton();
@@ -46,6 +47,7 @@ private:
     engine::Handle<engine::Button> button_;
     bool lookedUp_ = false;
     int listener_ = 0;
+    bool listening_ = false;
 };
 
 }  // namespace ui

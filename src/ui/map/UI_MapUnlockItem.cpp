@@ -20,14 +20,12 @@ bool UI_MapUnlockItem::ShowFrom(const IMapUnlockTable* table, const framework::L
                                 const std::vector<engine::Handle<engine::SceneObject>>& lockObjects,
                                 engine::Image* frame) {
     if (!table || level_ == 0) return false;
-    const std::vector<MapUnlockEntry> entries = table->Entries();
-    const auto free = std::find_if(entries.begin(), entries.end(),
-                                   [this](const MapUnlockEntry& e) { return e.level == level_ && e.coins == 0; });
-    if (free == entries.end()) return false;
+    table->EntriesAt(level_, entries_);
+    const auto free = std::find_if(entries_.begin(), entries_.end(), [](const MapUnlockEntry& e) { return e.coins == 0; });
+    if (free == entries_.end()) return false;
     itemSprite_ = table->Preview(free->key);
-    const std::vector<std::string> owned = unlocked ? unlocked->Value() : std::vector<std::string>{};
-    const bool isUnlocked = std::all_of(entries.begin(), entries.end(), [&](const MapUnlockEntry& e) {
-        return e.level != level_ || std::find(owned.begin(), owned.end(), e.key) != owned.end();
+    const bool isUnlocked = std::all_of(entries_.begin(), entries_.end(), [&](const MapUnlockEntry& e) {
+        return unlocked && unlocked->Contains(e.key);
     });
     Show(container, true);
     for (const auto& o : unlockObjects) Show(o.Get(), isUnlocked);

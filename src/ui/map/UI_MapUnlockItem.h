@@ -42,6 +42,7 @@ private:
 
     std::string itemSprite_;
     int level_ = 0;
+    std::vector<MapUnlockEntry> entries_;  // one level's, kept between re-indexings
 };
 
 }  // namespace ui

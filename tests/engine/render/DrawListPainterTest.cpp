@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -41,9 +42,17 @@ public:
     bool clipped = false;
     PixelRect clip;
 
+    // Textures whose every pixel is opaque, and every name asked for.
+    std::vector<TextureId> opaque;
+    std::vector<std::string> requested;
+
     TextureId Texture(std::string_view name) override {
+        requested.emplace_back(name);
         auto it = known.find(name);
         return it == known.end() ? 0 : it->second;
+    }
+    bool TextureOpaque(TextureId id) const override {
+        return std::find(opaque.begin(), opaque.end(), id) != opaque.end();
     }
     Vec2 TextureSize(TextureId id) const override { return id == 1 ? Vec2{20, 40} : id == 2 ? Vec2{64, 64} : Vec2{}; }
     const InteriorProfile& MaskProfile(TextureId) override { return profile; }
@@ -365,6 +374,93 @@ TEST(DrawListPainter, WithoutLayersPaintsEverythingEveryFrame) {
         painter.Paint(LayeredFrame(0.f), d, frame * 0.1);
         EXPECT_EQ(d.draws.size(), LayeredFrame(0.f).Size());
     }
+}
+
+// What lies under a picture covering the whole window opaquely cannot be
+// seen: it is neither painted nor are its textures loaded. Anything that
+// lets some of it through keeps it.
+TEST(DrawListPainter, SkipsWhatAWholeWindowOpaquePictureHides) {
+    struct Case {
+        const char* name;
+        void (*change)(DrawCommand& cover, RecordingDevice& d);
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque over the window", [](DrawCommand&, RecordingDevice&) {}, true},
+        {"larger than the window", [](DrawCommand& c, RecordingDevice&) { Rect(c, -5, -5, 210, 110); }, true},
+        {"see-through tint", [](DrawCommand& c, RecordingDevice&) { c.color.a = 0.99f; }, false},
+        {"a pixel short", [](DrawCommand& c, RecordingDevice&) { Rect(c, 1, 0, 199, 100); }, false},
+        {"turned", [](DrawCommand& c, RecordingDevice&) { c.quad[0].x -= 1.f, c.quad[2].x += 1.f; }, false},
+        {"clipped", [](DrawCommand& c, RecordingDevice&) { c.clipped = true, c.clip = {0, 0, 100, 100}; }, false},
+        {"texture with transparent pixels", [](DrawCommand&, RecordingDevice& d) { d.opaque.clear(); }, false},
+        {"gradient", [](DrawCommand& c, RecordingDevice&) { c.material = "Gradient"; }, false},
+        {"sliced", [](DrawCommand& c, RecordingDevice&) { c.imageType = ImageType::Sliced; }, false},
+    };
+    for (bool retained : {false, true})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (retained ? ", retained" : ""));
+            RecordingDevice d;
+            d.keepsLayers = retained;
+            d.opaque = {2};
+            DrawListPainter painter;
+            painter.SetRetained(retained);
+            const auto frame = [&] {
+                DrawList list;
+                DrawCommand& under = list.Add(DrawKind::Image);
+                under.texture = "mask";
+                Rect(under, 10, 10, 20, 40);
+                DrawCommand& cover = list.Add(DrawKind::Image);
+                cover.texture = "panel";
+                Rect(cover, 0, 0, 200, 100);
+                k.change(cover, d);
+                DrawCommand& over = list.Add(DrawKind::Image);
+                Rect(over, 50, 50, 10, 10);
+                return list;
+            };
+            for (int f = 0; f < 2; ++f) {
+                d.NextFrame();
+                d.requested.clear();
+                painter.Paint(frame(), d, f * 0.1);
+            }
+            const bool maskAsked = std::find(d.requested.begin(), d.requested.end(), "mask") != d.requested.end();
+            EXPECT_EQ(maskAsked, !k.hides);
+            EXPECT_EQ(d.draws.size(), k.hides ? 2u : 3u);
+            // In layers the opaque one starts at the first command seen.
+            if (retained && k.hides) {
+                EXPECT_EQ(d.layerLog, (std::vector<std::string>{"paint 0 opaque", "copy 0 at 0,0 200x100"}));
+                EXPECT_EQ(d.drawsIntoLayers, 2);
+            }
+        }
+}
+
+// A command painted fully transparent leaves no mark: skipped, texture and all.
+TEST(DrawListPainter, SkipsWhatIsPaintedFullyTransparent) {
+    RecordingDevice d;
+    DrawListPainter painter;
+    painter.SetRetained(false);
+    DrawList list;
+    DrawCommand& hidden = list.Add(DrawKind::Image);
+    hidden.texture = "mask";
+    hidden.color.a = 0.f;
+    Rect(hidden, 10, 10, 20, 40);
+    DrawCommand& faint = list.Add(DrawKind::Image);
+    faint.texture = "panel";
+    faint.color.a = 0.01f;
+    Rect(faint, 10, 10, 20, 40);
+    DrawCommand& fading = list.Add(DrawKind::Line);
+    fading.points = {{0, 0}, {50, 50}};
+    fading.width = 2.f;
+    fading.color.a = 0.f;
+    fading.endColor = {1.f, 1.f, 1.f, 1.f};
+    DrawCommand& gone = list.Add(DrawKind::Text);
+    gone.text = "gone";
+    gone.fontSize = 20.f;
+    gone.lines.push_back({0, 4, {10, 10}, 20.f});
+    gone.color.a = 0.f;
+    painter.Paint(list, d, 0.0);
+    EXPECT_EQ(d.draws.size(), 2u);  // the faint image and the line fading in
+    EXPECT_TRUE(d.texts.empty());
+    EXPECT_EQ(std::count(d.requested.begin(), d.requested.end(), "mask"), 0);
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ struct Table : IMapUnlockTable {
     std::string Preview(const std::string& key) const override { return "preview_" + key; }
 };
 
+struct CountingSound : gameplay::IPlayableSound {
+    void Play() override { ++plays; }
+    void Play(std::function<void(engine::AudioSource*)>) override { ++plays; }
+    int plays = 0;
+};
+
 class LevelMapTest : public testing::UiFixture {
 protected:
     void SetUp() override {
@@ -71,6 +77,7 @@ protected:
                 button->levelVariable = level;
                 button->onLoadLevel = load;
                 button->gameplayUIState = gameplay;
+                button->gameStartSFX = &startSound;
                 button->texts = {text};
                 button->buttonImage = image;
                 button->greenShadow = shadow;
@@ -104,6 +111,7 @@ protected:
     UIState* gameplay = nullptr;
     framework::ListVariable_String *backgrounds = nullptr, *bottles = nullptr;
     std::vector<int> loaded;
+    CountingSound startSound;
     engine::SceneObject* root = nullptr;
     engine::RectTransform *view = nullptr, *content = nullptr;
     engine::ScrollRect* scroll = nullptr;
@@ -165,12 +173,28 @@ TEST_F(LevelMapTest, ButtonsShowTheirLevelAndOnlyPlayableOnesStartIt) {
         EXPECT_EQ(b->GetComponent<engine::Image>()->sprite, c.sprite);
         EXPECT_EQ(b->Owner()->FindChild("Shadow")->ActiveSelf(), c.shadow);
         loaded.clear();
+        startSound.plays = 0;
         mapState->Activate();
         Frames(1);
         b->GetComponent<engine::Button>()->Press();
         EXPECT_EQ(loaded, c.plays ? std::vector<int>{c.level} : std::vector<int>{});
         EXPECT_EQ(system->CurrentState() == gameplay, c.plays);
+        EXPECT_EQ(startSound.plays, c.plays ? 1 : 0);
     }
+
+    // A button switched off and on again (its line scrolled out and back)
+    // answers clicks only while on, and once.
+    UI_MapLevelButton* eleven = ButtonOf(11);
+    engine::Button* click = eleven->GetComponent<engine::Button>();
+    eleven->SetEnabled(false);
+    Frames(1);
+    loaded.clear();
+    click->onClick.Invoke();
+    EXPECT_TRUE(loaded.empty());
+    eleven->SetEnabled(true);
+    Frames(1);
+    click->onClick.Invoke();
+    EXPECT_EQ(loaded, std::vector<int>{11});
 
     // Below the first line: level 0 and the negative ones are hidden and idle.
     lines[0]->SetIndex(-1);
