@@ -166,6 +166,12 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "close";
         }
+        // An onboarding is answered as a player would: a tap on the button it points at.
+        if (Is(system->CurrentPopupState(), "OnboardingPopup")) {
+            if (!TapButton("UI/OnboardingCanvas/Button")) return {};
+            wait_ = tapSpacingFrames;
+            return "onboarding";
+        }
         // The win screen goes on to the next level once its button takes a press.
         if (Is(system->CurrentPopupState(), "WinScreen")) {
             if (!TapButton("UI/WinScreenCanvas/NextLevelButton")) return {};

@@ -21,6 +21,7 @@
 #include "framework/runtime/Dispatcher.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/bottle/BottleManager.h"
+#include "gameplay/tutorial/OnboardingVariable_Checker.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 
@@ -45,6 +46,7 @@ protected:
         engine::Engine& e = engine::Engine::Reset();
         const auto problems = StartGame(e, BuiltAssetsFolder());
         EXPECT_TRUE(problems.empty()) << problems.front();
+        if (!onboardings) SkipOnboardings();
         player = std::make_unique<AutoPlayer>(e.Loop());
     }
     void Stop() {
@@ -84,6 +86,13 @@ protected:
             if (autoplay) player->Tick();
         }
         return done();
+    }
+
+    // Tests of other screens start past the first-time onboardings (which
+    // would lie over the board they tap); those of the onboardings set this.
+    bool onboardings = false;
+    static void SkipOnboardings() {
+        if (auto* checker = Asset<gameplay::OnboardingVariable_Checker>("OnboardingChecker")) checker->onboarding.clear();
     }
 
     testing_support::TempFolder folder{"game"};

@@ -6,6 +6,7 @@
 #include "app/scenes/CollectablesBuilder.h"
 #include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
+#include "app/scenes/DeveloperPanelBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/GuidanceBuilder.h"
@@ -13,13 +14,16 @@
 #include "app/scenes/UserDetailsPopupBuilder.h"
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/MenuChrome.h"
+#include "app/scenes/MenuDecorations.h"
 #include "app/scenes/NotificationPresent.h"
+#include "app/scenes/OnboardingBuilder.h"
 #include "app/scenes/LevelMapBuilder.h"
 #include "app/scenes/SafeAreaBuilder.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/SoundWiring.h"
 #include "app/scenes/UiKit.h"
 #include "app/scenes/WinScreenBuilder.h"
+#include "app/Game.h"
 #include "app/shell/GameStartup.h"
 #include "economy/collectables/BackgroundsUnlockingManager.h"
 #include "economy/collectables/BottleUnlockingManager.h"
@@ -538,6 +542,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBackgrounds(scene, s.uiSystem, s.gameplay,
                      [camera](engine::SceneObject* o) { o->AddComponent<CoverCamera>()->camera = camera; });
 
+    BuildMenuBubbles(scene, s.mainMenu, s.levelMap);
     engine::SceneObject* ui = scene.CreateObject("UI");
     auto* collectables = ui->AddComponent<CollectableTables>();
     collectables->Link(Get<economy::BottleUnlockingManager>("BottleUnlockingManager"),
@@ -620,6 +625,7 @@ void BuildMainScene(engine::Scene& scene) {
         navAnimator->buttonsData.push_back({nb->GetComponent<engine::RectTransform>(), glow,
                                             nb->Owner()->FindChild("Label")->GetComponent<engine::Text>(), e.state, false, {}});
         if (e.state == s.levelMap) {
+            LockMapButtonBelowItsLevel(nb);
             ui::UIStateBase* state = s.levelMap;
             nb->onClick.AddPersistentListener([state] {
                 if (state) state->Activate();
@@ -796,6 +802,7 @@ void BuildMainScene(engine::Scene& scene) {
     guidanceParts.topButtons = {settingsButton};
     guidanceParts.topBackKeyButtons = {home};
     *board.hints = BuildGuidance(guidanceParts).hints;
+    BuildOnboarding({ui, undo, restart, extra, hint, invert});
     undo->onClick.AddPersistentListener([commands] { if (commands) commands->UndoLastCommand(); });
     restart->onClick.AddPersistentListener([manager] { if (manager) manager->RestartLevel(); });
     extra->onClick.AddPersistentListener([manager] { if (manager) manager->GiveExtraBottle(); });
@@ -879,6 +886,14 @@ void BuildMainScene(engine::Scene& scene) {
     if (const ui::IMapUnlockTable* t = collectables->MapBackgrounds())
         win.backgroundPreview = [t](const std::string& key) { return t->Preview(key); };
     uiManager->winScreenAnimator = BuildWinScreen(win);
+    // Only a developer run carries the developer panel and its openers.
+    if (auto* developer = engine::Engine::Current().Assets().Find<framework::BoolVariable>(kDeveloperModeAsset);
+        developer && developer->Value()) {
+        DeveloperPanelParts dev{&scene, ui, m, m->FindChild("Title")->GetComponent<engine::Text>(), hud, bb, {}, version};
+        for (const char* row : {"MusicRow", "SoundRow", "VibrationRow"})
+            dev.settingsCounters.push_back(p->FindChild(row)->FindChild("Label")->GetComponent<engine::Text>());
+        BuildDeveloperPanel(dev);
+    }
     // Last, so every button built above taps.
     AddSounds(ui);
     ui->SetActive(true);

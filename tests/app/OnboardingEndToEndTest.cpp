@@ -1,0 +1,89 @@
+// The onboardings in the running game: the undo button's comes on level 3,
+// over the board, and the autoplayer answers it as a player would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/GameFixture.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Canvas.h"
+#include "framework/variables/BoolVariable.h"
+#include "platform/AnalyticsClient.h"
+
+namespace app {
+namespace {
+
+class OnboardingEndToEnd : public testing::GameFixture {
+protected:
+    OnboardingEndToEnd() { onboardings = true; }
+    static bool Reported(const std::string& name) {
+        const auto events = platform::AnalyticsClient::Instance().Events();
+        return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
+    }
+    static bool Displayed(const char* name) { return Asset<framework::BoolVariable>(name)->Value(); }
+    static std::string Popup() {
+        auto* p = System()->CurrentPopupState();
+        return p ? p->Name() : std::string();
+    }
+    static engine::SceneObject* Undo() {
+        return E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/GameplayCanvas/Safe/BottomBar/UndoButton");
+    }
+};
+
+TEST_F(OnboardingEndToEnd, UndoOnboardingOnLevelThreeIsTappedThrough) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600, true));
+    Asset<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(3);
+    Asset<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(3);
+    player->pourBudget = 0;
+    ASSERT_TRUE(RunUntil([] { return Popup() == "OnboardingPopup"; }, 600, true));
+    EXPECT_TRUE(Displayed("Onboarding_UndoDisplayed"));
+    EXPECT_FALSE(Displayed("Onboarding_RestartDisplayed"));
+    ASSERT_TRUE(RunUntil([] { return Undo()->GetComponent<engine::Canvas>() != nullptr; }, 120));
+    EXPECT_TRUE(Undo()->GetComponent<engine::Canvas>()->overrideSorting);
+    EXPECT_FALSE(Reported("tutorial_undo"));
+
+    // The autoplayer taps the highlighted button; the board is back, the
+    // undo button loses its borrowed canvas and the completion is recorded.
+    ASSERT_TRUE(RunUntil([] { return Reported("tutorial_undo"); }, 600, true));
+    ASSERT_TRUE(RunUntil([] { return Popup() != "OnboardingPopup" && Undo()->GetComponent<engine::Canvas>() == nullptr; },
+                         120));
+    EXPECT_EQ(Screen(), "GameplayState");
+
+    // The level is played on to its win; the next start offers the restart's.
+    player->pourBudget = -1;
+    ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 4 && Popup() == "OnboardingPopup"; }, 60 * 120, true));
+    EXPECT_TRUE(Displayed("Onboarding_RestartDisplayed"));
+    EXPECT_FALSE(Displayed("Onboarding_ExtraBottleDisplayed"));
+    ASSERT_TRUE(RunUntil([] { return Reported("tutorial_restart"); }, 600, true));
+
+    // Shown once: the flags outlive the process.
+    NewProcess();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600, true));
+    EXPECT_TRUE(Displayed("Onboarding_UndoDisplayed"));
+    EXPECT_TRUE(Displayed("Onboarding_RestartDisplayed"));
+}
+
+// The menu's touches: the map's button locked on level 1, the bubbles shown
+// on the menu and not over the board.
+TEST_F(OnboardingEndToEnd, MapButtonLockedOnLevelOneAndBubblesOnTheMenuOnly) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600, true));
+    engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+    engine::SceneObject* map = main->Find("UI/MainMenuCanvas/Safe/NavBar/NavLevels");
+    engine::SceneObject* bubbles = main->Find("MenuBubbles/Bubbles");
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(map->GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(map->FindChild("Lock")->ActiveSelf());
+    EXPECT_TRUE(bubbles->ActiveSelf());
+    Asset<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(2);
+    RunUntil([] { return false; }, 2);
+    EXPECT_TRUE(map->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(map->FindChild("Lock")->ActiveSelf());
+    player->pourBudget = 0;
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 600, true));
+    EXPECT_FALSE(bubbles->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace app
