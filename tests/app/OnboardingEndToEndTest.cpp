@@ -44,16 +44,19 @@ TEST_F(OnboardingEndToEnd, UndoOnboardingOnLevelThreeIsTappedThrough) {
     EXPECT_TRUE(Undo()->GetComponent<engine::Canvas>()->overrideSorting);
     EXPECT_FALSE(Reported("tutorial_undo"));
 
-    // The autoplayer taps the highlighted button; the board is back, the
-    // undo button loses its borrowed canvas and the completion is recorded.
+    // The autoplayer taps the highlighted button; the board is back (in play),
+    // the undo button loses its borrowed canvas and the completion is recorded.
     ASSERT_TRUE(RunUntil([] { return Reported("tutorial_undo"); }, 600, true));
     ASSERT_TRUE(RunUntil([] { return Popup() != "OnboardingPopup" && Undo()->GetComponent<engine::Canvas>() == nullptr; },
                          120));
     EXPECT_EQ(Screen(), "GameplayState");
+    RunUntil([] { return false; }, 2);
+    EXPECT_TRUE(Displayed("IsGameOn"));
 
     // The level is played on to its win; the next start offers the restart's.
     player->pourBudget = -1;
-    ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 4 && Popup() == "OnboardingPopup"; }, 60 * 120, true));
+    ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 4 && Popup() == "OnboardingPopup"; }, 60 * 120, true))
+        << "level " << PlayingLevel() << ", popup " << Popup() << ", game on " << Displayed("IsGameOn");
     EXPECT_TRUE(Displayed("Onboarding_RestartDisplayed"));
     EXPECT_FALSE(Displayed("Onboarding_ExtraBottleDisplayed"));
     ASSERT_TRUE(RunUntil([] { return Reported("tutorial_restart"); }, 600, true));

@@ -54,6 +54,7 @@ ui::UIBehaviour_GenericOnboarding* BuildOnboarding(const OnboardingParts& p) {
     view->uiSystem = system;
     view->activeStates = {state};
     view->locale = texts::Service();
+    view->pauseHandler = SceneAsset<ui::PauseHandler>("PauseHandler");
     view->onboardingChecker = SceneAsset<gameplay::OnboardingVariable_Checker>("OnboardingChecker");
     view->genericOnboardingEvent = SceneAsset<framework::GenericOnboardingEvent>("OnGenericOnboarding");
     view->text = text;
@@ -88,8 +89,9 @@ ui::UIBehaviour_GenericOnboarding* BuildOnboarding(const OnboardingParts& p) {
     backKey->raycastTarget = false;
     auto* back = backKey->Owner()->AddComponent<engine::Button>();
     back->targetGraphic = backKey;
-    back->onClick.AddPersistentListener([system] {
-        if (system) system->ClearAllPopups();
+    engine::Handle<ui::UIBehaviour_GenericOnboarding> overlay(view);
+    back->onClick.AddPersistentListener([overlay] {
+        if (overlay) overlay->ClosePopups();
     });
     auto* part = backKey->Owner()->AddComponent<ui::BackButtonObject>();
     part->controller = SceneAsset<ui::BackButtonSystem>("BackButtonSystem");

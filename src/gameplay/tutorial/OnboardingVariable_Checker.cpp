@@ -52,20 +52,22 @@ void OnboardingVariable_Checker::Fields(engine::FieldVisitor& v) {
     Super::Fields(v);
     v.Field("_onGameStart", onGameStart);
     v.Field("_levelVariable", levelVariable);
-    std::vector<OnboardingVariable*> variables;
-    std::vector<framework::BoolVariable*> displayed;
-    for (const OnboardingObject& o : onboarding) {
-        variables.push_back(o.variable);
-        displayed.push_back(o.displayed);
-    }
-    v.Field("_onboardingVariables", variables);
-    v.Field("_onboardingDisplayed", displayed);
-    onboarding.clear();
-    for (std::size_t i = 0; i < variables.size(); ++i)
-        onboarding.push_back({variables[i], i < displayed.size() ? displayed[i] : nullptr});
-    if (displayed.size() != variables.size())
-        v.Invalid("_onboardingDisplayed", "needs one displayed flag per onboarding variable");
+    // References are resolved at the end of the load, into these lists;
+    // OnLoaded pairs them.
+    v.Field("_onboardingVariables", data_.variables);
+    v.Field("_onboardingDisplayed", data_.displayed);
     v.Field("_useDelay", useDelay);
+}
+
+void OnboardingVariable_Checker::OnLoaded() {
+    if (data_.variables.size() != data_.displayed.size())
+        ReportLoadError("_onboardingDisplayed", "needs one displayed flag per onboarding variable (" +
+                                                    std::to_string(data_.variables.size()) + "), has " +
+                                                    std::to_string(data_.displayed.size()));
+    onboarding.clear();
+    for (std::size_t i = 0; i < data_.variables.size() && i < data_.displayed.size(); ++i)
+        onboarding.push_back({data_.variables[i], data_.displayed[i]});
+    Enable();
 }
 
 }  // namespace gameplay

@@ -44,7 +44,13 @@ public:
     // "_onboarding" is listed as two arrays of the same length:
     // "_onboardingVariables" and "_onboardingDisplayed".
     void Fields(engine::FieldVisitor& v) override;
-    void OnLoaded() override { Enable(); }
+    void OnLoaded() override;
+
+private:
+    struct Data {
+        std::vector<OnboardingVariable*> variables;
+        std::vector<framework::BoolVariable*> displayed;
+    } data_;
 };
 
 }  // namespace gameplay

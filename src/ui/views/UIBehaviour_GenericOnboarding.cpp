@@ -69,7 +69,8 @@ void UIBehaviour_GenericOnboarding::OnboardingAction(const gameplay::OnboardingO
     if (!answered)
         framework::Log::Warning("No onboarding target answers " +
                                 (onboarding.variable ? onboarding.variable->Name() : std::string("(no variable)")) +
-                                "; it is marked displayed and not shown");
+                                "; it is marked displayed and not shown",
+                                {}, 1);
 }
 
 void UIBehaviour_GenericOnboarding::OnboardingStart(const std::string& onboardingText,
@@ -138,8 +139,12 @@ void UIBehaviour_GenericOnboarding::StartOnboarding(const std::string& onboardin
     const engine::Vec2 at = targetRect ? OverlayPoint(*targetRect) : engine::Vec2{};
     if (engine::Button* b = button.Get()) {
         b->onClick.RemoveAllListeners();
-        UISystem* system = uiSystem;
-        if (!target->skipPopupClear && system) b->onClick.AddListener([system] { system->ClearAllPopups(); });
+        if (!target->skipPopupClear) {
+            engine::Handle<UIBehaviour_GenericOnboarding> self(this);
+            b->onClick.AddListener([self] {
+                if (self) self->ClosePopups();
+            });
+        }
         engine::Handle<gameplay::OnboardingTarget> shown(target);
         b->onClick.AddListener([shown] {
             if (shown) shown->Action();
@@ -169,7 +174,29 @@ void UIBehaviour_GenericOnboarding::StartOnboarding(const std::string& onboardin
             engine::AnchorPosTo(Anchored(panel), above, kMoveDuration, panel->Owner());
         }
     }
-    if (!activeStates.empty() && activeStates.front()) activeStates.front()->Activate();
+    Open();
+}
+
+void UIBehaviour_GenericOnboarding::Open() {
+    UIStateBase* state = activeStates.empty() ? nullptr : activeStates.front();
+    if (!state) return;
+    if (!pauseHandler) {
+        state->Activate();
+        return;
+    }
+    // Play pauses under the overlay; while it cannot (a pour running) the
+    // overlay waits for it.
+    pauseHandler->Pause(state);
+    if (!pauseHandler->LastPauseRefused()) return;
+    engine::Handle<UIBehaviour_GenericOnboarding> self(this);
+    data_.pendingStart = engine::RoutineScheduler::Main().CallDelayed(kRetryOpenSeconds, [self] {
+        if (self && self->CurrentTarget()) self->Open();
+    });
+}
+
+void UIBehaviour_GenericOnboarding::ClosePopups() {
+    if (pauseHandler) pauseHandler->Unpause();
+    else if (uiSystem) uiSystem->ClearAllPopups();
 }
 
 void UIBehaviour_GenericOnboarding::OnClosed() {

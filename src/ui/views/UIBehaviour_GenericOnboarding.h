@@ -6,9 +6,9 @@
 // with its raycaster off meanwhile; else one added for the time), the tap
 // button is laid over it, the hand bounces next to it and the text panel
 // sits `textOffset` above it (parked far off screen when the item has no
-// text); then the view's first state opens the overlay. A tap on the button
-// closes the popups (unless the target's skipPopupClear) and runs the
-// target's Action. When the view closes, the hand stops, the completion is
+// text); then the view's first state opens the overlay, through the pause
+// handler (see pauseHandler). A tap on the button closes the popups (unless
+// the target's skipPopupClear) and runs the target's Action. When the view closes, the hand stops, the completion is
 // reported as the target's tutorialName and the target's canvas is put back
 // as it was (an added canvas destroyed).
 //
@@ -28,6 +28,7 @@
 #include "gameplay/tutorial/OnboardingTarget.h"
 #include "gameplay/tutorial/OnboardingVariable_Checker.h"
 #include "services/localization/LocalizationSystem.h"
+#include "ui/shell/PauseHandler.h"
 #include "ui/views/UIBehaviour.h"
 
 namespace ui {
@@ -38,6 +39,7 @@ public:
     // Sorting order of the target's canvas while it is shown.
     static constexpr int kTargetSortingOrder = 97;
     static constexpr float kMoveDuration = 0.1f;
+    static constexpr float kRetryOpenSeconds = 0.2f;
 
     framework::GenericOnboardingEvent* genericOnboardingEvent = nullptr;
     float delay = 0.33f;
@@ -48,6 +50,10 @@ public:
     // The analytics completion: called with the target's tutorialName.
     std::function<void(const std::string&)> tutorialCompleted;
     services::LocalizationSystem* locale = nullptr;
+    // Opens and closes the overlay as every popup shown during play does
+    // (play pauses under it and resumes after); none: the state is opened and
+    // the popups cleared directly.
+    PauseHandler* pauseHandler = nullptr;
     gameplay::OnboardingVariable_Checker* onboardingChecker = nullptr;
     std::vector<engine::Handle<gameplay::OnboardingTarget>> onboardingTargets;
     engine::Handle<engine::Text> text;
@@ -61,6 +67,9 @@ public:
     void StartOnboarding(const std::string& onboardingText, gameplay::OnboardingTarget* target);
     void SetButtonSize(gameplay::OnboardingTarget* target);
     void OnClosed() override;
+    // What a tap on the target does first, and the back key: the overlay and
+    // the popups close.
+    void ClosePopups();
 
     gameplay::OnboardingTarget* CurrentTarget() const { return data_.currentTarget.Get(); }
     // The target's canvas while it is shown: its own (kept) or the added one.
@@ -73,6 +82,7 @@ protected:
 
 private:
     void Subscribe(bool on);
+    void Open();
     // `target`'s centre in the overlay's space (where the button, hand and
     // panel are placed).
     engine::Vec2 OverlayPoint(const engine::RectTransform& target) const;

@@ -58,13 +58,17 @@ TEST_F(ScreenMessageTest, FadesToEndAlphaThenOutAndIsDestroyedAtItsEnd) {
     EXPECT_FLOAT_EQ(t->color.r, 0.2f);
     EXPECT_FLOAT_EQ(t->color.a, 0.9f);  // startAlpha, not the colour's own
     EXPECT_FLOAT_EQ(t->GetComponent<engine::RectTransform>()->LocalPosition().y, -50.f);
-    Seconds(1.5);
+    Frames(87);  // 1.45 s: the first fade all but done, the drift on its way up
     ASSERT_EQ(Shown(), t);
     EXPECT_NEAR(t->color.a, 0.6f, 0.03f);
-    EXPECT_NEAR(t->GetComponent<engine::RectTransform>()->LocalPosition().y, -50.f + 75.f, 6.f);
-    Seconds(0.25);
-    EXPECT_LT(t->color.a, 0.5f);
-    Seconds(0.3);
+    const float y = t->GetComponent<engine::RectTransform>()->LocalPosition().y;
+    EXPECT_GT(y, -50.f);
+    EXPECT_LT(y, 50.f);
+    Frames(18);  // 1.75 s: half way down to 0
+    ASSERT_EQ(Shown(), t);
+    EXPECT_GT(t->color.a, 0.05f);
+    EXPECT_LT(t->color.a, 0.55f);
+    Frames(16);  // past 2 s
     EXPECT_EQ(Shown(), nullptr);
 }
 

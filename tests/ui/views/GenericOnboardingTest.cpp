@@ -13,6 +13,7 @@
 #include "engine/gui/GraphicRaycaster.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "framework/runtime/LogCapture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/views/UIBehaviour_GenericOnboarding.h"
 
@@ -23,6 +24,8 @@ class GenericOnboarding : public testing::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        reported.clear();
+        actions = 0;
         screen = MakeState<UIState>("Gameplay");
         popup = MakeState<UIStatePopup>("OnboardingPopup");
         otherPopup = MakeState<UIStatePopup>("Settings");
@@ -149,11 +152,11 @@ TEST_F(GenericOnboarding, EmptyTextParksThePanelAndSkipPopupClearKeepsThePopups)
 
 TEST_F(GenericOnboarding, ChosenOnboardingNoTargetAnswersShowsNothingAndNamesItsVariable) {
     MakeTarget(false)->variable = Assets().Create<gameplay::OnboardingVariable>("Onboarding_Hint");
-    ::testing::internal::CaptureStderr();
+    framework::testing::LogCapture log;
     Choose();
     Frames(10);
-    const std::string written = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(written.find("Onboarding_Undo"), std::string::npos) << written;
+    ASSERT_EQ(log.console.size(), 1u);
+    EXPECT_NE(log.console[0].find("W|: No onboarding target answers Onboarding_Undo"), std::string::npos) << log.console[0];
     EXPECT_EQ(system->CurrentPopupState(), emptyPopup);
 }
 
