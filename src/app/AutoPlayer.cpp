@@ -201,6 +201,14 @@ std::string AutoPlayer::Tick() {
     }
     gameplay::BottleManager* manager = Manager();
     if (!Is(system->CurrentState(), "GameplayState") || !manager) return {};
+    // The autoplayer only pours: an inversion chosen (the inversion's
+    // onboarding presses its button) is put away with a second press.
+    auto* inverting = engine::Engine::Current().Assets().Find<framework::BoolVariable>("IsInversionSelected");
+    if (inverting && inverting->Value()) {
+        if (!TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton")) return {};
+        wait_ = tapSpacingFrames;
+        return "inversion off";
+    }
     if (pendingTarget_ < 0 && !BoardAtRest(*manager)) return {};
     if (!PlayMove(*manager)) return {};
     wait_ = tapSpacingFrames;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/GameFixture.h"
 #include "engine/gui/Button.h"
@@ -18,6 +19,11 @@ namespace {
 class OnboardingEndToEnd : public testing::GameFixture {
 protected:
     OnboardingEndToEnd() { onboardings = true; }
+    // The analytics client outlives a test: each starts with no events.
+    void SetUp() override {
+        platform::AnalyticsClient::Instance().Clear();
+        GameFixture::SetUp();
+    }
     static bool Reported(const std::string& name) {
         const auto events = platform::AnalyticsClient::Instance().Events();
         return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
@@ -66,6 +72,21 @@ TEST_F(OnboardingEndToEnd, UndoOnboardingOnLevelThreeIsTappedThrough) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600, true));
     EXPECT_TRUE(Displayed("Onboarding_UndoDisplayed"));
     EXPECT_TRUE(Displayed("Onboarding_RestartDisplayed"));
+}
+
+// Unattended play from level 3 meets every onboarding once, in priority
+// order, and answers each (the inversion's leaves the game choosing a bottle
+// to invert, which the autoplayer puts away).
+TEST_F(OnboardingEndToEnd, AutoplayAnswersEveryOnboardingOnce) {
+    Asset<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(3);
+    Asset<framework::IntVariable>("PlayerData_PlayingLevel")->SetValue(3);
+    ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 9; }, 60 * 60 * 6, true)) << "level " << PlayingLevel();
+    std::vector<std::string> order;
+    for (const auto& e : platform::AnalyticsClient::Instance().Events())
+        // (the level tutorials' steps report as "tutorial_step_...")
+        if (e.name.rfind("tutorial_", 0) == 0 && e.name.rfind("tutorial_step_", 0) != 0) order.push_back(e.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"tutorial_undo", "tutorial_restart", "tutorial_extra_bottle",
+                                               "tutorial_hint", "tutorial_inversion"}));
 }
 
 // The menu's touches: the map's button locked on level 1, the bubbles shown
