@@ -53,6 +53,16 @@ std::pair<int, int> LuminanceRange(engine::SdlBackend& window, const char* path)
     return {low, high};
 }
 
+// The colour at the centre of the rectangle at `path`.
+window_testing::Rgb CentrePixel(engine::SdlBackend& window, const char* path) {
+    const engine::Vec2 c = MainObject(path)->GetComponent<engine::RectTransform>()->WorldRect().Center();
+    int w = 0, h = 0;
+    const std::vector<unsigned char> pixels = window.ReadPixels(w, h);
+    const unsigned char* p =
+        &pixels[(static_cast<std::size_t>(h - 1 - static_cast<int>(c.y)) * w + static_cast<int>(c.x)) * 4];
+    return {p[0], p[1], p[2]};
+}
+
 TEST(OnboardingWindow, UndoOnboardingAndDeveloperPanelAreReadable) {
     engine::DrawListPainter painter;
     GameInWindow game{"onboarding_window"};
@@ -76,8 +86,9 @@ TEST(OnboardingWindow, UndoOnboardingAndDeveloperPanelAreReadable) {
     const auto [panelLow, panelHigh] = LuminanceRange(window, "UI/OnboardingCanvas/TextPanel");
     EXPECT_LT(panelLow, 70);
     EXPECT_GT(panelHigh, 200);
-    const auto [undoLow, undoHigh] = LuminanceRange(window, "UI/GameplayCanvas/Safe/BottomBar/UndoButton");
-    EXPECT_GT(undoHigh, 180) << undoLow;
+    // The undo button's blue disc at full strength (not under the dim).
+    const window_testing::Rgb undo = CentrePixel(window, "UI/GameplayCanvas/Safe/BottomBar/UndoButton");
+    EXPECT_TRUE(undo.b > 150 && undo.b > undo.r) << undo.r << "," << undo.g << "," << undo.b;
 
     // Through the onboarding, back to the menu, five taps on the title.
     ASSERT_TRUE(player.TapButton("UI/OnboardingCanvas/Button"));

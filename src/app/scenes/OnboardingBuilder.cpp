@@ -62,8 +62,8 @@ ui::UIBehaviour_GenericOnboarding* BuildOnboarding(const OnboardingParts& p) {
     view->hand = hand->GetRectTransform();
     view->button = button;
     view->textOffset = 260.f;
-    view->handOffset = 110.f;
-    view->handMoveOffset = {0.f, 60.f};
+    view->handOffset = 50.f;
+    view->handMoveOffset = {0.f, 75.f};
     view->handMoveDuration = 0.45f;
     auto* analytics = SceneAsset<monetization::AnalyticsSystem>("AnalyticsSystem");
     view->tutorialCompleted = [analytics](const std::string& name) {
