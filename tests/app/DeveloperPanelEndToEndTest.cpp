@@ -1,6 +1,7 @@
 // The developer panel exists only in a developer run; there, five quick taps
 // on the menu's title show its button, which opens the panel over the menu,
-// and the back key closes it.
+// and the back key closes it; with the panel's tools at rest the game plays
+// as ever.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,8 @@ TEST_F(DeveloperPanelEndToEnd, TitleTapsShowTheButtonThatOpensThePanel) {
     E().Headless()->InjectBackKey();
     EXPECT_TRUE(RunUntil([] { return Popup() != "DeveloperPanel"; }, 60));
     EXPECT_EQ(Screen(), "MainMenuState");
+    // The tools at rest leave the game as it plays.
+    EXPECT_TRUE(RunUntil([] { return PlayingLevel() == 3; }, 60 * 120, true)) << "level " << PlayingLevel();
 }
 
 }  // namespace

@@ -255,6 +255,8 @@ void WireMenu(ui::UI_CheatMenu* m, const DeveloperPanelParts& p, gameplay::Bottl
         if (!dragging) {
             dragging = board->Owner()->AddComponent<gameplay::DraggingBottleSelector>();
             if (auto* normal = board->Owner()->GetComponent<gameplay::NormalBottleSelector>()) dragging->base = normal->base;
+            // It runs only while it is the selection in use (it turns itself on then).
+            dragging->SetEnabled(false);
         }
         m->draggingBottleSelector = dragging;
     }
