@@ -150,11 +150,11 @@ void BuildFirstPage(Page& page, ui::UI_CheatMenu* m) {
     m->fakeLeaderboardRank = NumberRow(page, "Leaderboard rank", call(&ui::UI_CheatMenu::SetFakeLeaderboardRank));
     m->targetFrameRate = NumberRow(page, "Frame rate", call(&ui::UI_CheatMenu::SetTargetFrameRate));
     engine::SceneObject* row = page.NextRow()->Owner();
-    SmallButton(row, "NextBackground", {{0, 0}, {0.32f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "BACKGROUND",
+    SmallButton(row, "NextBackground", {{0, 0}, {0.32f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "NEXT BACK",
                 call(&ui::UI_CheatMenu::ChangeBackground));
-    SmallButton(row, "BottleColors", {{0.34f, 0}, {0.66f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "BOTTLE COLOURS",
+    SmallButton(row, "BottleColors", {{0.34f, 0}, {0.66f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "RECOLOUR",
                 call(&ui::UI_CheatMenu::ChangeBottleColors));
-    SmallButton(row, "RestoreBackground", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "PICTURES BACK",
+    SmallButton(row, "RestoreBackground", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "RESTORE",
                 call(&ui::UI_CheatMenu::ChangeBackgroundToSprite));
     m->bottlesDragging = SwitchRow(page, "Dragging", call(&ui::UI_CheatMenu::ToggleBottlesDragging));
     m->autoRearrangeBottles = SwitchRow(page, "AutoRearrange", call(&ui::UI_CheatMenu::ToggleAutoBottlesRearrangement));
