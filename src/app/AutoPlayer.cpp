@@ -185,6 +185,12 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "close";
         }
+        // An onboarding is answered as a player would: a tap on the button it points at.
+        if (Is(system->CurrentPopupState(), "OnboardingPopup")) {
+            if (!TapButton("UI/OnboardingCanvas/Button")) return {};
+            wait_ = tapSpacingFrames;
+            return "onboarding";
+        }
         // The win screen goes on to the next level once its button takes a press.
         if (Is(system->CurrentPopupState(), "WinScreen")) {
             if (!TapButton("UI/WinScreenCanvas/NextLevelButton")) return {};
@@ -237,6 +243,14 @@ std::string AutoPlayer::Tick() {
     }
     gameplay::BottleManager* manager = Manager();
     if (!Is(system->CurrentState(), "GameplayState") || !manager) return {};
+    // The autoplayer only pours: an inversion chosen (the inversion's
+    // onboarding presses its button) is put away with a second press.
+    auto* inverting = engine::Engine::Current().Assets().Find<framework::BoolVariable>("IsInversionSelected");
+    if (inverting && inverting->Value()) {
+        if (!TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton")) return {};
+        wait_ = tapSpacingFrames;
+        return "inversion off";
+    }
     if (pendingTarget_ < 0 && !BoardAtRest(*manager)) return {};
     if (!PlayMove(*manager)) return {};
     wait_ = tapSpacingFrames;

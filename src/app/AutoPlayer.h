@@ -4,11 +4,12 @@
 // the next move of a solution the solver found; after a win, the win screen's
 // next-level button once it takes a press, and an ended leaderboard
 // event's prize view's collect button. A reminder's coin present
-// at the main menu is accepted. It keeps one solution and
-// plays it to its end, searching again only when the board is not the
-// position that solution expects (a resumed, undone or restarted level, a
-// hidden layer revealed): a fresh search after every pour can choose the
-// move back and play the same two positions for ever. A bottle already
+// at the main menu is accepted; an onboarding's highlighted button is
+// tapped. It keeps one solution and plays it to its end, searching again
+// only when the board is not the position that solution expects (a resumed,
+// undone or restarted level, a hidden layer revealed): a fresh search after
+// every pour can choose the move back and play the same two positions for
+// ever. A bottle already
 // lifted (the tap on the play button can land on one) is put down first
 // unless it is the next move's source.
 // Taps are added to the frame's input right after the backend's poll (so they

@@ -28,6 +28,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteTable.h"
 #include "framework/runtime/Log.h"
+#include "framework/variables/BoolVariable.h"
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/LevelsLoader.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
@@ -237,6 +238,11 @@ static void ShowSimulatedBanner(engine::Engine& engine) {
         engine::LogError("--banner: no banner handler \"BannerAdsHandler\" in the assets");
 }
 
+void EnableDeveloperTools(engine::Engine& engine) {
+    if (auto* on = engine.Assets().Find<framework::BoolVariable>(kDeveloperModeAsset)) on->SetValue(true);
+    else engine::LogError(std::string("--developer: no variable \"") + kDeveloperModeAsset + "\" in the assets");
+}
+
 int RunGame(const LaunchOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataFolder(options.dataDir);
     // The device's locale is the player's culture (numbers, casing); its
@@ -288,6 +294,7 @@ int RunGame(const LaunchOptions& options) {
     }
     std::vector<std::string> problems = StartGame(engine, assets.root);
     if (options.banner) ShowSimulatedBanner(engine);
+    if (options.developer) EnableDeveloperTools(engine);
     Shutdown::CatchTerminationSignals(engine.Loop());
     // The main scene is built frames later, when the loading screen lets it in.
     const int watching = engine.Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [&](const engine::Time&) {

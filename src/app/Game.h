@@ -24,6 +24,12 @@ std::filesystem::path BuiltAssetsFolder();
 // needs); the game does not run when there is one.
 std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem::path& assets);
 
+// The developer panel and its openers are built into the main scene (which
+// is built frames after StartGame) only when this variable is set, as
+// EnableDeveloperTools (the --developer launch option) does.
+inline constexpr const char* kDeveloperModeAsset = "DeveloperMode";
+void EnableDeveloperTools(engine::Engine& engine);
+
 // Runs the game; returns the process exit code.
 int RunGame(const LaunchOptions& options);
 

@@ -16,6 +16,7 @@ const char* LaunchOptions::Usage() {
            "  --notification DATA  start as if opened from a reminder with this intent data (\"3_daily;coins\")\n"
            "  --insets TOP,BOTTOM  simulated notch and home-bar strips, in drawable pixels\n"
            "  --banner           show the ad banner (50 dp) above the bottom strip\n"
+           "  --developer        the developer tools: five quick taps on the menu's title show their button\n"
            "  --help             print this text";
 }
 
@@ -64,6 +65,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.notification = std::move(data);
         } else if (arg == "--banner") {
             options.banner = true;
+        } else if (arg == "--developer") {
+            options.developer = true;
         } else if (arg == "--insets") {
             std::string text;
             if (!value(text)) return std::nullopt;

@@ -23,6 +23,7 @@
 #include "engine/scene2d/Camera.h"
 #include "gameplay/bottle/BottleDisplay.h"
 #include "gameplay/bottle/BottleManager.h"
+#include "gameplay/tutorial/OnboardingVariable_Checker.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 
@@ -47,6 +48,7 @@ protected:
         engine::Engine& e = engine::Engine::Reset();
         const auto problems = StartGame(e, BuiltAssetsFolder());
         EXPECT_TRUE(problems.empty()) << problems.front();
+        if (!onboardings) SkipOnboardings();
         player = std::make_unique<AutoPlayer>(e.Loop());
     }
     void Stop() {
@@ -99,6 +101,13 @@ protected:
             if (Board()->GetSelectedBottleIndex() != -1) return true;
         }
         return false;
+    }
+
+    // Tests of other screens start past the first-time onboardings (which
+    // would lie over the board they tap); those of the onboardings set this.
+    bool onboardings = false;
+    static void SkipOnboardings() {
+        if (auto* checker = Asset<gameplay::OnboardingVariable_Checker>("OnboardingChecker")) checker->onboarding.clear();
     }
 
     testing_support::TempFolder folder{"game"};

@@ -73,6 +73,10 @@ TEST(LaunchOptions, ParsesEachOptionAndRejectsMalformedOnes) {
     EXPECT_EQ(options->insetTop, 90);
     EXPECT_EQ(options->insetBottom, 60);
     EXPECT_TRUE(options->banner);
+    EXPECT_FALSE(options->developer);
+    options = app::LaunchOptions::Parse({"--developer"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->developer);
     options = app::LaunchOptions::Parse({"--help"}, error);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->help);

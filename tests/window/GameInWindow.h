@@ -21,6 +21,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/stage/SceneRenderer.h"
 #include "framework/runtime/Dispatcher.h"
+#include "gameplay/tutorial/OnboardingVariable_Checker.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 #include "window/WindowTestSupport.h"
@@ -60,6 +61,9 @@ public:
         });
         const auto problems = app::StartGame(e, app::BuiltAssetsFolder());
         ASSERT_TRUE(problems.empty()) << problems.front();
+        if (!onboardings)
+            if (auto* checker = e.Assets().Find<gameplay::OnboardingVariable_Checker>("OnboardingChecker"))
+                checker->onboarding.clear();
         player_ = std::make_unique<app::AutoPlayer>(e.Loop());
         player_->pourBudget = 0;
         started_ = true;
@@ -76,6 +80,10 @@ public:
         framework::Dispatcher::ResetForTests();
         engine::Paths::SetDataFolder({});
     }
+
+    // Tests of other screens start past the first-time onboardings (which
+    // would lie over the board they tap); those of the onboardings set this.
+    bool onboardings = false;
 
     static engine::Engine& E() { return engine::Engine::Current(); }
     static ui::UISystem* System() { return E().Assets().Find<ui::UISystem>("UISystem"); }

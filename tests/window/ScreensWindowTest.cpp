@@ -245,6 +245,9 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     Screenshot("main_menu");
     ExpectReadable("main menu");
 
+    // The map opens from level 2 on.
+    E().Assets().Find<framework::IntVariable>("PlayerData_CurrentLevel")->SetValue(2);
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
     ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavLevels"));
     ASSERT_TRUE(RunUntil([] { return Screen() == "LevelMapState"; }));
     Screenshot("level_map");

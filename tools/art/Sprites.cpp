@@ -222,6 +222,25 @@ void Arrows(Writer& w) {
     w.Save("hint_ring_back", back);
 }
 
+// The onboarding's pointing hand: a fist with the index finger up, in a warm
+// skin tone with a white rim and a soft shadow, so it reads over the dim.
+void OnboardingHand(Writer& w) {
+    const int hw = 150, hh = 170;
+    Image hand(hw, hh);
+    const Sdf finger = Capsule({hw * 0.42f, hh * 0.14f}, {hw * 0.42f, hh * 0.55f}, hw * 0.1f);
+    const Sdf palm = RoundBox({hw * 0.52f, hh * 0.7f}, {hw * 0.27f, hh * 0.2f}, hw * 0.12f);
+    const Sdf thumb = Capsule({hw * 0.3f, hh * 0.66f}, {hw * 0.16f, hh * 0.52f}, hw * 0.075f);
+    const Sdf shape = Union(Union(finger, palm), thumb);
+    hand.Fill(Translate(shape, {hw * 0.03f, hh * 0.03f}), Solid(Hex("#101830", 0.35f)), 3.f);
+    hand.Fill(Inflate(shape, 6.f), Solid(Hex("#FFFFFF")));
+    hand.Fill(shape, Linear({0.f, 0.f}, Hex("#FFD9B8"), {0.f, float(hh)}, Hex("#F0A97A")));
+    for (int k = 0; k < 3; ++k) {
+        const float y = hh * (0.62f + 0.08f * k);
+        hand.Fill(Capsule({hw * 0.56f, y}, {hw * 0.74f, y}, 1.6f), Solid(Hex("#B8704A", 0.6f)));
+    }
+    w.Save("onboarding_hand", hand);
+}
+
 // A coloured badge with a white glyph, for counters and shop rows.
 Image PowerUpIcon(Rgba colour, const Glyph& glyph, int size = 112) {
     Image img(size, size);
@@ -867,6 +886,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Arrows(w);
     CloudSave(w);
     Leaderboard(w);
+    OnboardingHand(w);
     if (!w.ok) {
         error = w.error;
         return false;

@@ -10,6 +10,7 @@
 #include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/FreeCoinsBuilder.h"
+#include "app/scenes/DeveloperPanelBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/GuidanceBuilder.h"
@@ -17,7 +18,9 @@
 #include "app/scenes/UserDetailsPopupBuilder.h"
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/MenuChrome.h"
+#include "app/scenes/MenuDecorations.h"
 #include "app/scenes/NotificationPresent.h"
+#include "app/scenes/OnboardingBuilder.h"
 #include "app/scenes/LevelMapBuilder.h"
 #include "app/scenes/LeaderboardBuilder.h"
 #include "leaderboards/simulated/FakeLeaderboardStateChanger.h"
@@ -26,6 +29,7 @@
 #include "app/scenes/SoundWiring.h"
 #include "app/scenes/UiKit.h"
 #include "app/scenes/WinScreenBuilder.h"
+#include "app/Game.h"
 #include "app/shell/GameStartup.h"
 #include "economy/collectables/BackgroundsUnlockingManager.h"
 #include "economy/collectables/BottleUnlockingManager.h"
@@ -545,6 +549,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBackgrounds(scene, s.uiSystem, s.gameplay,
                      [camera](engine::SceneObject* o) { o->AddComponent<CoverCamera>()->camera = camera; });
 
+    BuildMenuBubbles(scene, s.mainMenu, s.levelMap);
     engine::SceneObject* ui = scene.CreateObject("UI");
     auto* collectables = ui->AddComponent<CollectableTables>();
     collectables->Link(Get<economy::BottleUnlockingManager>("BottleUnlockingManager"),
@@ -631,6 +636,7 @@ void BuildMainScene(engine::Scene& scene) {
         navAnimator->buttonsData.push_back({nb->GetComponent<engine::RectTransform>(), glow,
                                             nb->Owner()->FindChild("Label")->GetComponent<engine::Text>(), e.state, false, {}});
         if (e.state == s.levelMap) {
+            LockMapButtonBelowItsLevel(nb);
             ui::UIStateBase* state = s.levelMap;
             nb->onClick.AddPersistentListener([state] {
                 if (state) state->Activate();
@@ -838,6 +844,7 @@ void BuildMainScene(engine::Scene& scene) {
     guidanceParts.topButtons = {settingsButton};
     guidanceParts.topBackKeyButtons = {home};
     *board.hints = BuildGuidance(guidanceParts).hints;
+    BuildOnboarding({ui, undo, restart, extra, hint, invert});
     undo->onClick.AddPersistentListener([commands] { if (commands) commands->UndoLastCommand(); });
     restart->onClick.AddPersistentListener([manager] { if (manager) manager->RestartLevel(); });
     extra->onClick.AddPersistentListener([manager] { if (manager) manager->GiveExtraBottle(); });
@@ -921,6 +928,14 @@ void BuildMainScene(engine::Scene& scene) {
     if (const ui::IMapUnlockTable* t = collectables->MapBackgrounds())
         win.backgroundPreview = [t](const std::string& key) { return t->Preview(key); };
     uiManager->winScreenAnimator = BuildWinScreen(win);
+    // Only a developer run carries the developer panel and its openers.
+    if (auto* developer = engine::Engine::Current().Assets().Find<framework::BoolVariable>(kDeveloperModeAsset);
+        developer && developer->Value()) {
+        DeveloperPanelParts dev{&scene, ui, m, m->FindChild("Title")->GetComponent<engine::Text>(), hud, bb, {}, version};
+        for (const char* row : {"MusicRow", "SoundRow", "VibrationRow"})
+            dev.settingsCounters.push_back(p->FindChild(row)->FindChild("Label")->GetComponent<engine::Text>());
+        BuildDeveloperPanel(dev);
+    }
     // Last, so every button built above taps.
     AddSounds(ui);
     ui->SetActive(true);

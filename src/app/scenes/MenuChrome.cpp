@@ -40,7 +40,9 @@ void BuildPowerUpBar(const MenuChromeParts& p) {
     }
     auto* byState = bar->AddComponent<ui::UI_StateObjectToggler>();
     byState->uiSystem = p.uiSystem;
-    byState->enableStates = std::vector<ui::UIStateBase*>{p.gameplayState};
+    // The onboarding points at a power-up button: the bar stays under it.
+    byState->enableStates =
+        std::vector<ui::UIStateBase*>{p.gameplayState, SceneAsset<ui::UIStateBase>("OnboardingPopup")};
     byState->secventialFader = fader;
 
     auto* onLevel = bar->AddComponent<ui::CanvasToggler>();

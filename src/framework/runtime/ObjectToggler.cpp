@@ -1,0 +1,7 @@
+#include "framework/runtime/ObjectToggler.h"
+
+namespace framework {
+
+VIALMIX_REGISTER_TYPE(ObjectToggler);
+
+}  // namespace framework
