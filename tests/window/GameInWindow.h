@@ -97,8 +97,11 @@ public:
         const double limit = E().GetTime().realtimeSinceStartup + 30.0;
         while (!done() && E().GetTime().realtimeSinceStartup < limit) E().Loop().RunFrame();
         if (!done()) return false;
+        // Settled in game time too: on a loaded machine frames are long and
+        // their steps capped, so animations lag the wall clock.
         const double until = E().GetTime().realtimeSinceStartup + settle;
-        while (E().GetTime().realtimeSinceStartup < until) E().Loop().RunFrame();
+        const double gameUntil = E().GetTime().unscaledTime + settle;
+        while (E().GetTime().realtimeSinceStartup < until || E().GetTime().unscaledTime < gameUntil) E().Loop().RunFrame();
         return done();
     }
 

@@ -147,9 +147,10 @@ void BuildChestScreen(engine::SceneObject* uiRoot) {
         engine::RectTransform* slot = kit::Node(row->Owner(), "Reward" + std::to_string(i + 1),
                                                 At({0.5f, 0.5f}, {(i - 1) * 290.f, 0}, {250, 250}));
         kit::MakeImage(slot->Owner(), "Back", kit::Stretch(), "panel_inner", kit::kWhite, true)->raycastTarget = false;
-        engine::Image* icon = kit::MakeImage(slot->Owner(), "Icon", At({0.5f, 0.5f}, {0, 25}, {150, 150}), "");
+        engine::Image* icon = kit::MakeImage(slot->Owner(), "Icon", At({0.5f, 0.5f}, {0, 35}, {130, 130}), "");
         icon->raycastTarget = false;
-        engine::Text* amount = kit::MakeText(slot->Owner(), "Amount", At({0.5f, 0.f}, {0, 45}, {240, 70}), "", 56.f, kit::kInk);
+        // Clear of the back's rounded corners, which keep their size on small screens.
+        engine::Text* amount = kit::MakeText(slot->Owner(), "Amount", At({0.5f, 0.f}, {0, 54}, {230, 64}), "", 50.f, kit::kInk);
         auto* reward = slot->Owner()->AddComponent<economy::UI_ResourceReward>();
         reward->iconImage = icon;
         reward->amounText = amount;
