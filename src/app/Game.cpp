@@ -36,6 +36,8 @@
 #include "monetization/ads/ZR_BannerAdsHandler.h"
 #include "platform/AdMediation.h"
 #include "platform/AddressableLoader.h"
+#include "economy/rewards/ProgressHandler.h"
+#include "monetization/analytics/reporters/ResourceSourceEvents.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AttributionClient.h"
 #include "platform/CrashLog.h"
@@ -203,6 +205,12 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     // Services may not name the analytics service, so the two meet here.
     if (auto* assetService = engine.Assets().Find<services::AssetManagementSystem>("AssetManagementSystem"))
         assetService->SetReporter(engine.Assets().Find<monetization::AnalyticsSystem>("AnalyticsSystem"));
+    // Nor may economy name the reporters: a chest prize credited at the start
+    // (the game closed while it was open) is reported as the chest screen's is.
+    if (auto* progress = engine.Assets().Find<economy::ProgressHandler>("ProgressHandler"))
+        if (auto* sources = engine.Assets().Find<monetization::ResourceSourceEvents>("ResourceSourceEvents"))
+            progress->onKeptRewardCredited += framework::Listener<const economy::ResourceReward&>(
+                [sources](const economy::ResourceReward& reward) { sources->LogResourcesOnChestOpen(reward); });
     std::vector<std::string> sprites = engine::SpriteTable::Load(assets.SpriteTable(), engine::SpriteCatalog::Main());
     for (const auto& e : sprites) engine::LogError(e);
     Append(problems, std::move(sprites));

@@ -142,7 +142,7 @@ long long NewCoinEvents(const fs::path& data, Seen& seen) {
             if (!p.is_object() || p.value("currency", "") != "coins") continue;
             const std::string id = std::to_string(std::hash<std::string>{}(line));
             if (!seen.events.insert(id).second) continue;
-            const long long amount = p.value("amount", 0LL);
+            const long long amount = p.value("currency_amount", 0LL);
             sum += name == "resource_source" ? amount : -amount;
         }
     }

@@ -242,15 +242,15 @@ void BuildChestScreen(engine::SceneObject* uiRoot) {
     back->controller = SceneAsset<ui::BackButtonSystem>("BackButtonSystem");
     back->SetButton(collect);
 
-    // Each reward is reported once credited, its coins included.
+    // Each reward is reported when it is credited, the coins when booked
+    // for their flight: a kill during the flight loses no report.
     auto* sources = SceneAsset<monetization::ResourceSourceEvents>("ResourceSourceEvents");
-    if (sources && animation->onChestCollected)
-        animation->onChestCollected->Subscribe(framework::SimpleEvent::ListenerType::ForTarget(
-            c, &kSlots, [chestAnimation, sources] {
-                if (!chestAnimation) return;
-                for (const economy::ResourceReward* reward : chestAnimation->Rewards())
-                    if (reward) sources->LogResourcesOnChestOpen(*reward);
-            }));
+    if (sources && chestAnimation)
+        chestAnimation->onRewardsCredited += framework::Listener<>([chestAnimation, sources] {
+            if (!chestAnimation) return;
+            for (const economy::ResourceReward* reward : chestAnimation->Rewards())
+                if (reward) sources->LogResourcesOnChestOpen(*reward);
+        });
 }
 
 }  // namespace app

@@ -137,13 +137,16 @@ void BuildFreeCoinsPopup(engine::SceneObject* uiRoot) {
                     SceneAsset<framework::SimpleEvent>("OnFreeCoinsAnimationEnded"));
     AddView(c, "AskRewardedPopup");
 
-    // The granted coins are reported once they have landed.
-    auto* ended = SceneAsset<framework::SimpleEvent>("OnFreeCoinsAnimationEnded");
+    // The granted coins are reported when their flight books them: a kill
+    // during the flight loses no report (the coins still owed arrive at the
+    // next start).
+    auto* started = SceneAsset<framework::Vector2IntEvent>("OnFreeCoinsAnimationStarted");
     auto* sources = SceneAsset<monetization::ResourceSourceEvents>("ResourceSourceEvents");
-    if (ended && sources && offer)
-        ended->Subscribe(framework::SimpleEvent::ListenerType::ForTarget(c, &kOfferOrder, [offer, sources] {
-            if (offer->RewardGiven() && offer->SelectedReward()) sources->LogResourcesOnCloseShop(*offer->SelectedReward());
-        }));
+    if (started && sources && offer)
+        started->Subscribe(framework::Vector2IntEvent::ListenerType::ForTarget(
+            c, &kOfferOrder, [offer, sources](const engine::Vec2&, const int&, framework::SimpleEvent* const&) {
+                if (offer->RewardGiven() && offer->SelectedReward()) sources->LogResourcesOnCloseShop(*offer->SelectedReward());
+            }));
 }
 
 }  // namespace app

@@ -90,6 +90,7 @@ bool ProgressHandler::CreditKeptPrize() {
     for (std::size_t i = 0; i < ChestItem::kRewardsPerPrize && i < prize->rewardItems.size(); ++i) {
         const BaseReward& reward = prize->rewardItems[i]->baseReward;
         if (reward.resourceItem) reward.resourceItem->SetValue(reward.resourceItem->Value() + reward.amount);
+        onKeptRewardCredited(*prize->rewardItems[i]);
     }
     winChestHandler->ClearKeptPrize();
     IncreaseChestNumber();

@@ -18,6 +18,7 @@
 
 #include "economy/rewards/WinChestHandler.h"
 #include "engine/core/Asset.h"
+#include "framework/events/Action.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/DictionaryVariable_Configurable.h"
 #include "framework/variables/IntVariable.h"
@@ -33,6 +34,9 @@ public:
     framework::DictionaryVariable_Configurable* chestProgressData = nullptr;
     framework::SimpleEvent* onChestCollected = nullptr;
     framework::SimpleEvent* onSystemsInitialized = nullptr;
+    // Each reward of a prize kept from the last run as it is credited at the
+    // start (the analytics source report, wired by the game).
+    framework::Action<const ResourceReward&> onKeptRewardCredited;
     WinChestHandler* winChestHandler = nullptr;
 
     // Subscribe / unsubscribe the three handlers; enabling twice subscribes once.

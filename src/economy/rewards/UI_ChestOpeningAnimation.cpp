@@ -86,12 +86,14 @@ void UI_ChestOpeningAnimation::PlayCoinsAnimation() {
         }
         if (coinsAnimator) {
             coinsAnimator->PlayCoinsAnimation(from, reward->TotalAmount(), onChestCoinsAnimationEnded);
+            onRewardsCredited();
             return;
         }
         // No flight to carry them: the coins are credited here.
         goldResource->SetValue(goldResource->Value() + reward->TotalAmount());
         break;
     }
+    onRewardsCredited();
     End(0.f);
 }
 

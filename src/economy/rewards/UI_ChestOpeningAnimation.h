@@ -10,7 +10,9 @@
 //   kept prize is cleared in the frame its other rewards are credited, and
 //   the coins reward flies from its slot to the coin counter, booked as
 //   pending in the same frame, so one flush carries the three; the end
-//   follows 0.1 s after the flight, at once without coins.
+//   follows 0.1 s after the flight, at once without coins. onRewardsCredited
+//   follows the booking, so a report made there is never lost to a kill
+//   during the flight (the coins still owed arrive at the next start).
 // - End: the coin counter fades out, the pause before the chest is undone,
 //   `onChestCollected` is raised.
 // - Closing a collected chest's view plays "Empty" and stops the animator a
@@ -25,6 +27,7 @@
 #include "economy/rewards/UI_ChestOpening.h"
 #include "economy/rewards/WinChestHandler.h"
 #include "engine/animation/Animator.h"
+#include "framework/events/Action.h"
 #include "framework/events/ResourceRewardArrayEvent.h"
 #include "framework/events/SimpleEvent.h"
 #include "gameplay/bottle/IPlayableSound.h"
@@ -52,6 +55,7 @@ public:
     gameplay::IPlayableSound* chestOpeningSFX = nullptr;
     monetization::MusicHandler* musicHandler = nullptr;
     framework::SimpleEvent* onChestCollected = nullptr;
+    framework::Action<> onRewardsCredited;
     ui::PauseHandler* pauseHandler = nullptr;
     Resource* goldResource = nullptr;
     engine::Handle<UI_ChestOpening> chestOpening;

@@ -11,6 +11,7 @@
 #include "economy/resources/Resource_HardCurrency.h"
 #include "framework/storage/ZamrockGameData.h"
 #include "framework/variables/StringVariable.h"
+#include "platform/AnalyticsClient.h"
 
 namespace economy {
 namespace {
@@ -25,6 +26,21 @@ protected:
         for (int i = 0; i < n; ++i) E().Loop().RunFrame();
     }
     bool ReachMainMenu() { return RunUntil([] { return Screen() == "MainMenuState"; }, 600); }
+    // The coins reported as gained so far ("resource_source").
+    static long long CoinsReported() {
+        long long sum = 0;
+        for (const auto& e : platform::AnalyticsClient::Instance().Events()) {
+            if (e.name != "resource_source") continue;
+            bool coins = false;
+            long long amount = 0;
+            for (const auto& [name, value] : e.params) {
+                if (name == "currency") coins = std::get<std::string>(value) == "coins";
+                if (name == "currency_amount") amount = std::get<long long>(value);
+            }
+            if (coins) sum += amount;
+        }
+        return sum;
+    }
     // Plays (autoplaying from the main menu) until `level` is the playing level.
     bool PlayUntilLevel(int level) {
         return RunUntil([level] { return PlayingLevel() == level; }, 60 * 90, true);
@@ -62,6 +78,7 @@ TEST_F(ChestEndToEndTest, AKeptPrizeIsCreditedOnceBeforeTheMainMenu) {
     const int before = coins->Value();
     Asset<framework::StringVariable>("PlayerData_ChestPrize")->SetValue("ChestPrize_Coins");
     Asset<framework::ZamrockGameData>("GameData_main")->Save();
+    const long long reportedBefore = CoinsReported();
 
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
@@ -75,6 +92,7 @@ TEST_F(ChestEndToEndTest, AKeptPrizeIsCreditedOnceBeforeTheMainMenu) {
         EXPECT_EQ(ChestNumber(), 2);
         EXPECT_EQ(Chest()->ProgressPointsToUnlock(), 5);
         EXPECT_EQ(Chest()->KeptPrize(), nullptr);
+        EXPECT_EQ(CoinsReported(), reportedBefore + 50) << "reported as gained, once";
     }
 }
 
