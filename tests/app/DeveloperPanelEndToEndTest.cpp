@@ -9,6 +9,9 @@
 #include "app/GameFixture.h"
 #include "engine/core/HeadlessBackend.h"
 #include "framework/variables/Guarded_IntVariable.h"
+#include "gameplay/bottle/BottleController.h"
+#include "gameplay/bottle/BottleManager.h"
+#include "gameplay/solver/MovesMaker.h"
 #include "ui/menus/UI_CheatMenu.h"
 #include "ui/menus/UI_DebugActivator.h"
 
@@ -18,6 +21,18 @@ namespace {
 class DeveloperPanelEndToEnd : public testing::GameFixture {
 protected:
     static engine::SceneObject* Find(const char* path) { return E().Scenes().GetSceneByName(kMainSceneName)->Find(path); }
+    // The panel's control of that name, wherever its page put it.
+    static engine::Button* PanelButton(const std::string& name) {
+        std::vector<engine::SceneObject*> open{Find("UI/DeveloperCanvas")};
+        while (!open.empty()) {
+            engine::SceneObject* o = open.back();
+            open.pop_back();
+            if (!o) continue;
+            if (o->Name() == name) return o->GetComponent<engine::Button>();
+            for (engine::SceneObject* child : o->Children()) open.push_back(child);
+        }
+        return nullptr;
+    }
     static std::string Popup() {
         auto* p = System()->CurrentPopupState();
         return p ? p->Name() : std::string();
@@ -58,6 +73,42 @@ TEST_F(DeveloperPanelEndToEnd, TitleTapsShowTheButtonThatOpensThePanel) {
     EXPECT_EQ(Screen(), "MainMenuState");
     // The tools at rest leave the game as it plays.
     EXPECT_TRUE(RunUntil([] { return PlayingLevel() == 3; }, 60 * 120, true)) << "level " << PlayingLevel();
+}
+
+// Auto-play, switched on from the panel, plays levels 1-5 by itself through
+// their win screens, one pour at a time; switched off, or with the gameplay
+// screen not in front, it plays nothing.
+TEST_F(DeveloperPanelEndToEnd, AutoPlayPlaysTheFirstLevelsUnattended) {
+    EnableDeveloperTools(E());
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600, true));
+    auto* mover = Board()->Owner()->GetComponent<gameplay::MovesMaker>();
+    engine::Button* autoPlay = PanelButton("AutoPlay");
+    ASSERT_NE(mover, nullptr);
+    ASSERT_NE(autoPlay, nullptr);
+    ASSERT_TRUE(autoPlay->Press());
+    mover->MakeMoves({gameplay::Move(0, 1)});
+    EXPECT_FALSE(mover->IsPlaying()) << "played with the menu in front";
+
+    ASSERT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+    int mostPouring = 0;
+    const bool played = RunUntil(
+        [&] {
+            int pouring = 0;
+            for (int i = 0; i < Board()->ActiveBottles(); ++i)
+                pouring += Board()->BottleControllers()[static_cast<size_t>(i)]->IsPouringOut() ? 1 : 0;
+            mostPouring = std::max(mostPouring, pouring);
+            return PlayingLevel() == 6;
+        },
+        60 * 240);
+    EXPECT_TRUE(played) << "level " << PlayingLevel();
+    EXPECT_EQ(mostPouring, 1);
+
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !System()->IsFocusedStatePopup(); }, 600));
+    ASSERT_TRUE(autoPlay->Press());
+    mover->MakeMoves({gameplay::Move(0, 1)});
+    EXPECT_FALSE(mover->IsPlaying()) << "played while switched off";
+    RunUntil([] { return false; }, 300);
+    EXPECT_EQ(PlayingLevel(), 6);
 }
 
 }  // namespace
