@@ -215,6 +215,7 @@ void BuildSecondPage(Page& page, ui::UI_SecondaryCheatMenu* s) {
 }
 
 // The solver tools on their own solver, so the game's hint is left alone.
+// The solver is made when the board wakes, after the panel is built.
 struct SolverTools {
     gameplay::LevelSolverComponent* solver = nullptr;
     gameplay::MovesMaker* mover = nullptr;
@@ -222,25 +223,39 @@ struct SolverTools {
     engine::Text* autoPlayLabel = nullptr;
     ui::ScreenMessage* message = nullptr;
     framework::IntVariable* playingLevel = nullptr;
+    std::shared_ptr<engine::RoutineHandle> loop = std::make_shared<engine::RoutineHandle>();
+    // Popup states between levels and the button that moves on from each.
+    std::vector<std::pair<std::string, engine::Handle<engine::Button>>> collectButtons;
 };
 
 void Say(ui::ScreenMessage* message, const std::string& text) {
     if (message) message->ShowMessage(text);
 }
 
-// Auto-play starts on the board in front: once the panel is closed and the
-// board is at rest, its level is solved and played.
-engine::Routine SolveWhenInFront(engine::Handle<gameplay::LevelSolverComponent> solver,
-                                 engine::Handle<gameplay::MovesMaker> mover) {
-    auto ready = engine::WaitUntil([solver, mover] {
-        if (!solver || !mover) return true;
-        if (!mover->isOnGameplay || !mover->isOnGameplay() || !mover->bottleManager) return false;
-        auto* transferring = Get<framework::BoolVariable>("IsTransferring");
-        return !(transferring && transferring->Value());
-    });
-    co_await ready;
-    if (solver && mover && solver->AutoSolveEnabled() && solver->Solver() && !mover->IsPlaying())
-        solver->Solver()->SolveActiveLevel();
+// Auto-play's driver: each level, once its board is in front and at rest,
+// is solved once and the solution played. The solve that auto-solve makes
+// when the bottles are laid out can come while the win screen is still
+// closing, when the player refuses it; this catches that level. A chest or
+// a prize shown between levels is collected, so the play goes on.
+engine::Routine AutoPlayLoop(engine::Handle<gameplay::LevelSolverComponent> solver,
+                             engine::Handle<gameplay::MovesMaker> mover, framework::IntVariable* playingLevel,
+                             std::vector<std::pair<std::string, engine::Handle<engine::Button>>> collectButtons) {
+    int solvedLevel = -1;
+    auto* transferring = Get<framework::BoolVariable>("IsTransferring");
+    auto* system = Get<ui::UISystem>("UISystem");
+    while (solver && mover && solver->AutoSolveEnabled()) {
+        ui::UIStateBase* popup = system && system->IsFocusedStatePopup() ? system->CurrentPopupState() : nullptr;
+        for (auto& [state, button] : collectButtons)
+            if (popup && popup->Name() == state && button) button->Press();
+        const int level = playingLevel ? playingLevel->Value() : 0;
+        const bool ready = mover->isOnGameplay && mover->isOnGameplay() && !mover->IsPlaying() &&
+                           !(transferring && transferring->Value()) && solver->Solver();
+        if (ready && level != solvedLevel) {
+            solvedLevel = level;
+            solver->Solver()->SolveActiveLevel();
+        }
+        co_await engine::NextFrame();
+    }
 }
 
 void SetAutoPlay(const SolverTools& t, bool on) {
@@ -248,10 +263,12 @@ void SetAutoPlay(const SolverTools& t, bool on) {
     t.mover->makeMoves = on;
     if (!on) t.mover->StopMoves();
     if (t.autoPlayLabel) t.autoPlayLabel->text = on ? "AUTO-PLAY: ON" : "AUTO-PLAY: OFF";
+    engine::RoutineScheduler::Main().Stop(*t.loop);
     if (on)
-        engine::RoutineScheduler::Main().Start(SolveWhenInFront(engine::Handle<gameplay::LevelSolverComponent>(t.solver),
-                                                                engine::Handle<gameplay::MovesMaker>(t.mover)),
-                                               {}, engine::Handle<engine::Object>(t.mover));
+        *t.loop = engine::RoutineScheduler::Main().Start(
+            AutoPlayLoop(engine::Handle<gameplay::LevelSolverComponent>(t.solver), engine::Handle<gameplay::MovesMaker>(t.mover),
+                         t.playingLevel, t.collectButtons),
+            {}, engine::Handle<engine::Object>(t.mover));
 }
 
 std::string ChainMessage(const gameplay::LevelSolver::ChainStep& step) {
@@ -269,11 +286,6 @@ std::string ChainMessage(const gameplay::LevelSolver::ChainStep& step) {
 
 void BuildSolverTools(Page& page, const SolverTools& tools) {
     SolverTools t = tools;
-    t.solver->Solver()->SetChainReport([message = t.message](const gameplay::LevelSolver::ChainStep& step) {
-        const std::string text = ChainMessage(step);
-        engine::LogInfo(text);
-        if (step.status != gameplay::LevelSolver::ChainStatus::Solved) Say(message, text);
-    });
     t.adjuster->onPassStored = [message = t.message](const gameplay::HeuristicAdjustment& a) {
         char text[96];
         std::snprintf(text, sizeof text, "Weight set stored: %.1f pours, %.3f s a level", a.moves, a.duration);
@@ -297,6 +309,11 @@ void BuildSolverTools(Page& page, const SolverTools& tools) {
         if (!solver) return;
         if (solver->IsSolvingAll()) return Say(t.message, "Already solving");
         t.solver->PrepareLevels();
+        solver->SetChainReport([message = t.message](const gameplay::LevelSolver::ChainStep& step) {
+            const std::string text = ChainMessage(step);
+            engine::LogInfo(text);
+            if (step.status != gameplay::LevelSolver::ChainStatus::Solved) Say(message, text);
+        });
         solver->SetCurrentLevel(t.playingLevel ? std::max(1, t.playingLevel->Value()) : 1);
         if (!solver->SolveAllLevels()) return Say(t.message, "Solving could not start");
         Say(t.message, "Solving every level from " + std::to_string(solver->CurrentLevel()));
@@ -458,6 +475,13 @@ void BuildDeveloperPanel(const DeveloperPanelParts& p) {
         tools.adjuster->constructLevel = tools.solver->LevelGrids();
         tools.message = menu->message;
         tools.playingLevel = menu->playingLevel;
+        const std::pair<const char*, const char*> collects[] = {
+            {"ChestOpeningState", "UI/ChestCanvas/Buttons/CollectButton"},
+            {"PrizeView", "UI/PrizeViewCanvas/Panel/CollectButton"},
+        };
+        for (const auto& [state, path] : collects)
+            if (engine::SceneObject* button = p.scene->Find(path))
+                tools.collectButtons.emplace_back(state, button->GetComponent<engine::Button>());
         BuildSolverTools(second, tools);
     }
 
