@@ -11,6 +11,8 @@
 #include "framework/variables/Guarded_IntVariable.h"
 #include "gameplay/bottle/BottleController.h"
 #include "gameplay/bottle/BottleManager.h"
+#include "gameplay/solver/HeuristicAdjuster.h"
+#include "gameplay/solver/LevelSolverComponent.h"
 #include "gameplay/solver/MovesMaker.h"
 #include "ui/menus/UI_CheatMenu.h"
 #include "ui/menus/UI_DebugActivator.h"
@@ -111,6 +113,32 @@ TEST_F(DeveloperPanelEndToEnd, AutoPlayPlaysTheFirstLevelsUnattended) {
     EXPECT_FALSE(mover->IsPlaying()) << "played while switched off";
     RunUntil([] { return false; }, 300);
     EXPECT_EQ(PlayingLevel(), 6);
+}
+
+// Solve all works through the real level set from the level being played,
+// tuning starts on its own solver, and stop ends both.
+TEST_F(DeveloperPanelEndToEnd, SolveAllAndTuneRunUntilStopped) {
+    EnableDeveloperTools(E());
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }, 600, true));
+    auto* solver = Board()->Owner()->GetComponent<gameplay::LevelSolverComponent>();
+    auto* tuner = Board()->Owner()->GetComponent<gameplay::HeuristicAdjuster>();
+    ASSERT_NE(solver, nullptr);
+    ASSERT_NE(tuner, nullptr);
+    ASSERT_NE(solver->Solver(), nullptr);
+    auto* stored = Asset<gameplay::HeuristicAdjustmentsVariable>("HeuristicAdjustments");
+    const auto before = stored->Set().Items();
+    PanelButton("SolveAll")->onClick.Invoke();
+    ASSERT_TRUE(solver->Solver()->IsSolvingAll());
+    EXPECT_TRUE(RunUntil([&] { return solver->Solver()->CurrentLevel() > 3; }, 60 * 60)) << solver->Solver()->CurrentLevel();
+    PanelButton("Tune")->onClick.Invoke();
+    EXPECT_TRUE(tuner->IsAdjusting());
+    PanelButton("Stop")->onClick.Invoke();
+    EXPECT_TRUE(RunUntil([&] { return !solver->Solver()->IsSolvingAll() && !tuner->IsAdjusting(); }, 60 * 60));
+    const int reached = solver->Solver()->CurrentLevel();
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(solver->Solver()->CurrentLevel(), reached);
+    // The pass cut short is not stored.
+    EXPECT_EQ(stored->Set().Items(), before);
 }
 
 }  // namespace
