@@ -127,4 +127,6 @@ void HeuristicAdjuster::OnDestroy() {
     if (worker_.joinable()) worker_.join();
 }
 
+HeuristicAdjuster::~HeuristicAdjuster() { OnDestroy(); }
+
 }  // namespace gameplay

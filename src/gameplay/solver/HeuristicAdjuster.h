@@ -29,6 +29,9 @@ public:
     // Tries before a pass gives up finding a set unlike the stored ones.
     static constexpr int kMaxDraws = 10000;
 
+    HeuristicAdjuster() = default;
+    ~HeuristicAdjuster() override;
+
     bool autoAdjust = true;  // kept for the inspector; not read
     int startLevel = 100;
     int maxLevel = 200;      // included
