@@ -9,6 +9,7 @@
 #include "economy/collectables/BottleUnlockingManager.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/resources/Resource_SoftCurrency.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/gui/InputField.h"
 #include "engine/gui/RectMask2D.h"
 #include "engine/gui/Slider.h"
@@ -19,6 +20,9 @@
 #include "gameplay/bottle/DraggingBottleSelector.h"
 #include "gameplay/bottle/NormalBottleSelector.h"
 #include "gameplay/solver/CustomPositionGenerator.h"
+#include "gameplay/solver/HeuristicAdjuster.h"
+#include "gameplay/solver/LevelSolverComponent.h"
+#include "gameplay/solver/MovesMaker.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
 #include "monetization/ads/ZR_BannerAdsHandler.h"
@@ -210,6 +214,125 @@ void BuildSecondPage(Page& page, ui::UI_SecondaryCheatMenu* s) {
     s->toggleBanner = SwitchRow(page, "Banner", call(&ui::UI_SecondaryCheatMenu::ToggleBanner));
 }
 
+// The solver tools on their own solver, so the game's hint is left alone.
+// The solver is made when the board wakes, after the panel is built.
+struct SolverTools {
+    gameplay::LevelSolverComponent* solver = nullptr;
+    gameplay::MovesMaker* mover = nullptr;
+    gameplay::HeuristicAdjuster* adjuster = nullptr;
+    engine::Text* autoPlayLabel = nullptr;
+    ui::ScreenMessage* message = nullptr;
+    framework::IntVariable* playingLevel = nullptr;
+    std::shared_ptr<engine::RoutineHandle> loop = std::make_shared<engine::RoutineHandle>();
+    // Popup states between levels and the button that moves on from each.
+    std::vector<std::pair<std::string, engine::Handle<engine::Button>>> collectButtons;
+};
+
+void Say(ui::ScreenMessage* message, const std::string& text) {
+    if (message) message->ShowMessage(text);
+}
+
+// Auto-play's driver: each level, once its board is in front and at rest,
+// is solved once and the solution played. The solve that auto-solve makes
+// when the bottles are laid out can come while the win screen is still
+// closing, when the player refuses it; this catches that level. A chest or
+// a prize shown between levels is collected, so the play goes on.
+engine::Routine AutoPlayLoop(engine::Handle<gameplay::LevelSolverComponent> solver,
+                             engine::Handle<gameplay::MovesMaker> mover, framework::IntVariable* playingLevel,
+                             std::vector<std::pair<std::string, engine::Handle<engine::Button>>> collectButtons) {
+    int solvedLevel = -1;
+    auto* transferring = Get<framework::BoolVariable>("IsTransferring");
+    auto* system = Get<ui::UISystem>("UISystem");
+    while (solver && mover && solver->AutoSolveEnabled()) {
+        ui::UIStateBase* popup = system && system->IsFocusedStatePopup() ? system->CurrentPopupState() : nullptr;
+        for (auto& [state, button] : collectButtons)
+            if (popup && popup->Name() == state && button) button->Press();
+        const int level = playingLevel ? playingLevel->Value() : 0;
+        const bool ready = mover->isOnGameplay && mover->isOnGameplay() && !mover->IsPlaying() &&
+                           !(transferring && transferring->Value()) && solver->Solver();
+        if (ready && level != solvedLevel) {
+            solvedLevel = level;
+            solver->Solver()->SolveActiveLevel();
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void SetAutoPlay(const SolverTools& t, bool on) {
+    t.solver->SetAutoSolve(on);
+    t.mover->makeMoves = on;
+    if (!on) t.mover->StopMoves();
+    if (t.autoPlayLabel) t.autoPlayLabel->text = on ? "AUTO-PLAY: ON" : "AUTO-PLAY: OFF";
+    engine::RoutineScheduler::Main().Stop(*t.loop);
+    if (on)
+        *t.loop = engine::RoutineScheduler::Main().Start(
+            AutoPlayLoop(engine::Handle<gameplay::LevelSolverComponent>(t.solver), engine::Handle<gameplay::MovesMaker>(t.mover),
+                         t.playingLevel, t.collectButtons),
+            {}, engine::Handle<engine::Object>(t.mover));
+}
+
+std::string ChainMessage(const gameplay::LevelSolver::ChainStep& step) {
+    using Status = gameplay::LevelSolver::ChainStatus;
+    const std::string level = std::to_string(step.level);
+    switch (step.status) {
+        case Status::Solved: return "Level " + level + " solved in " + std::to_string(step.moves) + " pours";
+        case Status::Unsolvable: return "Level " + level + " has no solution";
+        case Status::NoRecord: return "Level " + level + " cannot be read";
+        case Status::Stopped: return "Solving stopped at level " + level;
+        case Status::Finished: return "Every level solved up to " + std::to_string(step.level - 1);
+    }
+    return {};
+}
+
+void BuildSolverTools(Page& page, const SolverTools& tools) {
+    SolverTools t = tools;
+    t.adjuster->onPassStored = [message = t.message](const gameplay::HeuristicAdjustment& a) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Weight set stored: %.1f pours, %.3f s a level", a.moves, a.duration);
+        engine::LogInfo(text);
+        Say(message, text);
+    };
+
+    ui::UI_CheatMenu::Switch autoPlay = SwitchRow(page, "AutoPlay", [] {});
+    t.autoPlayLabel = autoPlay.label.Get();
+    autoPlay.label->text = "AUTO-PLAY: OFF";
+    autoPlay.button->onClick.AddPersistentListener([t] {
+        if (!t.solver || !t.solver->Solver()) return;
+        const bool on = !t.solver->AutoSolveEnabled();
+        SetAutoPlay(t, on);
+        Say(t.message, on ? "Auto-play on" : "Auto-play off");
+    });
+
+    engine::SceneObject* row = page.NextRow()->Owner();
+    SmallButton(row, "SolveAll", {{0, 0}, {0.32f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "SOLVE ALL", [t] {
+        gameplay::LevelSolver* solver = t.solver->Solver();
+        if (!solver) return;
+        if (solver->IsSolvingAll()) return Say(t.message, "Already solving");
+        t.solver->PrepareLevels();
+        solver->SetChainReport([message = t.message](const gameplay::LevelSolver::ChainStep& step) {
+            const std::string text = ChainMessage(step);
+            engine::LogInfo(text);
+            if (step.status != gameplay::LevelSolver::ChainStatus::Solved) Say(message, text);
+        });
+        solver->SetCurrentLevel(t.playingLevel ? std::max(1, t.playingLevel->Value()) : 1);
+        if (!solver->SolveAllLevels()) return Say(t.message, "Solving could not start");
+        Say(t.message, "Solving every level from " + std::to_string(solver->CurrentLevel()));
+    });
+    SmallButton(row, "Tune", {{0.34f, 0}, {0.66f, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "TUNE", [t] {
+        if (t.adjuster->IsAdjusting()) return Say(t.message, "Already tuning");
+        t.solver->PrepareLevels();
+        if (!t.adjuster->StartAutoAdjusting()) return Say(t.message, "Tuning could not start");
+        Say(t.message, "Tuning weights on levels " + std::to_string(t.adjuster->startLevel) + "-" +
+                           std::to_string(t.adjuster->maxLevel));
+    });
+    SmallButton(row, "Stop", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, 0}}, "STOP", [t] {
+        if (t.solver->Solver()) t.solver->Solver()->StopSolving();
+        t.adjuster->StopAdjusting();
+        SetAutoPlay(t, false);
+        Say(t.message, "Solver tools stopped");
+    });
+}
+
 // The menu's wiring to the game state it changes.
 void WireMenu(ui::UI_CheatMenu* m, const DeveloperPanelParts& p, gameplay::BottleManager* board) {
     m->playingLevel = Get<framework::IntVariable>("PlayerData_PlayingLevel");
@@ -322,6 +445,44 @@ void BuildDeveloperPanel(const DeveloperPanelParts& p) {
         generator->colorsHandler = menu->colorsHandler;
         generator->bottleManager = board;
         secondary->customPositionGenerator = generator;
+    }
+
+    if (board) {
+        // The solver tools, on the board's object so they live and die with it.
+        SolverTools tools;
+        auto* solved = Get<framework::LevelSolvedEvent>("OnDeveloperLevelSolved");
+        tools.solver = board->Owner()->AddComponent<gameplay::LevelSolverComponent>();
+        tools.solver->levelManager = menu->levelManager;
+        tools.solver->bottleManager = board;
+        tools.solver->heuristicAdjustments = Get<gameplay::HeuristicAdjustmentsVariable>("HeuristicAdjustments");
+        tools.solver->levelsLoader = Get<gameplay::LevelsLoader>("LevelsLoader");
+        tools.solver->onLevelSolved = solved;
+        tools.mover = board->Owner()->AddComponent<gameplay::MovesMaker>();
+        tools.mover->makeMoves = false;
+        tools.mover->onBottleClick = Get<framework::BottleClickEvent>("OnBottleClick");
+        tools.mover->onLevelSolved = solved;
+        tools.mover->onBottleTransferEnded = Get<framework::SimpleEvent>("OnTransferCompleted");
+        tools.mover->onWinScreenAnimationEnded = Get<framework::SimpleEvent>("OnWinScreenAnimationEnded");
+        if (engine::SceneObject* next = p.scene->Find("UI/WinScreenCanvas/NextLevelButton"))
+            tools.mover->nextLevelButton = next->GetComponent<engine::Button>();
+        auto* gameplayState = Get<ui::UIStateBase>("GameplayState");
+        tools.mover->isOnGameplay = [system, gameplayState] {
+            return system && gameplayState && system->GetFocusedState() == gameplayState;
+        };
+        tools.mover->bottleManager = board;
+        tools.adjuster = board->Owner()->AddComponent<gameplay::HeuristicAdjuster>();
+        tools.adjuster->adjustments = tools.solver->heuristicAdjustments;
+        tools.adjuster->constructLevel = tools.solver->LevelGrids();
+        tools.message = menu->message;
+        tools.playingLevel = menu->playingLevel;
+        const std::pair<const char*, const char*> collects[] = {
+            {"ChestOpeningState", "UI/ChestCanvas/Buttons/CollectButton"},
+            {"PrizeView", "UI/PrizeViewCanvas/Panel/CollectButton"},
+        };
+        for (const auto& [state, path] : collects)
+            if (engine::SceneObject* button = p.scene->Find(path))
+                tools.collectButtons.emplace_back(state, button->GetComponent<engine::Button>());
+        BuildSolverTools(second, tools);
     }
 
     // Tabs above the pages.

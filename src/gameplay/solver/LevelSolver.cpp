@@ -63,6 +63,7 @@ LevelSolver::LevelSolver(PostToMain postToMain, Hooks hooks)
 
 LevelSolver::~LevelSolver() {
     for (Worker& w : workers_) w.search->cancelled.store(true);
+    solverStopped_->store(true);
     WaitForSearches();
 }
 
@@ -70,6 +71,93 @@ void LevelSolver::WaitForSearches() {
     for (Worker& w : workers_)
         if (w.thread.joinable()) w.thread.join();
     workers_.clear();
+    if (chainThread_.joinable()) chainThread_.join();
+}
+
+bool LevelSolver::SolveAll() {
+    if (chainRunning_->load()) return false;
+    if (chainThread_.joinable()) chainThread_.join();
+    chainRunning_->store(true);
+    Heuristic heuristic;
+    ApplyMinimumAdjustment(heuristic);
+    try {
+        chainThread_ = std::thread([this, heuristic, first = currentLevel_, last = maxLevelToSolve_] {
+            RunChain(heuristic, first, last);
+        });
+    } catch (const std::system_error& e) {
+        chainRunning_->store(false);
+        engine::LogError(std::string("Level Solver: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+// The worker's loop: its own heuristic, grids and solutions; the solver's
+// state changes only in the reports, on the main thread.
+void LevelSolver::RunChain(const Heuristic& heuristic, int firstLevel, int maxLevelToSolve) {
+    std::weak_ptr<LevelSolver*> alive = alive_;
+    auto report = [this, alive](ChainStep step) {
+        auto deliver = [alive, step] {
+            auto self = alive.lock();
+            if (!self || !*self) return;
+            LevelSolver& solver = **self;
+            if (step.status == ChainStatus::Solved) solver.currentLevel_ = step.level + 1;
+            if (step.status == ChainStatus::NoRecord)
+                engine::LogError("Error when constructing the level " + std::to_string(step.level));
+            if (solver.chainReport_) solver.chainReport_(step);
+        };
+        if (postToMain_) postToMain_(std::move(deliver));
+        else deliver();
+    };
+    int level = firstLevel;
+    ChainStep last{level, ChainStatus::Finished, 0};
+    while (true) {
+        if (solverStopped_->load()) {
+            last = {level, ChainStatus::Stopped, 0};
+            break;
+        }
+        std::optional<Grid> grid = hooks_.constructLevel ? hooks_.constructLevel(level) : std::nullopt;
+        if (!grid) {
+            last = {level, ChainStatus::NoRecord, 0};
+            break;
+        }
+        VisitedPositions visited;
+        std::vector<Move> solution;
+        SearchOptions options;
+        options.stopped = solverStopped_.get();
+        const SearchOutcome outcome = RunSearch(*grid, heuristic, visited, solution, options);
+        if (outcome != SearchOutcome::Solved) {
+            last = {level, solverStopped_->load() ? ChainStatus::Stopped : ChainStatus::Unsolvable, 0};
+            break;
+        }
+        gameplay::TrimMoves(*grid, solution);
+        report({level, ChainStatus::Solved, static_cast<int>(solution.size())});
+        if (++level == maxLevelToSolve) {
+            last = {level, ChainStatus::Finished, 0};
+            break;
+        }
+    }
+    chainRunning_->store(false);
+    report(last);
+}
+
+bool LevelSolver::Solve() {
+    if (chainRunning_->load()) return false;
+    ClearStopSolving();
+    return SolveLevel(currentLevel_, heuristic_.Adjustment());
+}
+
+bool LevelSolver::SolveActiveLevel() {
+    if (chainRunning_->load()) return false;
+    ClearStopSolving();
+    SolveThisLevel(false);
+    return true;
+}
+
+bool LevelSolver::SolveAllLevels() {
+    if (chainRunning_->load()) return false;
+    ClearStopSolving();
+    return SolveAll();
 }
 
 void LevelSolver::ReapFinishedThreads() {

@@ -90,6 +90,35 @@ public:
 
     void StopSolving() { solverStopped_->store(true); }
     void ClearStopSolving() { solverStopped_->store(false); }
+
+    // Developer solves. The chain solves levels by number from CurrentLevel()
+    // upward on one worker thread, with the smallest stored weight set, until
+    // the level before MaxLevelToSolve(), the first level without a solution
+    // or a record, or StopSolving(). Each step is reported on the main thread
+    // (through postToMain), and CurrentLevel() follows it there. While the
+    // chain runs nothing else may solve on this instance: Solve and
+    // SolveActiveLevel refuse (false), and a second chain is not started.
+    enum class ChainStatus { Solved, Unsolvable, NoRecord, Stopped, Finished };
+    struct ChainStep {
+        int level = 0;
+        ChainStatus status = ChainStatus::Solved;
+        int moves = 0;  // the solution's pours (Solved only)
+    };
+    using ChainReport = std::function<void(const ChainStep&)>;
+    void SetChainReport(ChainReport report) { chainReport_ = std::move(report); }
+    void SetCurrentLevel(int level) { currentLevel_ = level; }
+    int CurrentLevel() const { return currentLevel_; }
+    void SetMaxLevelToSolve(int level) { maxLevelToSolve_ = level; }
+    int MaxLevelToSolve() const { return maxLevelToSolve_; }
+    bool IsSolvingAll() const { return chainRunning_->load(); }
+    // Starts the chain; false when one is already running.
+    bool SolveAll();
+    // Clears the stop, then SolveLevel(CurrentLevel()) with the weights in use.
+    bool Solve();
+    // Clears the stop, then SolveThisLevel(false) on the caller's thread.
+    bool SolveActiveLevel();
+    // Clears the stop, then SolveAll().
+    bool SolveAllLevels();
     void TrimMoves();
     // The level ended: cancels the running search; no end event is raised.
     void StopTask();
@@ -132,6 +161,14 @@ private:
     std::atomic<bool> isSolving_{false};
     std::atomic<bool> isTimeLimitReached_{false};
     std::shared_ptr<std::atomic<bool>> solverStopped_ = std::make_shared<std::atomic<bool>>(false);
+
+    void RunChain(const Heuristic& heuristic, int firstLevel, int maxLevelToSolve);
+
+    int currentLevel_ = 1;
+    int maxLevelToSolve_ = 3001;
+    ChainReport chainReport_;
+    std::shared_ptr<std::atomic<bool>> chainRunning_ = std::make_shared<std::atomic<bool>>(false);
+    std::thread chainThread_;
 
     std::shared_ptr<Search> newest_;
     unsigned long long generation_ = 0;

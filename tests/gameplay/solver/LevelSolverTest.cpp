@@ -232,3 +232,82 @@ TEST_F(LevelSolverTest, IdleHintSolveKeepsTheButtonsSolution) {
 
 }  // namespace
 }  // namespace gameplay
+
+namespace gameplay {
+namespace {
+
+// The developer chain solves levels upward on its worker and reports each on
+// the main thread; it ends at the level before the last to solve, at the
+// first level without a solution or a record, or when stopped; while it runs
+// the same solver takes no other developer solve.
+TEST_F(LevelSolverTest, SolveAllChainsLevelsUntilItsEnd) {
+    using Status = LevelSolver::ChainStatus;
+    const Grid completed = {{1, 1, 1, 1}, {0, 0, 0, 0}};
+    struct Case {
+        const char* name;
+        int first, maxLevel;
+        std::vector<int> solvedLevels;
+        LevelSolver::ChainStep end;
+    };
+    // Levels 1-3 easy, 4 already completed (no pour), 5 easy, none after 5.
+    const Case cases[] = {
+        {"stops before the max", 1, 3, {1, 2}, {3, Status::Finished, 0}},
+        {"ends at an unsolvable level", 2, 99, {2, 3}, {4, Status::Unsolvable, 0}},
+        {"ends at a missing level", 5, 99, {5}, {6, Status::NoRecord, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelSolver::Hooks hooks;
+        hooks.constructLevel = [&](int level) -> std::optional<Grid> {
+            if (level == 4) return completed;
+            if (level > 5) return std::nullopt;
+            return easy;
+        };
+        LevelSolver dev([this](std::function<void()> f) { queue.Post(std::move(f)); }, hooks);
+        std::vector<LevelSolver::ChainStep> steps;
+        dev.SetChainReport([&](const LevelSolver::ChainStep& s) { steps.push_back(s); });
+        dev.SetCurrentLevel(c.first);
+        dev.SetMaxLevelToSolve(c.maxLevel);
+        auto previous = engine::SetLogSink([](engine::LogSeverity, std::string_view) {});
+        ASSERT_TRUE(dev.SolveAllLevels());
+        dev.WaitForSearches();
+        queue.Drain();
+        engine::SetLogSink(previous);
+        ASSERT_EQ(steps.size(), c.solvedLevels.size() + 1);
+        for (size_t k = 0; k < c.solvedLevels.size(); ++k) {
+            EXPECT_EQ(steps[k].level, c.solvedLevels[k]);
+            EXPECT_EQ(steps[k].status, Status::Solved);
+            EXPECT_EQ(steps[k].moves, 8);
+        }
+        EXPECT_EQ(steps.back().level, c.end.level);
+        EXPECT_EQ(steps.back().status, c.end.status);
+        EXPECT_EQ(dev.CurrentLevel(), c.solvedLevels.back() + 1);
+        EXPECT_FALSE(dev.IsSolvingAll());
+    }
+}
+
+TEST_F(LevelSolverTest, StopEndsTheChainAndOtherSolvesWaitForIt) {
+    LevelSolver::Hooks hooks;
+    hooks.constructLevel = [this](int) -> std::optional<Grid> { return endless; };
+    hooks.constructLiveGrid = [this] { return easy; };
+    LevelSolver dev([this](std::function<void()> f) { queue.Post(std::move(f)); }, hooks);
+    std::vector<LevelSolver::ChainStep> steps;
+    dev.SetChainReport([&](const LevelSolver::ChainStep& s) { steps.push_back(s); });
+    ASSERT_TRUE(dev.SolveAllLevels());
+    EXPECT_TRUE(dev.IsSolvingAll());
+    EXPECT_FALSE(dev.SolveAll());
+    EXPECT_FALSE(dev.Solve());
+    EXPECT_FALSE(dev.SolveActiveLevel());
+    dev.StopSolving();
+    dev.WaitForSearches();
+    queue.Drain();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].status, LevelSolver::ChainStatus::Stopped);
+    EXPECT_EQ(steps[0].level, 1);
+    // Once it ended, a solve clears the stop and runs.
+    EXPECT_TRUE(dev.SolveActiveLevel());
+    EXPECT_EQ(dev.Solution().size(), 8u);
+}
+
+}  // namespace
+}  // namespace gameplay
