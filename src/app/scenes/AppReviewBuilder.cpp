@@ -31,18 +31,6 @@ constexpr int kStars = 5;
 // Grey enough to read as a hint, dark enough to read on the input's box.
 const engine::Color kPlaceholderInk{0.16f, 0.18f, 0.32f, 0.75f};
 
-// The panel's close button, which the back key also presses.
-engine::Button* MakeCloseButton(engine::SceneObject* panel, ui::UISystem* system) {
-    engine::Button* close = kit::MakeRoundButton(panel, "CloseButton", At({1, 1}, {-20, 10}, {130, 130}), "button_close",
-                                                 "glyph_close");
-    close->onClick.AddPersistentListener([system] {
-        if (system) system->OnBack();
-    });
-    auto* back = close->Owner()->AddComponent<ui::BackButtonObject>();
-    back->controller = SceneAsset<ui::BackButtonSystem>("BackButtonSystem");
-    back->SetButton(close);
-    return close;
-}
 }  // namespace
 
 void BuildAppReviewPopup(engine::SceneObject* ui) {
@@ -59,7 +47,9 @@ void BuildAppReviewPopup(engine::SceneObject* ui) {
                                           "review_message", 44.f, kit::kInk, engine::TextAnchor::MiddleCenter, false);
     message->horizontalOverflow = engine::HorizontalWrap::Wrap;
     texts::Localize(message);
-    MakeCloseButton(p, system);
+    kit::MakeCloseButton(p, [system] {
+        if (system) system->OnBack();
+    });
 
     auto* view = c->AddComponent<monetization::UIBehaviour_AppReview>();
     view->uiSystem = system;
@@ -91,7 +81,9 @@ void BuildFeedbackForm(engine::SceneObject* ui) {
     engine::SceneObject* p = panel->Owner();
     texts::Localize(kit::MakeText(p, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-240, 110}}, "feedback_title", 62.f,
                                   kit::kInk));
-    MakeCloseButton(p, system);
+    kit::MakeCloseButton(p, [system] {
+        if (system) system->OnBack();
+    });
 
     engine::Image* box = kit::MakeImage(p, "Input", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {-120, 520}}, "panel_inner",
                                         kit::kWhite, true);

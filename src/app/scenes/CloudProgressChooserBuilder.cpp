@@ -101,14 +101,9 @@ services::CloudStorageSelectProgressController* BuildCloudProgressChooser(engine
         if (auto* view = handle.Get()) view->OnButtonPressed();
     });
 
-    engine::Button* close = kit::MakeRoundButton(p, "CloseButton", At({1, 1}, {-20, 10}, {130, 130}), "button_close",
-                                                 "glyph_close");
-    close->onClick.AddPersistentListener([system] {
+    kit::MakeCloseButton(p, [system] {
         if (system) system->OnBack();
     });
-    auto* back = close->Owner()->AddComponent<ui::BackButtonObject>();
-    back->controller = assets.Find<ui::BackButtonSystem>("BackButtonSystem");
-    back->SetButton(close);
     return controller;
 }
 

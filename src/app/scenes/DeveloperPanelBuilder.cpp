@@ -400,12 +400,9 @@ void BuildDeveloperPanel(const DeveloperPanelParts& p) {
     engine::Image* panelImage = kit::MakeDimmedPanel(c, {960, 1640});
     engine::SceneObject* panel = panelImage->Owner();
     kit::MakeText(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -60}, {-200, 100}}, "Developer", 64.f, kit::kInk);
-    engine::Button* close = kit::MakeRoundButton(panel, "CloseButton", At({1, 1}, {-20, 10}, {130, 130}), "button_close",
-                                                 "glyph_close");
-    close->onClick.AddPersistentListener([pause] { if (pause) pause->Unpause(); });
-    auto* back = close->Owner()->AddComponent<ui::BackButtonObject>();
-    back->controller = Get<ui::BackButtonSystem>("BackButtonSystem");
-    back->SetButton(close);
+    kit::MakeCloseButton(panel, [pause] {
+        if (pause) pause->Unpause();
+    });
 
     // The page tabs: the shown one cannot be turned off by a second tap.
     engine::RectTransform* viewport = kit::Node(panel, "Viewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -260}, {-80, -300}});

@@ -107,6 +107,29 @@ FlagParts BuildFlag(engine::SceneObject* parent, const kit::Place& place) {
     return out;
 }
 
+// What a list row and the pinned row show alike: rank, flag, avatar, name
+// and score, in one line.
+struct RowContent {
+    RankIcons icons;
+    FlagParts flag;
+    engine::Image* avatar = nullptr;
+    engine::Text* name = nullptr;
+    engine::Text* score = nullptr;
+};
+
+RowContent BuildRowContent(engine::SceneObject* o, const char* avatarSprite) {
+    RowContent c;
+    c.icons = BuildRankIcons(o, {80, 0}, 100.f);
+    c.flag = BuildFlag(o, At({0, 0.5f}, {215, 0}, {112, 80}));
+    c.avatar = kit::MakeImage(o, "Avatar", At({0, 0.5f}, {340, 0}, {96, 96}), avatarSprite);
+    c.avatar->raycastTarget = false;
+    c.name = InkText(o, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {405, 0}, {360, 80}}, 46.f,
+                     engine::TextAnchor::MiddleLeft);
+    c.score = InkText(o, "Score", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 80}}, 46.f,
+                      engine::TextAnchor::MiddleRight);
+    return c;
+}
+
 // One row of the list (also the copy row): anchored at the top centre of
 // the content, so the recycler lays the rows out from the top.
 engine::SceneObject* BuildRow(engine::SceneObject* parent) {
@@ -116,14 +139,12 @@ engine::SceneObject* BuildRow(engine::SceneObject* parent) {
                                          kit::kWhite, true);
     back->raycastTarget = false;
     auto* row = o->AddComponent<leaderboards::FakeLeaderboardRow>();
-    RankIcons icons = BuildRankIcons(o, {80, 0}, 100.f);
-    FlagParts flag = BuildFlag(o, At({0, 0.5f}, {215, 0}, {112, 80}));
-    engine::Image* avatar = kit::MakeImage(o, "Avatar", At({0, 0.5f}, {340, 0}, {96, 96}), "avatar_8");
-    avatar->raycastTarget = false;
-    engine::Text* name = InkText(o, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {405, 0}, {360, 80}}, 46.f,
-                                 engine::TextAnchor::MiddleLeft);
-    engine::Text* score = InkText(o, "Score", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 80}}, 46.f,
-                                  engine::TextAnchor::MiddleRight);
+    RowContent content = BuildRowContent(o, "avatar_8");
+    const RankIcons& icons = content.icons;
+    const FlagParts& flag = content.flag;
+    engine::Image* avatar = content.avatar;
+    engine::Text* name = content.name;
+    engine::Text* score = content.score;
     row->rankIcons = icons.icons;
     row->lowerRankText = icons.lowerRank;
     row->playerName = name;
@@ -212,14 +233,12 @@ leaderboards::FakeLeaderboardCurrentPlayerRow* BuildPinnedRow(engine::SceneObjec
     engine::Image* back = kit::MakeImage(o, "Background", kit::Stretch(), "leaderboard_highlight", kit::kWhite, true);
     back->raycastTarget = false;
     auto* row = o->AddComponent<leaderboards::FakeLeaderboardCurrentPlayerRow>();
-    RankIcons icons = BuildRankIcons(o, {80, 0}, 100.f);
-    FlagParts flag = BuildFlag(o, At({0, 0.5f}, {215, 0}, {112, 80}));
-    engine::Image* avatar = kit::MakeImage(o, "Avatar", At({0, 0.5f}, {340, 0}, {96, 96}), "avatar_1");
-    avatar->raycastTarget = false;
-    engine::Text* name = InkText(o, "Name", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {405, 0}, {360, 80}}, 46.f,
-                                 engine::TextAnchor::MiddleLeft);
-    engine::Text* score = InkText(o, "Score", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {180, 80}}, 46.f,
-                                  engine::TextAnchor::MiddleRight);
+    RowContent content = BuildRowContent(o, "avatar_1");
+    const RankIcons& icons = content.icons;
+    const FlagParts& flag = content.flag;
+    engine::Image* avatar = content.avatar;
+    engine::Text* name = content.name;
+    engine::Text* score = content.score;
     row->rankIcons = icons.icons;
     row->lowerRankText = icons.lowerRank;
     row->playerName = name;

@@ -1,6 +1,9 @@
 #include "app/scenes/UiKit.h"
 
+#include "engine/core/Engine.h"
 #include "engine/gui/GraphicRaycaster.h"
+#include "ui/views/BackButtonObject.h"
+#include "ui/views/BackButtonSystem.h"
 
 namespace app::kit {
 
@@ -46,6 +49,16 @@ engine::Text* MakeText(engine::SceneObject* parent, const std::string& name, con
     t->horizontalOverflow = engine::HorizontalWrap::Overflow;
     t->verticalOverflow = engine::VerticalOverflow::Overflow;
     return t;
+}
+
+engine::Button* MakeCloseButton(engine::SceneObject* panel, std::function<void()> onClose) {
+    engine::Button* close = MakeRoundButton(panel, "CloseButton", At({1, 1}, {-20, 10}, {130, 130}), "button_close",
+                                            "glyph_close");
+    close->onClick.AddPersistentListener(std::move(onClose));
+    auto* back = close->Owner()->AddComponent<ui::BackButtonObject>();
+    back->controller = engine::Engine::Current().Assets().Find<ui::BackButtonSystem>("BackButtonSystem");
+    back->SetButton(close);
+    return close;
 }
 
 engine::Image* MakeDimmedPanel(engine::SceneObject* canvas, engine::Vec2 size) {

@@ -3,6 +3,7 @@
 // each makes one child under `parent` with a RectTransform placed by anchors,
 // pivot, position and size (canvas units of the 1080 x 1920 reference).
 
+#include <functional>
 #include <string>
 
 #include "engine/gui/Button.h"
@@ -45,6 +46,9 @@ engine::Image* MakeDimmedPanel(engine::SceneObject* canvas, engine::Vec2 size);
 // A round icon button: the coloured disc and its glyph on top.
 engine::Button* MakeRoundButton(engine::SceneObject* parent, const std::string& name, const Place& place,
                                 const std::string& disc, const std::string& glyph);
+// A popup panel's round close button at its top-right corner, which the back
+// key also presses: it calls `onClose`.
+engine::Button* MakeCloseButton(engine::SceneObject* panel, std::function<void()> onClose);
 // A sliced pill button with a label.
 engine::Button* MakeLabelButton(engine::SceneObject* parent, const std::string& name, const Place& place,
                                 const std::string& sprite, const std::string& label, float fontSize);

@@ -111,14 +111,9 @@ void BuildUserDetailsPopup(engine::SceneObject* ui) {
         if (auto* view = handle.Get()) view->OnDoneClicked();
     });
 
-    engine::Button* close = kit::MakeRoundButton(p, "CloseButton", At({1, 1}, {-20, 10}, {130, 130}), "button_close",
-                                                 "glyph_close");
-    close->onClick.AddPersistentListener([system] {
+    kit::MakeCloseButton(p, [system] {
         if (system) system->OnBack();
     });
-    auto* back = close->Owner()->AddComponent<ui::BackButtonObject>();
-    back->controller = assets.Find<ui::BackButtonSystem>("BackButtonSystem");
-    back->SetButton(close);
 }
 
 void AddUserDetailsEditButton(engine::SceneObject* parent, engine::Vec2 anchor, engine::Vec2 position) {
