@@ -213,7 +213,7 @@ std::vector<engine::Handle<leaderboards::FakeUserDisplayer>> BuildTopThree(engin
         FlagParts flag = BuildFlag(card->Owner(), At({0.5f, 0.5f}, {0, 8}, {112, 80}));
         flag.holder->sprite = kFrames[static_cast<std::size_t>(r)];
         // Well inside the card (small windows draw small text a little wider).
-        engine::Text* name = InkText(card->Owner(), "Name", At({0.5f, 0.5f}, {0, -72}, {250, 50}), 34.f);
+        engine::Text* name = InkText(card->Owner(), "Name", At({0.5f, 0.5f}, {0, -72}, {220, 50}), 34.f);
         auto* displayer = card->Owner()->AddComponent<leaderboards::FakeUserDisplayer>();
         displayer->rank = r;
         displayer->flagIcon = flag.flag;
