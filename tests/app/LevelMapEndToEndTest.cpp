@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "platform/AnalyticsClient.h"
 #include "ui/map/UI_MapLevelButton.h"
 #include "ui/map/UI_MapScroll.h"
 #include "ui/map/UI_MapUnlockItem.h"
@@ -41,6 +42,20 @@ protected:
             }
         return {};
     }
+    // Reports of `name` whose "screen" is "progress", with their "action" (empty when none).
+    static std::vector<std::string> ProgressReports(const std::string& name) {
+        std::vector<std::string> actions;
+        for (const auto& e : platform::AnalyticsClient::Instance().Events()) {
+            if (e.name != name) continue;
+            std::string screen, action;
+            for (const auto& [key, value] : e.params) {
+                if (key == "screen") screen = std::get<std::string>(value);
+                if (key == "action") action = std::get<std::string>(value);
+            }
+            if (screen == "progress") actions.push_back(action);
+        }
+        return actions;
+    }
     static std::size_t Plays() { return engine::AudioSystem::Main().Headless()->Plays().size(); }
     static bool StartPlayedSince(std::size_t from) {
         const auto& plays = engine::AudioSystem::Main().Headless()->Plays();
@@ -65,6 +80,8 @@ TEST_F(LevelMapEndToEndTest, AWonLevelReplaysFromTheMapAndTheCurrentLevelStays) 
 
     ASSERT_TRUE(Tap("UI/MainMenuCanvas/Safe/NavBar/NavLevels"));
     ASSERT_EQ(Screen(), "LevelMapState");
+    EXPECT_EQ(ProgressReports("action_select_content").size(), 1u);
+    EXPECT_TRUE(ProgressReports("action_interact_content").empty());
     auto* current = Object(ButtonPath(4));
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(current->Parent()->FindChild("GreenShadow")->ActiveSelf());
@@ -87,6 +104,8 @@ TEST_F(LevelMapEndToEndTest, AWonLevelReplaysFromTheMapAndTheCurrentLevelStays) 
     ASSERT_TRUE(Tap(ButtonPath(7)));
     EXPECT_EQ(Screen(), "LevelMapState");
     EXPECT_FALSE(StartPlayedSince(beforeLocked));
+    // Every tap on a level is an interaction, played or not.
+    EXPECT_EQ(ProgressReports("action_interact_content"), std::vector<std::string>{"map_level_click"});
     E().Headless()->InjectBackKey();
     for (int i = 0; i < 40; ++i) E().Loop().RunFrame();
     ASSERT_EQ(Screen(), "MainMenuState");
@@ -98,6 +117,8 @@ TEST_F(LevelMapEndToEndTest, AWonLevelReplaysFromTheMapAndTheCurrentLevelStays) 
     EXPECT_TRUE(StartPlayedSince(beforeReplay));
     EXPECT_EQ(PlayingLevel(), 2);
     EXPECT_EQ(CurrentLevel(), 4);
+    EXPECT_EQ(ProgressReports("action_select_content").size(), 2u);
+    EXPECT_EQ(ProgressReports("action_interact_content").size(), 2u);
 }
 
 }  // namespace

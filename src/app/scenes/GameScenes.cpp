@@ -658,6 +658,7 @@ void BuildMainScene(engine::Scene& scene) {
         map.gameplayState = s.gameplay;
         map.currentLevel = Get<framework::IntVariable>("PlayerData_CurrentLevel");
         map.onLoadLevel = Get<framework::LoadLevelEvent>("OnLoadLevel");
+        map.onLevelTapped = Event("OnSelectedMapLevel");
         map.backButtons = s.backButtons;
         map.bottleTable = collectables->MapBottles();
         map.backgroundTable = collectables->MapBackgrounds();

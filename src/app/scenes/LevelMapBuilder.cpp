@@ -8,6 +8,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectMask2D.h"
 #include "engine/gui/ScrollRect.h"
+#include "framework/events/SimpleEvent.h"
 #include "ui/map/UI_MapCompassWiggle.h"
 #include "ui/map/UI_MapItemPreview.h"
 #include "ui/map/UI_MapLevelButton.h"
@@ -79,6 +80,9 @@ ui::UI_MapLevelButton* BuildLevelButton(engine::SceneObject* line, int j, const 
     engine::Image* disc = kit::MakeImage(o, "Disc", kit::Stretch(), "map_level_done");
     auto* button = disc->Owner()->AddComponent<engine::Button>();
     button->targetGraphic = disc;
+    button->onClick.AddPersistentListener([tapped = p.onLevelTapped] {
+        if (tapped) tapped->Invoke();
+    });
     // The number sits on a light tag under the disc, readable on every look.
     engine::Image* tag = kit::MakeImage(o, "Tag", At({0.5f, 0}, {0, -18}, {130, 76}), "panel", kit::kWhite, true);
     tag->raycastTarget = false;

@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 
-namespace framework { class IntVariable; class LoadLevelEvent; class ListVariable_String; }
+namespace framework { class IntVariable; class LoadLevelEvent; class ListVariable_String; class SimpleEvent; }
 namespace gameplay { class IPlayableSound; }
 namespace ui {
 class BackButtonSystem;
@@ -29,6 +29,8 @@ struct LevelMapParts {
     const ui::IMapUnlockTable* backgroundTable = nullptr;
     framework::ListVariable_String* unlockedBottles = nullptr;
     framework::ListVariable_String* unlockedBackgrounds = nullptr;
+    // Raised for every tap on a level button, playable or not (the content report).
+    framework::SimpleEvent* onLevelTapped = nullptr;
     // Played when a level button starts its level.
     gameplay::IPlayableSound* gameStartSound = nullptr;
 };
