@@ -82,7 +82,9 @@ TEST_F(ConsentEndToEndTest, OutsideTheRegionOrSwitchedOffVerifiesWithoutPopup) {
         testing_support::LoopbackServer server;
         server.SetRoute("/geo", {200, R"({"countryCode":"DE","country":"Germany"})", "application/json"});
         ASSERT_NO_FATAL_FAILURE(ReachMenu());
-        if (c.regionKnown) ASSERT_NO_FATAL_FAILURE(PointLookupAt(server));
+        if (c.regionKnown) {
+            ASSERT_NO_FATAL_FAILURE(PointLookupAt(server));
+        }
         Asset<framework::BoolVariable>("GdprEnabled")->SetValue(c.enabled);
         ASSERT_FALSE(Flag("GdprVerified")->Value());
         ASSERT_NO_FATAL_FAILURE(PlayLevelOne());

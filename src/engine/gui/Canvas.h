@@ -45,6 +45,9 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.f;  // MatchWidthOrHeight only
     float scaleFactor = 1.f;  // ConstantPixelSize only
+    // Off: the canvas lays out, takes taps and runs as usual, but draws
+    // nothing (a closed screen waiting for its canvas to be switched off).
+    bool drawn = true;
 
     // Screen pixels per canvas unit.
     float ScaleFactor() const;

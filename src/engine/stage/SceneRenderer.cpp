@@ -107,6 +107,7 @@ void SceneRenderer::Build(DrawList& out) {
     }
     const std::vector<Canvas*>& layers = Canvas::Layers();
     for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (!layers[i]->drawn) continue;
         layers[i]->Walk([&](SceneObject& object, const CanvasWalkState& s) {
             if (Graphic* g = object.GetComponent<Graphic>(); g && g->Enabled()) g->Populate(out, s);
             if (ParticleSystem* p = object.GetComponent<ParticleSystem>(); p && p->Enabled())

@@ -126,7 +126,10 @@ void UIBehaviour::Switch(const ComponentSet& set, bool on) {
 }
 
 void UIBehaviour::SetCanvas(bool on) {
-    if (auto* canvas = GetCanvas()) canvas->SetEnabled(on);
+    if (auto* canvas = GetCanvas()) {
+        canvas->SetEnabled(on);
+        canvas->drawn = true;
+    }
 }
 
 void UIBehaviour::FindContent() {
@@ -155,6 +158,11 @@ void UIBehaviour::Start() {
         else data_.transition->InstantHide(*this);
     }
     if (deactivateContent && !data_.isOpen && Content()) Content()->SetActive(false);
+    // A transition hides a closed view at once; with none, the view would be
+    // drawn over the first screen (and load its pictures) until its canvas
+    // goes off. The canvas stays on meanwhile, so it still lays out.
+    if (!data_.transition && !data_.isOpen)
+        if (auto* canvas = GetCanvas()) canvas->drawn = false;
     engine::Handle<UIBehaviour> self(this);
     data_.canvasRoutine = engine::RoutineScheduler::Main().CallDelayed(kCanvasOffDelay, [self] {
         auto* view = self.Get();

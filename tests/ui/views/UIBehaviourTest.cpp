@@ -51,6 +51,25 @@ TEST_F(UIBehaviourTest, ClosedViewStartsHiddenAndOpensWithItsSets) {
     EXPECT_FLOAT_EQ(v.group->alpha, 1.f);
 }
 
+TEST_F(UIBehaviourTest, AClosedViewWithoutTransitionDrawsNothingFromItsFirstFrame) {
+    View plain = MakeView("map", {G}, nullptr);
+    View faded = MakeView("menu", {M}, fade);
+    Frames(1);
+    // Its canvas stays on (it lays out and runs) but draws nothing; a
+    // transition has hidden the other view its own way.
+    EXPECT_TRUE(plain.canvas->Enabled());
+    EXPECT_FALSE(plain.canvas->drawn);
+    EXPECT_TRUE(faded.canvas->drawn);
+    G->Activate();
+    EXPECT_TRUE(plain.canvas->drawn);
+    M->Activate();
+    Seconds(0.3);
+    EXPECT_FALSE(plain.canvas->Enabled());
+    G->Activate();
+    EXPECT_TRUE(plain.canvas->Enabled());
+    EXPECT_TRUE(plain.canvas->drawn);
+}
+
 TEST_F(UIBehaviourTest, ScreenViewUnderPopupOnlyLosesFocus) {
     View screen = MakeView("menu", {M}, fade);
     View popup = MakeView("popup", {A}, fade);
