@@ -3,7 +3,8 @@
 // ten simulated minutes at 60 frames a second on the headless engine, beside
 // the same frames with no ad at all (the floor). Goal: under 5 µs a frame
 // above the floor on average. It also counts heap allocations in frames
-// where the slow segment ticked and no load went out: goal zero.
+// where the slow segment ticked and no load went out, beyond what the other
+// quiet frames allocate: goal zero.
 
 #include <benchmark/benchmark.h>
 
@@ -108,7 +109,7 @@ void BM_FramesWithoutAds(benchmark::State& state) {
 
 void BM_TenUnitsTenMinutes(benchmark::State& state) {
     framework::Log::SetConsoleSink([](engine::LogSeverity, std::string_view) {});
-    long long quietTickAllocations = 0, quietTicks = 0;
+    long long quietTickAllocations = 0, quietTicks = 0, quietFrameAllocations = 0, quietFrames = 0;
     for (auto _ : state) {
         engine::Engine& e = FreshEngine();
         Units u = MakeUnits(e);
@@ -120,9 +121,14 @@ void BM_TenUnitsTenMinutes(benchmark::State& state) {
             e.Loop().RunFrame();
             const bool ticked = u.system->interstitialHandler.lastShowTimer.TimePassed != before;
             const bool quiet = platform::AdMediation::Instance().Records().size() == records;
-            if (ticked && quiet && f > 60 * 5) {
-                ++quietTicks;
-                quietTickAllocations += allocations.load() - allocated;
+            if (quiet && f > 60 * 5) {
+                if (ticked) {
+                    ++quietTicks;
+                    quietTickAllocations += allocations.load() - allocated;
+                } else {
+                    ++quietFrames;
+                    quietFrameAllocations += allocations.load() - allocated;
+                }
             }
         }
         analytics.Clear();
@@ -131,8 +137,12 @@ void BM_TenUnitsTenMinutes(benchmark::State& state) {
     state.counters["us_per_frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
         benchmark::Counter::OneK::kIs1000);
-    state.counters["quiet_slow_ticks"] = static_cast<double>(quietTicks);
-    state.counters["allocs_in_quiet_slow_ticks"] = static_cast<double>(quietTickAllocations);
+    // The engine's frame allocates on its own (the floor has it too), so a
+    // slow tick is measured against the quiet frames without one: goal 0.
+    const double perTick = quietTicks ? static_cast<double>(quietTickAllocations) / quietTicks : 0.0;
+    const double perFrame = quietFrames ? static_cast<double>(quietFrameAllocations) / quietFrames : 0.0;
+    state.counters["allocs_per_quiet_frame"] = perFrame;
+    state.counters["extra_allocs_per_quiet_slow_tick"] = perTick - perFrame;
 }
 
 }  // namespace

@@ -73,8 +73,10 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& format, const std::string&
     backdrop->AddComponent<engine::RectTransform>()->Set({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f},
                                                          {0.f, 0.f});
     backdrop->AddComponent<engine::Image>()->color = kBackdrop;
-    // "·" in UTF-8.
-    Label(root, "Label", {0.f, 120.f}, "Ad \xC2\xB7 " + format + " \xC2\xB7 " + unitId, 56.f, kInk);
+    // "Ad · <format> · <unit id>" ("·" in UTF-8), the unit id on a line of
+    // its own so a long one stays on screen.
+    Label(root, "Label", {0.f, 170.f}, "Ad \xC2\xB7 " + format + " \xC2\xB7", 64.f, kInk);
+    Label(root, "UnitId", {0.f, 90.f}, unitId, 40.f, kInk);
     if (rewardAfter >= 0.0) {
         self->remaining_ = rewardAfter;
         self->countdown_ = engine::Handle<engine::Text>(Label(root, "Countdown", {0.f, -40.f},

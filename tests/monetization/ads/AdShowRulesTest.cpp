@@ -340,6 +340,11 @@ TEST_F(AdShowRulesTest, ADisplayFailureIsACloseWithoutRewardThatReloads) {
     EXPECT_FALSE(I().ads[0]->showing);
     EXPECT_FALSE(R().ads[0]->showing);
     EXPECT_EQ(Count(log.crash, "OnAdDisplayFailed()"), 2);
+    // A hidden after all (a network that answers twice) runs nothing more.
+    I().ads[0]->OnAdHiddenEvent("I", {});
+    R().ads[0]->OnAdHiddenEvent("R", {});
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(noRewards, 1);
     RunSeconds(1.5);
     EXPECT_EQ(M().Calls("load").size(), loads + 2) << "both reload a second later";
     EXPECT_EQ(closes + noRewards, 2);
