@@ -382,3 +382,21 @@ TEST_F(AdShowRulesTest, AfterResetLateCallbacksAndReloadsDoNothing) {
 
 }  // namespace
 }  // namespace monetization
+
+namespace monetization {
+namespace {
+
+TEST_F(AdShowRulesTest, AnInterstitialClosesOnceWhenTheNetworkSaysHiddenTwice) {
+    SetUnits(config->interstitialUnits, {Unit("I", 1)});
+    Script({{"I", Fills()}});
+    StartHandlers();
+    int closes = 0;
+    I().AttemptShow("level_complete", [&closes] { ++closes; });
+    RunSeconds(2.5);
+    ASSERT_EQ(closes, 1);
+    I().ads[0]->OnAdHiddenEvent("I", {});
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace monetization
