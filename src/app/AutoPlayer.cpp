@@ -8,6 +8,7 @@
 #include "framework/variables/BoolVariable.h"
 #include "gameplay/bottle/BottleControllerVariable.h"
 #include "gameplay/bottle/BottleManager.h"
+#include "platform/AdPlaceholder.h"
 #include "gameplay/bottle/IBottleDisplay.h"
 #include "gameplay/bottle/BottleDisplay.h"
 #include "gameplay/solver/Heuristic.h"
@@ -150,6 +151,18 @@ std::string AutoPlayer::Tick() {
     if (wait_ > 0) {
         --wait_;
         return {};
+    }
+    // A full-screen ad lies over everything: on a screen it is closed once it
+    // offers its close (a rewarded one after its reward); headless it closes
+    // itself after its scripted time, so the player only waits.
+    if (platform::AdPlaceholder* ad = platform::AdPlaceholder::Current()) {
+        engine::SceneObject* close = ad->CloseButton();
+        auto* rect = close ? close->GetComponent<engine::RectTransform>() : nullptr;
+        if (engine::Engine::Current().Headless() || !rect || !close->ActiveInHierarchy()) return {};
+        const engine::Vec2 c = rect->WorldRect().Center();
+        Tap(c.x, c.y);
+        wait_ = tapSpacingFrames;
+        return "close ad";
     }
     if (ConsentShown() && TapButton("UI/ConsentPopupCanvas/Panel/AcceptButton")) {
         wait_ = tapSpacingFrames;

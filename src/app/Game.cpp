@@ -197,6 +197,9 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     // A new process of the game meets SDKs that know nothing of it yet.
     platform::AdMediation::Instance().Restart();
     platform::HeaderBidding::Instance().Restart();
+    // Full-screen ads show their placeholder; with no one to close it
+    // (headless) it closes itself.
+    platform::AdMediation::Instance().ShowPlaceholders(true, engine.Headless() != nullptr);
     // Every load error counts: a field the data failed to set keeps a default
     // that no screen was designed around, so the game does not guess whether
     // it is still playable.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/EngineLog.h"
+#include "platform/AdPlaceholder.h"
 #include "platform/DueCalls.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ const char* AdFormatName(AdFormat format) {
 namespace {
 using Json = nlohmann::ordered_json;
 using UnitKey = std::pair<AdFormat, std::string>;
+constexpr const char* kWaterfallName = "Default Waterfall";
 
 Json ResponsesJson(const std::vector<NetworkResponse>& responses) {
     Json lines = Json::array();
@@ -37,12 +39,28 @@ struct AdMediation::Data {
     std::function<void()> onInitialized;
     bool initializing = false;
     bool initialized = false;
-    std::map<AdFormat, MediationListener> listeners;
+    std::map<AdFormat, std::vector<MediationListener>> listeners;
     std::set<UnitKey> loading;
     std::map<UnitKey, MediatedAdInfo> ready;
     int creatives = 0;
+    bool placeholders = false;
+    bool placeholdersCloseThemselves = true;
+    std::map<UnitKey, engine::Handle<AdPlaceholder>> open;
 
-    const MediationListener& Listener(AdFormat format) { return listeners[format]; }
+    void Hide(AdFormat format, const MediatedAdInfo& info) {
+        open.erase({format, info.adUnitId});
+        Call("hidden", {{"format", info.format}, {"unit", info.adUnitId}, {"placement", info.placement}});
+        Raise(format, &MediationListener::onHidden, info);
+    }
+
+    // Every listener of the format hears each callback; a copy is walked, so
+    // a listener added by a callback hears only the next one.
+    template <class Member, class... Args>
+    void Raise(AdFormat format, Member member, const Args&... args) {
+        const std::vector<MediationListener> all = listeners[format];
+        for (const MediationListener& l : all)
+            if (const auto& cb = l.*member) cb(args...);
+    }
 
     void Call(const char* call, Json fields = Json::object()) {
         Json entry;
@@ -97,7 +115,11 @@ void AdMediation::SetConsentState(std::string state) {
 }
 
 void AdMediation::SetListener(AdFormat format, MediationListener listener) {
-    data_->listeners[format] = std::move(listener);
+    data_->listeners[format] = {std::move(listener)};
+}
+
+void AdMediation::AddListener(AdFormat format, MediationListener listener) {
+    data_->listeners[format].push_back(std::move(listener));
 }
 
 void AdMediation::Load(AdFormat format, const std::string& unitId) {
@@ -124,8 +146,8 @@ void AdMediation::Load(AdFormat format, const std::string& unitId) {
         if (!unit.fill) {
             d.Call("load_failed", {{"format", AdFormatName(key.first)}, {"unit", key.second}, {"code", kNoFillCode},
                                    {"responses", ResponsesJson(responses)}});
-            if (const auto& cb = d.Listener(key.first).onLoadFailed)
-                cb(key.second, {kNoFillCode, "No Fill", responses});
+            d.Raise(key.first, &MediationListener::onLoadFailed, key.second,
+                    MediationError{kNoFillCode, "No Fill", responses, kWaterfallName, unit.latency});
             return;
         }
         MediatedAdInfo info;
@@ -135,12 +157,13 @@ void AdMediation::Load(AdFormat format, const std::string& unitId) {
         info.networkPlacement = responses.back().placementId;
         info.creativeId = "creative-" + std::to_string(++d.creatives);
         info.revenue = unit.revenue;
-        info.waterfallName = "Default Waterfall";
+        info.waterfallName = kWaterfallName;
+        info.latencySeconds = unit.latency;
         info.responses = responses;
         d.ready[key] = info;
         d.Call("loaded", {{"format", info.format}, {"unit", key.second}, {"network", info.networkName},
                           {"placement_id", info.networkPlacement}, {"responses", ResponsesJson(responses)}});
-        if (const auto& cb = d.Listener(key.first).onLoaded) cb(info);
+        d.Raise(key.first, &MediationListener::onLoaded, info);
     });
 }
 
@@ -160,26 +183,46 @@ void AdMediation::Show(AdFormat format, const std::string& unitId, const std::st
     if (unit.displayFails) {
         d.due.Add(d.now, [&d, format, info] {
             d.Call("display_failed", {{"format", info.format}, {"unit", info.adUnitId}});
-            if (const auto& cb = d.Listener(format).onDisplayFailed)
-                cb(info, {kDisplayFailedCode, "Display failed", info.responses});
+            d.Raise(format, &MediationListener::onDisplayFailed, info,
+                    MediationError{kDisplayFailedCode, "Display failed", info.responses, info.waterfallName,
+                                   info.latencySeconds});
         });
         return;
     }
-    d.due.Add(d.now, [&d, format, info] {
+    const double rewardAfter = format == AdFormat::Rewarded && unit.rewardAfter ? *unit.rewardAfter : -1.0;
+    d.due.Add(d.now, [&d, format, info, rewardAfter] {
         d.Call("displayed", {{"format", info.format}, {"unit", info.adUnitId}, {"placement", info.placement}});
-        if (const auto& cb = d.Listener(format).onDisplayed) cb(info);
+        if (d.placeholders) {
+            // The close button's tap ends the ad at the next poll.
+            AdPlaceholder* shown = AdPlaceholder::Open(info.format, info.adUnitId, rewardAfter, [&d, format, info] {
+                d.due.Add(d.now, [&d, format, info] { d.Hide(format, info); });
+            });
+            d.open[{format, info.adUnitId}] = engine::Handle<AdPlaceholder>(shown);
+        }
+        d.Raise(format, &MediationListener::onDisplayed, info);
         d.Call("revenue_paid", {{"format", info.format}, {"unit", info.adUnitId}, {"revenue", info.revenue}});
-        if (const auto& cb = d.Listener(format).onRevenuePaid) cb(info);
+        d.Raise(format, &MediationListener::onRevenuePaid, info);
     });
-    if (format == AdFormat::Rewarded && unit.rewardAfter)
-        d.due.Add(d.now + *unit.rewardAfter, [&d, format, info] {
+    if (rewardAfter >= 0.0)
+        d.due.Add(d.now + rewardAfter, [&d, format, info] {
             d.Call("reward", {{"unit", info.adUnitId}, {"placement", info.placement}});
-            if (const auto& cb = d.Listener(format).onReward) cb(info);
+            if (const auto it = d.open.find({format, info.adUnitId}); it != d.open.end())
+                if (AdPlaceholder* shown = it->second.Get()) shown->RewardGranted();
+            d.Raise(format, &MediationListener::onReward, info);
         });
-    d.due.Add(d.now + unit.showSeconds, [&d, format, info] {
-        d.Call("hidden", {{"format", info.format}, {"unit", info.adUnitId}, {"placement", info.placement}});
-        if (const auto& cb = d.Listener(format).onHidden) cb(info);
-    });
+    // On a screen the player closes it; headless (and without placeholders)
+    // it ends after its scripted time.
+    if (!d.placeholders || d.placeholdersCloseThemselves)
+        d.due.Add(d.now + unit.showSeconds, [&d, format, info] {
+            if (const auto it = d.open.find({format, info.adUnitId}); it != d.open.end())
+                if (AdPlaceholder* shown = it->second.Get()) shown->Dismiss();
+            d.Hide(format, info);
+        });
+}
+
+void AdMediation::ShowPlaceholders(bool on, bool closeThemselves) {
+    data_->placeholders = on;
+    data_->placeholdersCloseThemselves = closeThemselves;
 }
 
 void AdMediation::SetExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
@@ -232,6 +275,7 @@ void AdMediation::Restart() {
     d.listeners.clear();
     d.loading.clear();
     d.ready.clear();
+    d.open.clear();
     d.record.Clear();
     d.now = 0.0;
 }

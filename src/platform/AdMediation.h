@@ -49,6 +49,7 @@ struct MediatedAdInfo {
     std::string creativeId;
     double revenue = 0.0;  // US dollars for this impression
     std::string waterfallName;
+    double latencySeconds = 0.0;             // the whole waterfall's
     std::vector<NetworkResponse> responses;  // in waterfall order; the winner last
 };
 
@@ -56,6 +57,8 @@ struct MediationError {
     int code = 0;
     std::string message;
     std::vector<NetworkResponse> responses;
+    std::string waterfallName;
+    double latencySeconds = 0.0;
 };
 
 // The SDK's callbacks for one format; any may be empty.
@@ -96,7 +99,11 @@ public:
     bool IsInitialized() const;
     void SetConsentState(std::string state);
 
+    // SetListener replaces every listener of the format; AddListener adds one
+    // more (each ad object of a format registers its own, and all hear every
+    // callback, so each filters by unit id).
     void SetListener(AdFormat format, MediationListener listener);
+    void AddListener(AdFormat format, MediationListener listener);
 
     // Full-screen formats (and banners through CreateBanner).
     void Load(AdFormat format, const std::string& unitId);
@@ -121,6 +128,11 @@ public:
 
     // The debugging suite: nothing to open here, so it is only recorded.
     void ShowMediationDebugger();
+
+    // Full-screen ads on screen as AdPlaceholder canvases (the game turns
+    // them on); `closeThemselves` (headless) ends each after its scripted
+    // time, else the player's close does.
+    void ShowPlaceholders(bool on, bool closeThemselves);
 
     // Delivers the answers due by `now` (seconds); returns how many ran.
     int Poll(double now);

@@ -37,8 +37,11 @@ struct UnitScript {
     std::vector<ScriptedResponse> responses;  // empty: one line of the fake network
     double revenue = 0.0005;
     bool displayFails = false;
-    double showSeconds = 3.0;
-    std::optional<double> rewardAfter = 2.0;
+    // Headless, the placeholder closes itself this long after it shows; a
+    // rewarded one grants after `rewardAfter` (so one shorter than that
+    // scripts an early close).
+    double showSeconds = 2.0;
+    std::optional<double> rewardAfter = 3.0;
 };
 
 struct MediationScript {

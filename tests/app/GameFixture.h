@@ -24,6 +24,7 @@
 #include "gameplay/bottle/BottleDisplay.h"
 #include "gameplay/bottle/BottleManager.h"
 #include "gameplay/tutorial/OnboardingVariable_Checker.h"
+#include "monetization/ads/AdsSystem.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 
@@ -48,6 +49,7 @@ protected:
         engine::Engine& e = engine::Engine::Reset();
         const auto problems = StartGame(e, BuiltAssetsFolder());
         EXPECT_TRUE(problems.empty()) << problems.front();
+        if (auto* ads = Asset<monetization::AdsSystem>("AdsSystem")) ads->UseRealHandlers(realAds);
         if (!onboardings) SkipOnboardings();
         player = std::make_unique<AutoPlayer>(e.Loop());
     }
@@ -106,6 +108,10 @@ protected:
     // Tests of other screens start past the first-time onboardings (which
     // would lie over the board they tap); those of the onboardings set this.
     bool onboardings = false;
+    // Screens meet the ads' scripted doubles (scripted by each test through
+    // ads->rewardedAds and ads->interstitialAds); a test of the real ad flow
+    // over the mediation stand-in sets this.
+    bool realAds = false;
     static void SkipOnboardings() {
         if (auto* checker = Asset<gameplay::OnboardingVariable_Checker>("OnboardingChecker")) checker->onboarding.clear();
     }

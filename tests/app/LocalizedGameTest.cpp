@@ -14,6 +14,7 @@
 #include "engine/gui/Text.h"
 #include "leaderboards/simulated/FakeLeaderboardTimeDisplayer.h"
 #include "services/localization/LanguageVariable.h"
+#include "platform/AdPlaceholder.h"
 #include "services/localization/LocalizedTextBase.h"
 #include "services/localization/UIText_VariableDisplay_Language.h"
 #include "services/localization/UI_LanguageButton.h"
@@ -58,6 +59,9 @@ protected:
 // leaderboard's time left (written from the localised time format) are the
 // only texts without a key.
 bool ExemptText(const engine::Text& t) {
+    // A full-screen ad's placeholder stands for network content.
+    for (const engine::SceneObject* o = t.Owner(); o; o = o->Parent())
+        if (o->GetComponent<platform::AdPlaceholder>()) return true;
     if (t.Owner()->GetComponent<ui::UI_VersionText>()) return true;
     if (t.Owner()->GetComponent<leaderboards::FakeLeaderboardTimeDisplayer>()) return true;
     for (char c : t.text)

@@ -22,6 +22,7 @@
 #include "engine/stage/SceneRenderer.h"
 #include "framework/runtime/Dispatcher.h"
 #include "gameplay/tutorial/OnboardingVariable_Checker.h"
+#include "monetization/ads/AdsSystem.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 #include "window/WindowTestSupport.h"
@@ -61,6 +62,7 @@ public:
         });
         const auto problems = app::StartGame(e, app::BuiltAssetsFolder());
         ASSERT_TRUE(problems.empty()) << problems.front();
+        if (auto* ads = e.Assets().Find<monetization::AdsSystem>("AdsSystem")) ads->UseRealHandlers(realAds);
         if (!onboardings)
             if (auto* checker = e.Assets().Find<gameplay::OnboardingVariable_Checker>("OnboardingChecker"))
                 checker->onboarding.clear();
@@ -84,6 +86,9 @@ public:
     // Tests of other screens start past the first-time onboardings (which
     // would lie over the board they tap); those of the onboardings set this.
     bool onboardings = false;
+    // Screens meet the ads' scripted doubles unless a test of the real ad
+    // flow sets this before Start.
+    bool realAds = false;
 
     static engine::Engine& E() { return engine::Engine::Current(); }
     static ui::UISystem* System() { return E().Assets().Find<ui::UISystem>("UISystem"); }

@@ -11,6 +11,7 @@
 #include "framework/variables/BoolVariable_Configurable.h"
 #include "framework/variables/FloatVariable_Configurable.h"
 #include "framework/variables/IntVariable_Configurable.h"
+#include "framework/variables/StringVariable.h"
 #include "monetization/ads/AdRevenueDataVariable.h"
 #include "monetization/ads/AdUnitsVariableConfigurable.h"
 #include "monetization/ads/ZR_BannerAdsHandler.h"
@@ -45,10 +46,22 @@ void InterstitialAdsStandIn::Reset() {
     units_.clear();
 }
 
-void InterstitialAdsStandIn::AttemptShow(const std::string& placement, std::function<void()> onClose, bool, float,
-                                         std::function<void()>) {
+void InterstitialAdsStandIn::AttemptShow(const std::string& placement, std::function<void()> onClose,
+                                         bool canvasEvents, float wait, std::function<void()> beforeShow) {
     placements_.push_back(placement);
+    if (real_) {
+        real_->AttemptShow(placement, std::move(onClose), canvasEvents, wait, std::move(beforeShow));
+        return;
+    }
     if (onClose) onClose();
+}
+
+bool InterstitialAdsStandIn::IsHighCPMLoaded() const { return real_ ? real_->IsHighCPMLoaded() : highCpmLoaded; }
+
+void AdsSystem::UseRealHandlers(bool on) {
+    realHandlers = on;
+    interstitialAds.ForwardTo(on ? &interstitialHandler : nullptr);
+    rewardedAds.ForwardTo(on ? &rewardedHandler : nullptr);
 }
 
 void AdsSystem::Fields(engine::FieldVisitor& v) {
@@ -61,6 +74,8 @@ void AdsSystem::Fields(engine::FieldVisitor& v) {
     v.Field("revenueData", revenueData);
     v.Field("placementInfo", placementInfo);
     v.Field("_onPause", onPause);
+    v.Field("_cloudFunctionsHost", cloudFunctionsHost);
+    v.Field("_realHandlers", realHandlers);
     v.Field("minTimeBetweenAds", minTimeBetweenAds);
     v.Field("adDeviceBanned", adDeviceBanned);
     v.Field("config_ads_rewarded_prioritize_interstitials", config_ads_rewarded_prioritize_interstitials);
@@ -102,6 +117,8 @@ bool AdsSystem::DeviceBanned() const { return adDeviceBanned && adDeviceBanned->
 
 void AdsSystem::Initialize() {
     ZamrockSystem::Initialize();
+    // Analytics reads the last-show timers for "seconds_since_last_ad".
+    if (analyticsSystem && !analyticsSystem->adTimers) analyticsSystem->adTimers = this;
     const ZamrockGameConfig_Ads* c = config();
     if (!c) framework::Log::Error(std::string("AdsSystem: no configuration asset ") + CONFIG_NAME + "; no units");
     if (c && c->useAmazon) {
@@ -143,6 +160,7 @@ engine::Routine AdsSystem::StartHandlers() {
     co_await engine::WaitSeconds(engine::Random::Range(HANDLER_PAUSE_MIN, HANDLER_PAUSE_MAX));
     platform::AdMediation::Instance().NoteHandlerStart(platform::AdFormat::Interstitial);
     interstitialAds.Init(this);
+    if (realHandlers) interstitialHandler.Init(this);
     co_await engine::WaitSeconds(engine::Random::Range(HANDLER_PAUSE_MIN, HANDLER_PAUSE_MAX));
     InitRewarded();
 }
@@ -150,12 +168,15 @@ engine::Routine AdsSystem::StartHandlers() {
 void AdsSystem::InitRewarded() {
     platform::AdMediation::Instance().NoteHandlerStart(platform::AdFormat::Rewarded);
     rewardedAds.Init(this);
+    if (realHandlers) rewardedHandler.Init(this);
 }
 
 void AdsSystem::ResetHandlers() {
     if (bannerAds) bannerAds->Reset();
     interstitialAds.Reset();
     rewardedAds.Reset();
+    interstitialHandler.Reset();
+    rewardedHandler.Reset();
 }
 
 void AdsSystem::Reset() {

@@ -11,10 +11,14 @@
 // After a pause strictly longer than "ad_resume_min_pause_time" seconds (with
 // resume on) the next frame asks the interstitial handler for "app_resume".
 //
-// The interstitial handler is still a stand-in: a request is recorded (its
-// placement) and answered at once by its close callback, as a refused one is.
-// Until the handlers are real, their Init only stores the system and takes
-// their unit list.
+// The screens ask `interstitialAds` and `rewardedAds`, the ad service's two
+// small faces. In the game they forward to the real handlers
+// (ZR_InterstitialAdsHandler, ZR_RewardedAdsHandler) over the mediation
+// stand-in; with `_realHandlers` off (the C++ default, and what the game
+// fixtures of the tests choose unless a test opts in) they are scripted
+// doubles: an interstitial request is recorded and closed at once, a rewarded
+// one answered as scripted. Either way the system's handlers start in the
+// same order; the real ones only when on.
 
 #include <functional>
 #include <string>
@@ -24,6 +28,9 @@
 #include "engine/core/Routine.h"
 #include "framework/systems/ZamrockSystem_Configurable.h"
 #include "monetization/ads/AdUnit.h"
+#include "monetization/ads/IAdTimers.h"
+#include "monetization/ads/ZR_InterstitialAdsHandler.h"
+#include "monetization/ads/ZR_RewardedAdsHandler.h"
 #include "monetization/ads/ZamrockGameConfig_Ads.h"
 
 namespace framework {
@@ -33,6 +40,7 @@ class Condition;
 class FloatVariable_Configurable;
 class IntVariable;
 class IntVariable_Configurable;
+class StringVariable;
 }  // namespace framework
 namespace services {
 class CloudTimeSystem;
@@ -51,6 +59,9 @@ class ZR_PlacementInfoManager;
 
 class InterstitialAdsStandIn {
 public:
+    // Scripted: the best loaded unit's high-CPM mark.
+    bool highCpmLoaded = false;
+
     void Init(AdsSystem* system);
     void Reset();
     AdsSystem* System() const { return system_; }
@@ -59,15 +70,21 @@ public:
 
     void AttemptShow(const std::string& placement, std::function<void()> onClose, bool canvasEvents = false,
                      float wait = 0.f, std::function<void()> beforeShow = {});
+    bool IsHighCPMLoaded() const;
     const std::vector<std::string>& Placements() const { return placements_; }
+
+    // The real handler every request goes to; none: scripted.
+    void ForwardTo(ZR_InterstitialAdsHandler* handler) { real_ = handler; }
+    ZR_InterstitialAdsHandler* Real() const { return real_; }
 
 private:
     std::vector<std::string> placements_;
     AdsSystem* system_ = nullptr;
     std::vector<AdUnit> units_;
+    ZR_InterstitialAdsHandler* real_ = nullptr;
 };
 
-class AdsSystem : public framework::ZamrockSystem_Configurable<ZamrockGameConfig_Ads> {
+class AdsSystem : public framework::ZamrockSystem_Configurable<ZamrockGameConfig_Ads>, public IAdTimers {
     using Base = framework::ZamrockSystem_Configurable<ZamrockGameConfig_Ads>;
     VIALMIX_TYPE(AdsSystem, Base)
 public:
@@ -82,7 +99,10 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     // Follows the pause event (assets made in code call it themselves).
-    void OnLoaded() override { Enable(); }
+    void OnLoaded() override {
+        UseRealHandlers(realHandlers);
+        Enable();
+    }
     void Enable();
     void Disable();
 
@@ -97,6 +117,15 @@ public:
     bool NoAds() const;
     bool DeviceBanned() const;
 
+    // The one switch between the real handlers and the scripted doubles
+    // ("_realHandlers"); takes effect for requests from now on and for the
+    // handlers' next start.
+    void UseRealHandlers(bool on);
+    bool realHandlers = false;
+
+    float InterstitialSecondsSinceLastShow() const override { return interstitialHandler.lastShowTimer.TimePassed; }
+    float RewardedSecondsSinceLastShow() const override { return rewardedHandler.lastShowTimer.TimePassed; }
+
     framework::Condition* noAdsCondition = nullptr;
     AnalyticsSystem* analyticsSystem = nullptr;
     services::CloudTimeSystem* cloudTimeSystem = nullptr;
@@ -105,6 +134,9 @@ public:
     AdRevenueDataVariable* revenueData = nullptr;
     ZR_PlacementInfoManager* placementInfo = nullptr;
     framework::BoolEvent* onPause = nullptr;
+    // The maker's cloud-functions host ("_cloudFunctionsHost"), for the
+    // waterfall report.
+    framework::StringVariable* cloudFunctionsHost = nullptr;
 
     framework::FloatVariable_Configurable* minTimeBetweenAds = nullptr;
     framework::BoolVariable_Configurable* adDeviceBanned = nullptr;
@@ -133,6 +165,9 @@ private:
 public:
     // The format handlers.
     ZR_BannerAdsHandler* bannerAds = nullptr;
+    ZR_InterstitialAdsHandler interstitialHandler;
+    ZR_RewardedAdsHandler rewardedHandler;
+    // What the screens call (see the top of this file).
     InterstitialAdsStandIn interstitialAds;
     RewardedAdsStandIn rewardedAds;
 };

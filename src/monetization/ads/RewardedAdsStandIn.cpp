@@ -3,6 +3,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "monetization/ads/AdUnitsVariableConfigurable.h"
 #include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/ZR_RewardedAdsHandler.h"
 
 namespace monetization {
 
@@ -17,9 +18,15 @@ void RewardedAdsStandIn::Reset() {
     units_.clear();
 }
 
+bool RewardedAdsStandIn::IsReady() const { return real_ ? real_->IsReady() : ready; }
+
 void RewardedAdsStandIn::AttemptShow(const std::string& placement, std::function<void()> rewardAction,
                                      std::function<void()> notRewardedAction, std::function<void()> notLoadedAction) {
     placements_.push_back(placement);
+    if (real_) {
+        real_->AttemptShow(placement, std::move(rewardAction), std::move(notRewardedAction), std::move(notLoadedAction));
+        return;
+    }
     if (!ready || outcome == Outcome::NotLoaded) {
         for (int i = 0; i < deliveries; ++i)
             if (notLoadedAction) notLoadedAction();

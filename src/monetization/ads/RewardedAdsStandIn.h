@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the rewarded format as the game asks it: no mediation exists
-// here. Every AttemptShow is recorded (its placement) and answered with one
+// The rewarded format as the screens ask it. Forwarding (ForwardTo), every
+// call goes to the real handler. Scripted (no handler: most tests), no
+// mediation exists here. Every AttemptShow is recorded (its placement) and answered with one
 // outcome, `answerDelay` seconds later (at once for 0): the reward, no reward
 // (the player closed the ad early) or not loaded. While not ready every
 // request is answered "not loaded" at once, as the real handler does with
@@ -18,6 +19,7 @@
 namespace monetization {
 
 class AdsSystem;
+class ZR_RewardedAdsHandler;
 
 class RewardedAdsStandIn {
 public:
@@ -35,12 +37,16 @@ public:
     AdsSystem* System() const { return system_; }
     const std::vector<AdUnit>& Units() const { return units_; }
 
-    bool IsReady() const { return ready; }
+    bool IsReady() const;
     void AttemptShow(const std::string& placement, std::function<void()> rewardAction,
                      std::function<void()> notRewardedAction, std::function<void()> notLoadedAction);
     const std::vector<std::string>& Placements() const { return placements_; }
 
+    void ForwardTo(ZR_RewardedAdsHandler* handler) { real_ = handler; }
+    ZR_RewardedAdsHandler* Real() const { return real_; }
+
 private:
+    ZR_RewardedAdsHandler* real_ = nullptr;
     std::vector<std::string> placements_;
     AdsSystem* system_ = nullptr;
     std::vector<AdUnit> units_;

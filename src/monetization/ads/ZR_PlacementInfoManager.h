@@ -71,6 +71,8 @@ public:
     float GetPredictedCpm(const std::string& adUnitId, int index) const;
 
     const Table& ADUnitsInfo() const { return table_; }
+    // A table already at hand (tests of the ads that read the floors).
+    void SetTable(Table table) { table_ = std::move(table); }
     // Whether a download replaced the table; how many downloads have ended.
     bool Synced() const { return synced_; }
     int FinishedDownloads() const { return finished_; }
