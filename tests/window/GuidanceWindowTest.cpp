@@ -93,8 +93,9 @@ TEST(GuidanceWindow, HintArrowsAndLevelTwoIconsAreDrawn) {
     int sinceTap = 0;
     ASSERT_TRUE(run(
         [&] {
-            if (Screen() == "MainMenuState" && ++sinceTap % 20 == 1)
+            if (Screen() == "MainMenuState" && ++sinceTap % 20 == 1) {
                 EXPECT_TRUE(player->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+            }
             return LevelOnBoard(5);
         },
         30));

@@ -144,8 +144,9 @@ TEST_F(AdShowRulesTest, InterstitialRulesDecideTheStatusTheShowAndTheTimerAndClo
         }
         RunSeconds(3.0);
         EXPECT_EQ(closes, 1) << "onClose exactly once";
-        if (c.shown && std::string(c.name).find("forced") != std::string::npos)
+        if (c.shown && std::string(c.name).find("forced") != std::string::npos) {
             EXPECT_EQ(system->adHighCpmImpressionsShown->Value(), 2);
+        }
     }
 }
 
