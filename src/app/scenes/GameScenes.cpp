@@ -579,7 +579,8 @@ void BuildMainScene(engine::Scene& scene) {
     texts::Localize(play->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
                     services::LocalizationSystem::TextCase::UPPERCASE);
     BuildLanguageButton(m, s);
-    BuildCoinCounter(m, At({0.5f, 1}, {0, -290}, {300, 110}));
+    // Between the tagline and the level card, clear of the title.
+    BuildCoinCounter(m, At({0.5f, 0.5f}, {0, 270}, {300, 100}));
     BuildAudioToggles(m);
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
