@@ -47,15 +47,21 @@ int UI_CurrencyToggler::Cost() const { return coinsCost ? std::max(0, coinsCost-
 bool UI_CurrencyToggler::CanShowBuyHolder() const {
     UI_InGameCurrencyShop* shop = currencyShop.Get();
     const Resource* stock = shop ? shop->ResourceOwned() : nullptr;
-    // Only while the shop means the purchase look to show (a free restart
-    // takes the ask back), and never for a stock the currency manager has no
-    // price for, whatever the cost variable wired here says.
-    return stock && stock->Value() <= 0 && isDisplayingBuyButton && isDisplayingBuyButton->Value() && coinsCost && useCoinsForPowerUps && useCoinsForPowerUps->Value() &&
+    // Only while the shop shows its purchase look (a free restart takes the
+    // ask back; asked off the board, the look waits for the board), and never
+    // for a stock the currency manager has no price for, whatever the cost
+    // variable wired here says.
+    return stock && stock->Value() <= 0 && isDisplayingBuyButton && isDisplayingBuyButton->Value() &&
+           shop->PopupDisplayed() && coinsCost && useCoinsForPowerUps && useCoinsForPowerUps->Value() &&
            coinsOwned && coinsOwned->Value() >= Cost() && shop->Price().has_value();
 }
 
 void UI_CurrencyToggler::ToggleCurrencyBuyButtonStatus() {
-    const bool displaying = isDisplayingBuyButton && isDisplayingBuyButton->Value();
+    // Off the board the shop only notes what it means to show and applies it
+    // when the board comes back: a look changed here meanwhile would be stale
+    // by then (the counts and the coins are still being loaded at start).
+    const UI_InGameCurrencyShop* shop = currencyShop.Get();
+    const bool displaying = isDisplayingBuyButton && isDisplayingBuyButton->Value() && shop && shop->PopupDisplayed();
     const bool coinsAllowed = useCoinsForPowerUps && useCoinsForPowerUps->Value();
     if (displaying && coinsAllowed && coinsOwned && coinsCost && coinsOwned->Value() < Cost()) {
         // The player can no longer pay: the ad is the way to the unit.

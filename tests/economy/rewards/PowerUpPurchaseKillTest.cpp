@@ -10,6 +10,7 @@
 #include "economy/resources/Resource_SoftCurrency.h"
 #include "engine/io/PreferenceStore.h"
 #include "framework/events/BuyResourceEvent.h"
+#include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable_Configurable.h"
 #include "framework/variables/IntVariable_Configurable.h"
 
@@ -32,7 +33,7 @@ protected:
 
 TEST_F(PowerUpPurchaseKillTest, CoinsAndCountChangeTogetherOnDisk) {
     constexpr int kCoins = 500, kPrice = 70, kLevel = 12;
-    enum class Kill { AtTheCoinsChange, AtTheCountChange, RightAfter, FramesLater };
+    enum class Kill { AtTheCoinsChange, AtTheCountChange, AtThePress, RightAfter, FramesLater };
     struct Case {
         const char* name;
         Kill when;
@@ -40,6 +41,7 @@ TEST_F(PowerUpPurchaseKillTest, CoinsAndCountChangeTogetherOnDisk) {
     };
     const Case cases[] = {{"at the coins' change", Kill::AtTheCoinsChange, false},
                           {"at the count's change", Kill::AtTheCountChange, false},
+                          {"at the press that uses the unit", Kill::AtThePress, true},
                           {"right after the purchase", Kill::RightAfter, true},
                           {"a few frames later", Kill::FramesLater, true}};
     for (const Case& c : cases) {
@@ -69,6 +71,9 @@ TEST_F(PowerUpPurchaseKillTest, CoinsAndCountChangeTogetherOnDisk) {
                 coins->Subscribe(framework::Listener<>([] { std::raise(SIGKILL); }));
             if (c.when == Kill::AtTheCountChange)
                 inversions->Subscribe(framework::Listener<>([] { std::raise(SIGKILL); }));
+            // Still inside the purchase's own call, before any frame's save.
+            if (c.when == Kill::AtThePress)
+                Asset<framework::SimpleEvent>("OnInversionStarted")->Subscribe(framework::Listener<>([] { std::raise(SIGKILL); }));
             if (!player->TapButton("UI/GameplayCanvas/Safe/BottomBar/InversionButton")) _exit(6);
             Frames(1);  // the tap lands: the purchase runs inside this frame
             if (c.when == Kill::FramesLater) Frames(10);

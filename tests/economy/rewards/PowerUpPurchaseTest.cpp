@@ -112,6 +112,15 @@ protected:
     framework::BoolVariable_Configurable* coinsAllowed = nullptr;
 };
 
+// The counts and the coins are loaded after the buttons first wake: the
+// looks asked for meanwhile must not be left behind on the board.
+TEST_F(PowerUpPurchaseTest, AFreshStartShowsEveryCountOnItsCircle) {
+    for (const char* button : {"UndoButton", "RestartButton", "HintButton", "ExtraBottleButton", "InversionButton"}) {
+        SCOPED_TRACE(button);
+        EXPECT_STREQ(Name(Showing(button)), "count");
+    }
+}
+
 // Each row presses the hint button the way a player does.
 TEST_F(PowerUpPurchaseTest, PressingTheHintWithNoneLeftBuysOneAndUsesIt) {
     struct Row {
@@ -211,17 +220,20 @@ TEST_F(PowerUpPurchaseTest, TheLooksFollowTheCountAndTheCoins) {
         const std::vector<Step> steps = {
             {"units left", 3, 500, true, Look::Count},
             {"none left, coins cover the price", 0, 500, true, Look::Buy},
-            {"the coins fall below the price", 0, 40, true, Look::Ad},
-            {"the coins cover it again", 0, 100, true, Look::Buy},
-            {"coins switched off", 0, 100, false, Look::Ad},
-            {"a unit comes back", 1, 100, false, Look::Count},
+            {"only the coins change: below the price", 0, 40, true, Look::Ad},
+            {"only the coins change: the price again", 0, 100, true, Look::Buy},
+            {"a unit comes back", 1, 100, true, Look::Count},
+            {"none left, coins switched off", 0, 100, false, Look::Ad},
+            {"a unit comes back, coins off", 1, 100, false, Look::Count},
             {"none left, coins short", 0, 99, true, Look::Ad},
         };
         for (const Step& s : steps) {
             SCOPED_TRACE(s.name);
+            // Only what the step changes is written: a write of the count
+            // alone re-applies the look.
             coinsAllowed->SetValue(s.allowed);
-            coins->SetValue(s.coins);
-            stock->SetValue(s.count);
+            if (coins->Value() != s.coins) coins->SetValue(s.coins);
+            if (stock->Value() != s.count) stock->SetValue(s.count);
             Seconds(0.8f);
             EXPECT_STREQ(Name(Showing(b.name)), Name(s.look));
         }
