@@ -30,6 +30,7 @@
 
 #include <random>
 #include "gameplay/tutorial/TutorialManager.h"
+#include "monetization/ads/AdsSystem.h"
 #include "ui/shell/TutorialOpener.h"
 
 namespace app {
@@ -126,7 +127,19 @@ TEST_F(GuidanceGameTest, HintPressTable) {
     auto* extended = Flag("ExtendedHint");
     const std::vector<Row> rows = {
         {"stuck", [] { Flag("IsStuck")->SetValue(true); }, [] { Flag("IsStuck")->SetValue(false); }, 6, false, false},
-        {"no hints left", [owned] { owned->SetValue(0); }, [owned] { owned->SetValue(3); }, 6, false, true},
+        // The purchase the request starts gets nothing here: no coins, the ad closed early.
+        {"no hints left",
+         [owned] {
+             owned->SetValue(0);
+             Asset<framework::BoolVariable>("UseCoinsForPowerUps")->SetValue(false);
+             Asset<monetization::AdsSystem>("AdsSystem")->rewardedAds.outcome = monetization::RewardedAdsStandIn::Outcome::NoReward;
+         },
+         [owned] {
+             owned->SetValue(3);
+             Asset<framework::BoolVariable>("UseCoinsForPowerUps")->SetValue(true);
+             Asset<monetization::AdsSystem>("AdsSystem")->rewardedAds.outcome = monetization::RewardedAdsStandIn::Outcome::Reward;
+         },
+         6, false, true},
         {"already waiting", [] { Toggler()->ToggleHintGraphics(false); }, [] { Toggler()->ToggleHintGraphics(true); }, 6, false, false},
         {"no-hint level, idle hint on", [extended] { extended->SetValue(true); }, [] {}, 3, false, false},
         {"no-hint level, idle hint off", [extended] { extended->SetValue(false); }, [extended] { extended->SetValue(true); }, 3,

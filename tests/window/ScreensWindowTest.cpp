@@ -41,6 +41,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/stage/SceneRenderer.h"
 #include "framework/runtime/Dispatcher.h"
+#include "framework/variables/Guarded_IntVariable.h"
 #include "framework/variables/IntVariable.h"
 #include "engine/io/DateTime.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
@@ -270,6 +271,15 @@ TEST_P(ScreensWindowTest, EveryTextReadsAgainstItsBackground) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
     Screenshot("gameplay");
     ExpectReadable("gameplay");
+
+    // Out of hints with the coins for one: the hint button's buy look, its
+    // price tag where the count was.
+    E().Assets().Find<framework::IntVariable>("CostHints")->SetValue(60);
+    E().Assets().Find<framework::Guarded_IntVariable>("PlayerData_Coins")->SetValue(250);
+    E().Assets().Find<framework::Guarded_IntVariable>("PlayerData_Hints")->SetValue(0);
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.8));
+    Screenshot("gameplay_hint_buy");
+    ExpectReadable("gameplay, hint to buy");
 }
 
 // Opened from a reminder with reward data: the present's popup over the main menu.

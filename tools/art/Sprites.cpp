@@ -708,6 +708,29 @@ void CrossPromo(Writer& w) {
     }
 }
 
+// A power-up's purchase looks: the watch-an-ad badge (a white screen with a
+// play mark, drawn over the red count circle) and the buy look's price tag
+// (a pale gold pill, sliced, on which the price is written in dark ink).
+void PurchaseLooks(Writer& w) {
+    {
+        const int S = 96;
+        Image img(S, S);
+        const Sdf screen = RoundBox({S * 0.5f, S * 0.5f}, {S * 0.38f, S * 0.28f}, S * 0.08f);
+        const Sdf play = Inflate(Polygon({{S * 0.42f, S * 0.36f}, {S * 0.64f, S * 0.5f}, {S * 0.42f, S * 0.64f}}), S * 0.02f);
+        img.Fill(Translate(Outline(screen, S * 0.045f), {0.f, S * 0.02f}), Solid(Hex("#000000", 0.25f)), 2.f);
+        img.Fill(Outline(screen, S * 0.045f), Solid(Hex("#FFFFFF")));
+        img.Fill(play, Solid(Hex("#FFFFFF")));
+        w.Save("glyph_ad", img);
+    }
+    {
+        Image img(128, 64);
+        img.Fill(RoundBox({64.f, 34.f}, {60.f, 28.f}, 28.f), Solid(Hex("#101830", 0.3f)), 4.f);
+        img.Fill(RoundBox({64.f, 32.f}, {60.f, 28.f}, 28.f), Solid(Hex("#D99A10")));
+        img.Fill(RoundBox({64.f, 31.f}, {56.f, 24.f}, 24.f), Linear({0, 8.f}, Hex("#FFF8DC"), {0, 56.f}, Hex("#FFE7A0")));
+        w.Save("price_tag", img, 30, 30, 30, 30);
+    }
+}
+
 Glyph GlyphProfile() {
     // A head over rounded shoulders (y grows downwards).
     const Sdf head = Circle({0.f, -0.3f}, 0.3f);
@@ -871,6 +894,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     w.Save("glyph_check", GlyphImage(GlyphCheck()));
     Coin(w, "coin", 96);
     Coin(w, "coin_small", 48);
+    PurchaseLooks(w);
     Stars(w);
     Medals(w);
     Chest(w);

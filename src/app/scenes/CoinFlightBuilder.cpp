@@ -5,6 +5,7 @@
 #include "app/scenes/SceneAssets.h"
 #include "economy/resources/Resource_HardCurrency.h"
 #include "economy/rewards/RewardsGiver.h"
+#include "economy/rewards/UI_CurrencyDisplay.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/events/Vector2IntEvent.h"
@@ -16,20 +17,6 @@
 
 namespace app {
 namespace {
-
-// The balance as the counter shows it, following every credit of a flight.
-class CoinCounterText : public engine::Component {
-    VIALMIX_TYPE(CoinCounterText, engine::Component)
-public:
-    framework::Guarded_IntVariable* coins = nullptr;
-    engine::Handle<engine::Text> label;
-
-protected:
-    void LateUpdate(const engine::Time&) override {
-        if (engine::Text* t = label.Get(); t && coins) t->text = std::to_string(coins->Value());
-    }
-};
-VIALMIX_REGISTER_TYPE(CoinCounterText);
 
 // The burst: coins thrown out around the start, then drawn into the counter.
 constexpr float kBurstRadius = 40.f, kBurstSpeed = 420.f, kCoinSize = 54.f;
@@ -43,9 +30,9 @@ engine::Image* BuildCoinCounter(engine::SceneObject* parent, const kit::Place& p
     engine::Image* icon = kit::MakeImage(counter->Owner(), "Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {60, 0}, {96, 96}}, "coin");
     engine::Text* amount = kit::MakeText(counter->Owner(), "Amount", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-120, 0}}, "",
                                          56.f, kit::kInk);
-    auto* text = counter->Owner()->AddComponent<CoinCounterText>();
-    text->coins = SceneAsset<economy::Resource_HardCurrency>("PlayerData_Coins");
-    text->label = amount;
+    // Follows every credit of a flight as it lands (the setter calls back at once).
+    amount->Owner()->AddComponent<economy::UI_CurrencyDisplay>()->resourceOwned =
+        SceneAsset<economy::Resource_HardCurrency>("PlayerData_Coins");
     if (iconOut) *iconOut = icon;
     return counter;
 }

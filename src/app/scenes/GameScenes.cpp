@@ -21,6 +21,8 @@
 #include "app/scenes/MenuDecorations.h"
 #include "app/scenes/NotificationPresent.h"
 #include "app/scenes/OnboardingBuilder.h"
+#include "app/scenes/PowerUpButtonBuilder.h"
+#include "app/scenes/CoinFlightBuilder.h"
 #include "app/scenes/LevelMapBuilder.h"
 #include "app/scenes/LeaderboardBuilder.h"
 #include "leaderboards/simulated/FakeLeaderboardStateChanger.h"
@@ -145,23 +147,6 @@ framework::FloatVariable* Seconds(const std::string& name, float seconds) {
     v->SetValue(seconds);
     return v;
 }
-
-// A count shown on a power-up button, refreshed every frame from its stock.
-class CountBadge : public engine::Component {
-    VIALMIX_TYPE(CountBadge, engine::Component)
-public:
-    framework::Guarded_IntVariable* stock = nullptr;
-    engine::Handle<engine::Text> label;
-
-protected:
-    void LateUpdate(const engine::Time&) override {
-        if (engine::Text* t = label.Get(); t && stock) {
-            const int n = stock->Value();
-            t->text = n > 0 ? std::to_string(n) : "+";
-        }
-    }
-};
-VIALMIX_REGISTER_TYPE(CountBadge);
 
 // A world sprite kept covering the main camera's view (the background).
 class CoverCamera : public engine::Component {
@@ -506,24 +491,6 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
     return b;
 }
 
-// Deep red, so the white stock count on it reads.
-constexpr engine::Color kBadgeTint{0.72f, 0.1f, 0.14f, 1.f};
-
-// A power-up button with its stock badge; returns the button.
-engine::Button* PowerUpButton(engine::SceneObject* bar, const std::string& name, float x, const std::string& kind,
-                              framework::Guarded_IntVariable* stock) {
-    engine::Button* button = kit::MakeRoundButton(bar, name, At({0.5f, 0.5f}, {x, 0}, {180, 180}),
-                                                  "button_" + kind, "glyph_" + kind);
-    engine::Image* badge = kit::MakeImage(button->Owner(), "Badge", At({0.82f, 0.82f}, {0, 0}, {76, 76}), "coin_small",
-                                          kBadgeTint);
-    badge->raycastTarget = false;
-    engine::Text* count = kit::MakeText(badge->Owner(), "Count", kit::Stretch(), "", 40.f);
-    auto* shown = button->Owner()->AddComponent<CountBadge>();
-    shown->stock = stock;
-    shown->label = count;
-    return button;
-}
-
 // The main menu's language button: the current language's name; it opens
 // the language choice.
 void BuildLanguageButton(engine::SceneObject* menu, const Shared& s) {
@@ -581,6 +548,8 @@ void BuildMainScene(engine::Scene& scene) {
     }
     // The shop, under the settings button; not in the middle of a pour.
     engine::Button* shopButton = BuildShopButton(topBar->Owner(), At({1, 0.5f}, {-120, -175}, {130, 130}), s.canPause);
+    // The coins, under the home button, so a price on a power-up reads against them.
+    BuildCoinCounter(topBar->Owner(), At({0, 0.5f}, {200, -175}, {300, 110}));
     engine::RectTransform* bottomBar = kit::Node(hud, "BottomBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 240}});
     engine::SceneObject* bb = bottomBar->Owner();
     engine::Button* undo = PowerUpButton(bb, "UndoButton", -408, "undo", Get<economy::Resource_SoftCurrency>("PlayerData_Undos"));
@@ -610,6 +579,8 @@ void BuildMainScene(engine::Scene& scene) {
     texts::Localize(play->Owner()->FindChild("Label")->GetComponent<engine::Text>(),
                     services::LocalizationSystem::TextCase::UPPERCASE);
     BuildLanguageButton(m, s);
+    // Between the tagline and the level card, clear of the title.
+    BuildCoinCounter(m, At({0.5f, 0.5f}, {0, 270}, {300, 100}));
     BuildAudioToggles(m);
     engine::Button* menuSettings = kit::MakeRoundButton(m, "SettingsButton", At({1, 1}, {-120, -130}, {150, 150}),
                                                         "button_settings", "glyph_settings");
@@ -850,6 +821,7 @@ void BuildMainScene(engine::Scene& scene) {
     restart->onClick.AddPersistentListener([manager] { if (manager) manager->RestartLevel(); });
     extra->onClick.AddPersistentListener([manager] { if (manager) manager->GiveExtraBottle(); });
     invert->onClick.AddPersistentListener([inversion] { if (inversion) inversion->TriggerButtonClick(); });
+    BuildPowerUpPurchases({hint, extra, invert, restart});
 
     engine::SceneObject* shell = scene.CreateObject("Shell");
     shell->SetActive(false);

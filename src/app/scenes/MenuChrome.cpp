@@ -24,6 +24,15 @@ constexpr float kPowerUpBarHideDelay = 0.25f;
 constexpr float kPowerUpFadeDuration = 0.15f;
 constexpr float kPowerUpFadeStagger = 0.05f;
 
+// A button's looks (count, ad badge, price) lie under a canvas group of
+// their own that follows the disc: fading them here too would bring back a
+// look the button keeps hidden.
+bool UnderOwnGroup(const engine::Graphic* g, const engine::SceneObject* button) {
+    for (const engine::SceneObject* o = g->Owner(); o && o != button; o = o->Parent())
+        if (o->GetComponent<engine::CanvasGroup>()) return true;
+    return false;
+}
+
 void BuildPowerUpBar(const MenuChromeParts& p) {
     engine::SceneObject* bar = p.powerUpBar;
     auto* group = bar->AddComponent<engine::CanvasGroup>();
@@ -35,7 +44,7 @@ void BuildPowerUpBar(const MenuChromeParts& p) {
     for (engine::Button* button : p.powerUpButtons) {
         std::vector<ui::UiElement> groupElements;
         for (engine::Graphic* g : button->Owner()->GetComponentsInChildren<engine::Graphic>(true))
-            groupElements.emplace_back(g);
+            if (!UnderOwnGroup(g, button->Owner())) groupElements.emplace_back(g);
         fader->objects.push_back(std::move(groupElements));
     }
     auto* byState = bar->AddComponent<ui::UI_StateObjectToggler>();
