@@ -259,8 +259,10 @@ TEST_F(UnlockPopupsTest, ABackgroundOfflineWithABuiltInPreviewShowsItWithoutOkAn
 }
 
 TEST_F(UnlockPopupsTest, ABackgroundWithNeitherRetriesEachSecondUntilItsPictureArrivesOrThePopupCloses) {
-    struct Case { const char* name; bool arrives; };
-    for (const Case& c : {Case{"the picture arrives", true}, Case{"the popup closes", false}}) {
+    enum class End { Arrives, Closes, Covered };
+    struct Case { const char* name; End end; };
+    for (const Case& c : {Case{"the picture arrives", End::Arrives}, Case{"the popup closes", End::Closes},
+                          Case{"another popup takes its place", End::Covered}}) {
         SCOPED_TRACE(c.name);
         assets->Reset();  // nothing of the last case kept in memory
         loader().ResetForTests();
@@ -279,24 +281,29 @@ TEST_F(UnlockPopupsTest, ABackgroundWithNeitherRetriesEachSecondUntilItsPictureA
         const int tries = LoadsOf("Backgrounds/3[2]");
         EXPECT_GE(tries, 3);
         EXPECT_LE(tries, 5) << "about one a second";
-        if (c.arrives) {
+        if (c.end == End::Arrives) {
             Content({}, {"Backgrounds/3[2]"});
             ASSERT_TRUE(Until([&] { return OkShown(); }));
             EXPECT_EQ(picture->sprite, "Backgrounds_3_2");
             EXPECT_TRUE(Shown(picture));
             EXPECT_FALSE(Shown(loading));
             EXPECT_LE(Now() - start, 5.0);
-        } else {
+        } else if (c.end == End::Closes) {
             noThanks->Press();
             EXPECT_FALSE(Showing());
             EXPECT_EQ(closedReports, 1);
+        } else {
+            ui->ChangeState(win);
+            Frames(1);
+            EXPECT_FALSE(Showing());
         }
         const int after = LoadsOf("Backgrounds/3[2]");
         Seconds(3);
         EXPECT_EQ(LoadsOf("Backgrounds/3[2]"), after) << "no retry after that";
         // Every failed try let its handle go; the one that brought the picture is held.
-        EXPECT_EQ(ReleasesOf("Backgrounds/3[2]"), after - (c.arrives ? 1 : 0));
+        EXPECT_EQ(ReleasesOf("Backgrounds/3[2]"), after - (c.end == End::Arrives ? 1 : 0));
         if (Showing()) ok->Press();
+        if (ui->CurrentPopupState() == win) ui->OnBack();
         background->Owner()->Destroy();
         Frames(1);
         closedReports = 0;
@@ -307,12 +314,12 @@ TEST_F(UnlockPopupsTest, RetriesStopAtTheNextLevelStart) {
     Content({"Backgrounds/3[2]"}, {});
     MakeBackgroundPopup(false);
     Unlock("Backgrounds/3");
-    Seconds(2.2);
+    Seconds(1.5);  // between two tries
     const int before = LoadsOf("Backgrounds/3[2]");
-    EXPECT_GE(before, 2);
+    EXPECT_EQ(before, 2);
     levels->OnLevelStarted(gameplay::LevelStartedData());
     Seconds(3);
-    EXPECT_LE(LoadsOf("Backgrounds/3[2]"), before + 1) << "at most the try under way";
+    EXPECT_EQ(LoadsOf("Backgrounds/3[2]"), before) << "no try after it";
     EXPECT_TRUE(background->Stopped());
 }
 
@@ -424,6 +431,8 @@ TEST_F(UnlockPopupsTest, AnOpeningEventWithNothingPendingOpensNothingAndReportsC
         if (c.skinPopup) MakeSkinPopup(c.winScreen);
         else MakeBackgroundPopup(c.winScreen);
         closedReports = completes = 0;
+        pause->Pause(win);  // the popups open over the win screen
+        ASSERT_EQ(ui->CurrentPopupState(), win);
         (c.winScreen ? display : nextLevel)->Invoke();
         EXPECT_EQ(Showing(), c.opens);
         EXPECT_EQ(closedReports, c.opens ? 0 : 1);
@@ -432,13 +441,16 @@ TEST_F(UnlockPopupsTest, AnOpeningEventWithNothingPendingOpensNothingAndReportsC
             EXPECT_EQ(picture->sprite, "preview_two");
             EXPECT_FALSE(OkShown());
             noThanks->Press();
+            noThanks->Press();  // a second press goes back no further
             EXPECT_FALSE(Showing());
             EXPECT_EQ(closedReports, 1);
         }
+        EXPECT_EQ(ui->CurrentPopupState(), win);
         // The other event is not followed.
         (c.winScreen ? nextLevel : display)->Invoke();
         EXPECT_FALSE(Showing());
         EXPECT_EQ(closedReports, 1);
+        pause->Unpause();
         (c.skinPopup ? skin->Owner() : background->Owner())->Destroy();
         Frames(1);
     }
