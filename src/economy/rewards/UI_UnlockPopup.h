@@ -1,6 +1,6 @@
 #pragma once
 // What the two unlock popups (a background, a bottle skin) share: when they
-// open, when they close, and loading one preview sprite for the popup.
+// open, when they close, and loading their preview sprites.
 //
 // - A level end's unlock event hands over the item's address and the
 //   callback that resumes play (OnComplete); the kind starts loading its
@@ -72,9 +72,8 @@ public:
     bool LoadedPreview() const { return loadedPreview_; }
     // The retry loop has been told to stop.
     bool Stopped() const { return stopped_; }
+    // Opened by its opening event and not closed since.
     bool Showing() const { return showing_; }
-    // The addresses this popup holds loaded.
-    const std::set<std::string>& Held() const { return held_; }
 
     void Close();
 
