@@ -84,6 +84,14 @@ TEST_F(UnlockPopupsEndToEndTest, WinningTheLevelOfAFreeBackgroundShowsItsPopupAn
         << BoardPicture() << " instead of " << SpriteOf("Backgrounds/2[1]");
 }
 
+TEST_F(UnlockPopupsEndToEndTest, TheBackKeyClosesTheBackgroundPopupChoosingNothing) {
+    ASSERT_TRUE(PlayUntilPopup("UnlockBackgroundPopup", 60 * 180));
+    RunUntil([] { return false; }, 30);
+    E().Headless()->InjectBackKey();
+    ASSERT_TRUE(RunUntil([] { return Popup() == "WinScreen"; }, 60));
+    EXPECT_EQ(Asset<framework::StringVariable>("PlayerData_SelectedBackground")->Value(), "Backgrounds/1");
+}
+
 TEST_F(UnlockPopupsEndToEndTest, TheAutoplayerTakesEveryUnlockAndPlaysOn) {
     ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 5; }, 60 * 240, true));
     EXPECT_EQ(Asset<framework::StringVariable>("PlayerData_SelectedBackground")->Value(), "Backgrounds/2");
