@@ -1,7 +1,9 @@
 #include "app/AutoPlayer.h"
 
 #include "app/scenes/GameScenes.h"
+#include "economy/rewards/UI_UnlockBottleModel.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/Text.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
@@ -15,6 +17,7 @@
 #include "gameplay/solver/SolverSearch.h"
 #include "gameplay/solver/VisitedPositions.h"
 #include "monetization/engagement/GDPRPopup.h"
+#include "services/localization/LocalizationSystem.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 
@@ -26,6 +29,17 @@ bool Is(const ui::UIStateBase* state, const char* name) { return state && state-
 bool PresentDue() {
     auto* due = engine::Engine::Current().Assets().Find<framework::BoolVariable>("Notifications_AwardPresent");
     return due && due->Value();
+}
+
+// The generic popup tells that a won skin's pictures did not arrive.
+bool SkinContentMissing() {
+    engine::Scene* main = engine::Engine::Current().Scenes().GetSceneByName(kMainSceneName);
+    engine::SceneObject* title = main ? main->Find("UI/GenericPopupCanvas/Panel/Title") : nullptr;
+    auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+    auto* locale = engine::Engine::Current().Assets().Find<services::LocalizationSystem>("LocalizationSystem");
+    return text && locale &&
+           text->text == locale->Localize(economy::UI_UnlockBottleModel::kNoInternetTitle,
+                                          services::LocalizationSystem::TextCase::AsIs);
 }
 
 gameplay::Grid BoardGrid(const gameplay::BottleManager& manager) {
@@ -221,18 +235,32 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "watch";
         }
+        // A new background or skin is taken with OK; one whose picture has
+        // not arrived (no OK shown) is closed.
+        if (Is(system->CurrentPopupState(), "UnlockBackgroundPopup") ||
+            Is(system->CurrentPopupState(), "UnlockBottleModelPopup")) {
+            const std::string canvas = Is(system->CurrentPopupState(), "UnlockBackgroundPopup")
+                                           ? "UI/UnlockBackgroundCanvas/Panel/"
+                                           : "UI/UnlockBottleModelCanvas/Panel/";
+            if (!TapButton(canvas + "OkButton") && !TapButton(canvas + "NoThanksButton") &&
+                !TapButton(canvas + "CloseButton"))
+                return {};
+            wait_ = tapSpacingFrames;
+            return "unlock";
+        }
         // An ended leaderboard event's prize is collected once its lines are in.
         if (Is(system->CurrentPopupState(), "PrizeView")) {
             if (!TapButton("UI/PrizeViewCanvas/Panel/CollectButton")) return {};
             wait_ = tapSpacingFrames;
             return "collect";
         }
-        // A reminder's present is taken (its one button); any other generic
-        // popup (the quit question) is left alone.
-        if (Is(system->CurrentPopupState(), "GenericPopup") && PresentDue() &&
+        // A reminder's present is taken (its one button), a skin's missing
+        // content acknowledged; any other generic popup (the quit question) is
+        // left alone.
+        if (Is(system->CurrentPopupState(), "GenericPopup") && (PresentDue() || SkinContentMissing()) &&
             TapButton("UI/GenericPopupCanvas/Panel/Buttons/Button")) {
             wait_ = tapSpacingFrames;
-            return "present";
+            return PresentDue() ? "present" : "acknowledge";
         }
         return {};
     }

@@ -23,6 +23,7 @@
 #include "economy/rewards/WinChestHandler.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/events/CloudStorageSelectProgressEvent.h"
+#include "framework/events/StringActionEvent.h"
 #include "services/cloudsave/SelectedProgressLocation.h"
 #include "app/AutoPlayer.h"
 #include "window/GameInWindow.h"
@@ -47,6 +48,7 @@
 #include "leaderboards/simulated/FakeLeaderboardController.h"
 #include "leaderboards/simulated/FakeLeaderboardTimer.h"
 #include "platform/LocalNotifications.h"
+#include "ui/shell/PauseHandler.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 
@@ -317,6 +319,22 @@ TEST_P(ScreensWindowTest, TheChestScreenShowsItsThreeRewards) {
     }, 2.0));
     Screenshot("chest");
     ExpectReadable("chest");
+}
+
+// A new bottle skin's popup, announced and opened as a level end does, over the main menu.
+TEST_P(ScreensWindowTest, TheSkinUnlockPopupShowsTheNewBottle) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    auto* pause = E().Assets().Find<ui::PauseHandler>("PauseHandler");
+    E().Assets().Find<framework::StringActionEvent>("OnBottleModelUnlock")->Invoke("Bottles/3", [pause] { pause->Unpause(); });
+    RunUntil([] { return true; }, 0.3);  // its pictures load
+    E().Assets().Find<framework::SimpleEvent>("OnBottleUnlockedPopupDisplay")->Invoke();
+    ASSERT_TRUE(RunUntil([] {
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "UnlockBottleModelPopup";
+    }, 1.0));
+    RunUntil([] { return true; }, 0.5);  // past its opening
+    Screenshot("skin_unlock");
+    ExpectReadable("skin unlock");
 }
 
 // The free-coins offer, met on leaving the shop for the board.

@@ -30,6 +30,7 @@
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/SoundWiring.h"
 #include "app/scenes/UiKit.h"
+#include "app/scenes/UnlockPopupsBuilder.h"
 #include "app/scenes/WinScreenBuilder.h"
 #include "app/Game.h"
 #include "app/shell/GameStartup.h"
@@ -900,7 +901,9 @@ void BuildMainScene(engine::Scene& scene) {
         win.bottlePreview = [t](const std::string& key) { return t->Preview(key); };
     if (const ui::IMapUnlockTable* t = collectables->MapBackgrounds())
         win.backgroundPreview = [t](const std::string& key) { return t->Preview(key); };
-    uiManager->winScreenAnimator = BuildWinScreen(win);
+    ui::WinScreenAnimator* winScreen = BuildWinScreen(win);
+    uiManager->winScreenAnimator = winScreen;
+    BuildUnlockPopups(ui, winScreen);
     // Only a developer run carries the developer panel and its openers.
     if (auto* developer = engine::Engine::Current().Assets().Find<framework::BoolVariable>(kDeveloperModeAsset);
         developer && developer->Value()) {
