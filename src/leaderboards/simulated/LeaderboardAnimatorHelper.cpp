@@ -241,6 +241,7 @@ void LeaderboardAnimatorHelper::RetractHolder(LeaderboardUserEntry oldEntry, Lea
 engine::Routine LeaderboardAnimatorHelper::ReOrderLeaderboardUsers(LeaderboardUserEntry oldEntry,
                                                                    LeaderboardUserEntry newEntry) {
     FindRows();
+    reordering_ = true;
     const std::vector<engine::Handle<LeaderboardRow>> rows = rows_;
     for (const auto& h : rows) {
         LeaderboardRow* row = h.Get();
@@ -264,9 +265,12 @@ engine::Routine LeaderboardAnimatorHelper::ReOrderLeaderboardUsers(LeaderboardUs
         const int m = static_cast<int>(h->FlagHolderSprites().size()) - 1;
         const bool changeFrame = (oldEntry.rank >= m && newEntry.rank < m) ||
                                  (oldEntry.rank < m && oldEntry.rank != newEntry.rank);
+        ++pendingShifts_;
+        engine::Handle<LeaderboardAnimatorHelper> self(this);
         Tween(1.f, 0.f, FADE_DURATION, [r](float v) {
             if (LeaderboardRow* x = r.Get()) ToggleRowFader(*x, v);
-        }).OnComplete([r, p, changeFrame] {
+        }).OnComplete([self, r, p, changeFrame] {
+            if (LeaderboardAnimatorHelper* h = self.Get()) --h->pendingShifts_;
             LeaderboardRow* row = r.Get();
             LeaderboardRow* prev = p.Get();
             if (!row || !prev) return;
@@ -283,10 +287,15 @@ engine::Routine LeaderboardAnimatorHelper::ReOrderLeaderboardUsers(LeaderboardUs
             });
         });
     }
+    reordering_ = false;
 }
 
 engine::Routine LeaderboardAnimatorHelper::SetNewValues(std::function<void()> callback) {
-    auto landing = engine::WaitUntil([this] { return static_cast<bool>(newRow_.Get()); });
+    // The landing row is written once every shift has taken its content
+    // from the row above: the row below it copies the landing row's old
+    // player, not the one arriving.
+    auto landing = engine::WaitUntil(
+        [this] { return static_cast<bool>(newRow_.Get()) && !reordering_ && pendingShifts_ == 0; });
     co_await landing;
     LeaderboardRow* row = newRow_.Get();
     LeaderboardRow* c = copy.Get();

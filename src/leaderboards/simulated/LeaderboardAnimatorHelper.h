@@ -67,6 +67,8 @@ private:
 
     std::vector<engine::Handle<LeaderboardRow>> rows_;
     engine::Handle<LeaderboardRow> newRow_;
+    bool reordering_ = false;
+    int pendingShifts_ = 0;
 };
 
 }  // namespace leaderboards

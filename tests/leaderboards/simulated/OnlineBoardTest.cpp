@@ -15,6 +15,9 @@
 #include "leaderboards/online/LeaderboardCaching.h"
 #include "leaderboards/online/LeaderboardData.h"
 #include "leaderboards/online/LeaderboardSystem.h"
+#include "engine/animation/TweenManager.h"
+#include "leaderboards/simulated/LeaderboardAnimator.h"
+#include "leaderboards/simulated/LeaderboardAnimatorHelper.h"
 #include "leaderboards/simulated/LeaderboardController.h"
 #include "leaderboards/simulated/LeaderboardCurrentPlayerRow.h"
 #include "leaderboards/simulated/LeaderboardRow.h"
@@ -296,6 +299,123 @@ TEST_F(OnlineExchangeTest, AReplayOrTheSimulatedBoardEndsAtOnce) {
     isFake->SetValue(true);
     manager->OnLevelEnded();
     EXPECT_EQ(activated, 0);
+}
+
+// The online level-end showing: scroll timings, and how rows make room.
+class OnlineLevelEndTest : public OnlineBoardTest {
+protected:
+    void SetUp() override {
+        OnlineBoardTest::SetUp();
+        engine::TweenManager::Main().KillAll(false);
+        root = engine::NewObject("Board");
+        root->AddComponent<engine::RectTransform>();
+        list = engine::NewObject("List", root)->AddComponent<engine::RectTransform>();
+        list->sizeDelta = {400.f, 1000.f};
+        content = engine::NewObject("Content", list->Owner())->AddComponent<engine::RectTransform>();
+        animator = root->AddComponent<LeaderboardAnimator>();
+        animator->content = content;
+        animator->playerList = list;
+        animator->rowHeight = 100.f;
+    }
+    // Seconds until `done` is set, counted in frames of 1/60 s.
+    static double TimeUntil(const bool& done, int limitFrames = 60 * 60) {
+        int frames = 0;
+        while (!done && frames < limitFrames) {
+            Frames(1);
+            ++frames;
+        }
+        return frames / 60.0;
+    }
+    // Rows showing places 1 to `count`, named "P<place>", top first.
+    void MakeRows(int count) {
+        for (int i = 0; i < count; ++i) {
+            LeaderboardRow* row = MakeRow(content->Owner());
+            row->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, -100.f * i - 50.f});
+            row->UpdateUIElements(LeaderboardUserEntry(i, "u", std::to_string(1000 - i), {{"username", "P" + std::to_string(i + 1)}}));
+            rows.push_back(row);
+        }
+        copyRow = MakeRow(root);
+        copyRow->Owner()->SetActive(false);
+        helper = root->AddComponent<LeaderboardAnimatorHelper>();
+        helper->content = content;
+        helper->copy = copyRow;
+    }
+
+    engine::SceneObject* root = nullptr;
+    engine::RectTransform* list = nullptr;
+    engine::RectTransform* content = nullptr;
+    LeaderboardAnimator* animator = nullptr;
+    LeaderboardAnimatorHelper* helper = nullptr;
+    LeaderboardRow* copyRow = nullptr;
+    std::vector<LeaderboardRow*> rows;
+};
+
+TEST_F(OnlineLevelEndTest, ScrollsTakeTheirTimeByDistance) {
+    struct Case {
+        int from, to;
+        bool speedBased;
+        float speed;
+        double seconds;
+    };
+    const Case cases[] = {
+        {1, 37, false, LeaderboardAnimator::FAST_SCROLL_TIME, 1.25},   // first scroll, 36 rows: x5
+        {1, 10, false, LeaderboardAnimator::FAST_SCROLL_TIME, 0.25},   // 9 rows: as given
+        {1, 151, false, LeaderboardAnimator::FAST_SCROLL_TIME, 6.25},  // 150 rows: x25
+        {151, 1, true, 5.f, 30.0},                                     // a climb keeps 5 rows per second
+        {1, 151, true, 5.f, 1.2},                                      // a drop of 150 rows: 125 rows per second
+    };
+    for (const Case& c : cases) {
+        bool done = false;
+        animator->AnimateScroll(c.from, c.to, [&] { done = true; }, c.speedBased, c.speed);
+        EXPECT_NEAR(TimeUntil(done), c.seconds, 2.0 / 60.0) << c.from << "->" << c.to;
+        EXPECT_NEAR(content->AnchoredPosition().y, 100.f * c.to, 0.01f);
+    }
+}
+
+TEST_F(OnlineLevelEndTest, AClimbShiftsTheRowsBetweenBottomFirstAndTheLandingRowTakesTheCopy) {
+    MakeRows(15);
+    const LeaderboardUserEntry oldEntry(12, "me", "77", {{"username", "Me"}});
+    const LeaderboardUserEntry newEntry(5, "me", "990", {{"username", "Me"}});
+    helper->InitializeCopyTemplate(oldEntry);
+    bool done = false;
+    // Rows showing 7 to 13 change; record the order in which they do.
+    std::vector<std::string> before, order;
+    for (LeaderboardRow* r : rows) before.push_back(r->PlayerName()->text);
+    helper->DoRetractionAnimation(oldEntry, newEntry, [&] { done = true; });
+    std::vector<std::string> last = before;
+    for (int f = 0; f < 6 * 60 && !done; ++f) {
+        Frames(1);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->PlayerName()->text != last[i]) {
+                order.push_back(std::to_string(i + 1));
+                last[i] = rows[i]->PlayerName()->text;
+            }
+    }
+    ASSERT_TRUE(done);
+    Seconds(1.0);
+    EXPECT_EQ(order, (std::vector<std::string>{"13", "12", "11", "10", "9", "8", "7", "6"}));
+    for (int place = 7; place <= 13; ++place)
+        EXPECT_EQ(rows[place - 1]->PlayerName()->text, "P" + std::to_string(place - 1)) << place;
+    EXPECT_EQ(rows[5]->PlayerName()->text, "Me");
+    EXPECT_EQ(rows[5]->Score()->text, "990");
+    for (int place : {1, 5, 14, 15}) EXPECT_EQ(rows[place - 1]->PlayerName()->text, before[place - 1]) << place;
+    EXPECT_EQ(LeaderboardAnimatorHelper::DisplayedRank(*rows[9]), 10);
+    EXPECT_FALSE(copyRow->Owner()->ActiveSelf());
+}
+
+TEST_F(OnlineLevelEndTest, ADropOnlyRefillsTheLandingRow) {
+    MakeRows(15);
+    const LeaderboardUserEntry oldEntry(3, "me", "50", {{"username", "Me"}});
+    const LeaderboardUserEntry newEntry(8, "me", "40", {{"username", "Me"}});
+    helper->InitializeCopyTemplate(oldEntry);
+    std::vector<std::string> before;
+    for (LeaderboardRow* r : rows) before.push_back(r->PlayerName()->text);
+    bool done = false;
+    helper->DoRetractionAnimation(oldEntry, newEntry, [&] { done = true; });
+    EXPECT_LT(TimeUntil(done), 2.0);
+    Seconds(0.5);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->PlayerName()->text, i == 8 ? "Me" : before[i]) << i + 1;
 }
 
 }  // namespace
