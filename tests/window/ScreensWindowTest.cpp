@@ -457,6 +457,8 @@ TEST_P(ScreensWindowTest, TheEventsScreenReadsWithAFixtureEvent) {
     E().Assets().Find<ui::UIStateBase>("EventsState")->Activate();
     ASSERT_TRUE(RunUntil([] { return Screen() == "EventsState"; }));
     engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+    // The arrows show once the service is up (by its failsafe).
+    ASSERT_TRUE(RunUntil([events] { return events->Initialized(); }));
     ASSERT_TRUE(player_->TapButton("UI/EventsCanvas/Safe/EventCard/NextButton"));
     ASSERT_TRUE(RunUntil([main] {
         return main->Find("UI/EventsCanvas/Safe/EventCard/EventName")->GetComponent<engine::Text>()->text == "SUMMER CUP";

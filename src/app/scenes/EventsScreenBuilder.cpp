@@ -126,8 +126,10 @@ void BuildInfo(engine::SceneObject* safe, leaderboards::UI_EventsHandler* handle
     Element<leaderboards::UI_EventNameText>(name->Owner())->text = name;
     for (int offset : {-1, 1}) {
         engine::Button* b = kit::MakeLabelButton(c, offset < 0 ? "PreviousButton" : "NextButton",
-                                                 At({offset < 0 ? 0.f : 1.f, 1}, {offset * -90.f, -60}, {130, 110}),
-                                                 "button_blue", offset < 0 ? "<" : ">", 64.f);
+                                                 At({offset < 0 ? 0.f : 1.f, 1}, {offset * -120.f, -75}, {120, 100}),
+                                                 "panel_inner", offset < 0 ? "<" : ">", 64.f);
+        // Dark arrows on the light key: the thin glyphs stay readable.
+        b->Owner()->FindChild("Label")->GetComponent<engine::Text>()->color = kit::kInk;
         Group(b->Owner());
         auto* nav = b->Owner()->AddComponent<leaderboards::UI_EventsNavigationButton>();
         nav->eventsSystem = Events();
