@@ -80,7 +80,8 @@ engine::Text* Message(engine::SceneObject* parent, const std::string& key) {
 engine::SceneObject* BuildRow(engine::SceneObject* parent) {
     engine::RectTransform* rect = kit::Node(parent, "Row", At({0.5f, 1.f}, {0, 0}, {kRowWidth, kRowHeight}));
     engine::SceneObject* o = rect->Owner();
-    Group(o)->alpha = 1.f;
+    // Unseen until the list gives it a player.
+    Group(o);
     engine::Image* back = kit::MakeImage(o, "Background", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -12}}, "panel",
                                          kit::kWhite, true);
     back->raycastTarget = false;
@@ -127,9 +128,11 @@ void BuildInfo(engine::SceneObject* safe, leaderboards::UI_EventsHandler* handle
     for (int offset : {-1, 1}) {
         engine::Button* b = kit::MakeLabelButton(c, offset < 0 ? "PreviousButton" : "NextButton",
                                                  At({offset < 0 ? 0.f : 1.f, 1}, {offset * -120.f, -75}, {120, 100}),
-                                                 "panel_inner", offset < 0 ? "<" : ">", 64.f);
+                                                 "panel_inner", offset < 0 ? "events_previous" : "events_next", 64.f);
         // Dark arrows on the light key: the thin glyphs stay readable.
-        b->Owner()->FindChild("Label")->GetComponent<engine::Text>()->color = kit::kInk;
+        engine::Text* arrow = b->Owner()->FindChild("Label")->GetComponent<engine::Text>();
+        arrow->color = kit::kInk;
+        texts::Localize(arrow);
         Group(b->Owner());
         auto* nav = b->Owner()->AddComponent<leaderboards::UI_EventsNavigationButton>();
         nav->eventsSystem = Events();
@@ -148,7 +151,7 @@ void BuildInfo(engine::SceneObject* safe, leaderboards::UI_EventsHandler* handle
     engine::RectTransform* over = kit::Node(c, "InactiveContainer", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {0, 140}});
     Group(over->Owner());
     Element<leaderboards::UI_EventInactiveContainer>(over->Owner());
-    engine::Text* since = ServerText(over->Owner(), "TimeSinceEnd", At({0.5f, 0.5f}, {-150, 30}, {620, 70}), 40.f);
+    engine::Text* since = ServerText(over->Owner(), "TimeSinceEnd", At({0.5f, 0.5f}, {-170, 0}, {560, 70}), 36.f);
     Group(since->Owner())->alpha = 1.f;
     Element<leaderboards::UI_EventEndedTimerText>(since->Owner())->text = since;
     engine::RectTransform* claimHolder = kit::Node(over->Owner(), "RewardContainer", At({1, 0.5f}, {-180, 0}, {300, 120}));
