@@ -282,6 +282,12 @@ std::string AutoPlayer::Tick() {
         wait_ = tapSpacingFrames;
         return "leaderboard back";
     }
+    // The events screen goes back to the menu too.
+    if (Is(system->CurrentState(), "EventsState")) {
+        if (!TapButton("UI/EventsCanvas/Safe/Header/BackButton")) return {};
+        wait_ = tapSpacingFrames;
+        return "events back";
+    }
     gameplay::BottleManager* manager = Manager();
     if (!Is(system->CurrentState(), "GameplayState") || !manager) return {};
     // The autoplayer only pours: an inversion chosen (the inversion's

@@ -11,6 +11,7 @@
 #include "app/AssetFolder.h"
 #include "app/AutoPlayer.h"
 #include "app/Shutdown.h"
+#include "app/scenes/EventsScreenBuilder.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneAssets.h"
 #include "engine/audio/AudioSystem.h"
@@ -306,6 +307,7 @@ int RunGame(const LaunchOptions& options) {
     std::vector<std::string> problems = StartGame(engine, assets.root);
     if (options.banner) ShowSimulatedBanner(engine);
     if (options.developer) EnableDeveloperTools(engine);
+    SetDeveloperEventsFile(options.developer ? options.eventsFile : std::string());
     Shutdown::CatchTerminationSignals(engine.Loop());
     // The main scene is built frames later, when the loading screen lets it in.
     const int watching = engine.Loop().AddPhaseHandler(engine::Phase::EndOfFrame, [&](const engine::Time&) {

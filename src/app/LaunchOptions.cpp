@@ -17,6 +17,7 @@ const char* LaunchOptions::Usage() {
            "  --insets TOP,BOTTOM  simulated notch and home-bar strips, in drawable pixels\n"
            "  --banner           show the ad banner (50 dp) above the bottom strip\n"
            "  --developer        the developer tools: five quick taps on the menu's title show their button\n"
+           "  --events FILE      with --developer: open the events screen at start with the events of FILE\n"
            "  --help             print this text";
 }
 
@@ -67,6 +68,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.banner = true;
         } else if (arg == "--developer") {
             options.developer = true;
+        } else if (arg == "--events") {
+            if (!value(options.eventsFile)) return std::nullopt;
         } else if (arg == "--insets") {
             std::string text;
             if (!value(text)) return std::nullopt;
@@ -101,6 +104,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     if (options.help) return options;
     if (options.headless && !options.screenshot.empty()) {
         error = "--screenshot needs the window; it cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (!options.eventsFile.empty() && !options.developer) {
+        error = "--events is a developer tool; add --developer";
         return std::nullopt;
     }
     if (levelsGiven && !options.headless) {

@@ -28,6 +28,7 @@ struct LaunchOptions {
     int insetBottom = 0;
     bool banner = false;      // the ad stand-in shows a banner from the start
     bool developer = false;   // the scenes carry the developer panel and its openers
+    std::string eventsFile;   // with developer: the events screen opens at start with this file's events
 
     // Parses argv[1..]. On failure returns nullopt and sets `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

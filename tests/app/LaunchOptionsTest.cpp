@@ -37,6 +37,9 @@ TEST(LaunchOptions, ParsesEachOptionAndRejectsMalformedOnes) {
         {{"--insets", "90,-1"}, false, "TOP,BOTTOM"},
         {{"--insets", "a,60"}, false, "TOP,BOTTOM"},
         {{"--fullscreen"}, false, "unknown option --fullscreen"},
+        {{"--developer", "--events", "events.json"}, true, ""},
+        {{"--events", "events.json"}, false, "add --developer"},
+        {{"--developer", "--events"}, false, "missing value for --events"},
         {{"-h"}, false, "unknown option -h"},
         // Combinations where one option would be ignored.
         {{"--headless", "--screenshot", "shot.png"}, false, "cannot be used with --headless"},
@@ -74,6 +77,9 @@ TEST(LaunchOptions, ParsesEachOptionAndRejectsMalformedOnes) {
     EXPECT_EQ(options->insetBottom, 60);
     EXPECT_TRUE(options->banner);
     EXPECT_FALSE(options->developer);
+    options = app::LaunchOptions::Parse({"--developer", "--events", "/tmp/events.json"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->eventsFile, "/tmp/events.json");
     options = app::LaunchOptions::Parse({"--developer"}, error);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->developer);

@@ -42,9 +42,11 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/stage/SceneRenderer.h"
 #include "framework/runtime/Dispatcher.h"
+#include "framework/variables/BoolVariable_Configurable.h"
 #include "framework/variables/Guarded_IntVariable.h"
 #include "framework/variables/IntVariable.h"
 #include "engine/io/DateTime.h"
+#include "leaderboards/events/EventsSystem.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
 #include "leaderboards/simulated/FakeLeaderboardTimer.h"
 #include "platform/LocalNotifications.h"
@@ -447,6 +449,50 @@ TEST_P(ScreensWindowTest, TheLeaderboardReadsOverItsBackground) {
     }
     Screenshot("leaderboard");
     ExpectReadable("leaderboard");
+}
+
+// With the simulated board switched off the same view shows the online
+// board, which nothing answers: once its service is up it stays Loading.
+TEST_P(ScreensWindowTest, TheOnlineLeaderboardShowsItsLoadingState) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    E().Assets().Find<framework::BoolVariable_Configurable>("IsFakeLeaderboard")->SetValue(false);
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavLeaderboard"));
+    auto* state = E().Assets().Find<framework::IntVariable>("LeaderboardUIState");
+    ASSERT_TRUE(RunUntil([state] { return Screen() == "FakeLeaderboardState" && state->Value() == 1; }));
+    Screenshot("online_leaderboard_loading");
+    ExpectReadable("online leaderboard");
+}
+
+// The events screen with two fixture events, the running one selected: its
+// countdown, the navigation back, the player list with the reward boxes.
+TEST_P(ScreensWindowTest, TheEventsScreenReadsWithAFixtureEvent) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    auto* events = E().Assets().Find<leaderboards::EventsSystem>("EventsSystem");
+    ASSERT_NE(events, nullptr);
+    leaderboards::EventsData data;
+    std::string error;
+    ASSERT_TRUE(data.DeserializeGetActiveEventData(R"({"now": 1700000000000, "eventsData": [
+        {"index": 0, "isActive": false, "eventName": "Spring cup", "end": 1699900000000,
+         "rewards": "{\"playersRewards\": [{\"rewardQuality\": 1}]}"},
+        {"index": 1, "isActive": true, "isJoined": true, "eventName": "Summer cup", "end": 1700018549000,
+         "rewards": "{\"playersRewards\": [{\"rewardQuality\": 3}, {\"rewardQuality\": 2}, {\"rewardQuality\": 1}, {\"rewardQuality\": 0}]}",
+         "players": [{"user": "a", "score": 1520, "data": {"username": "Maja"}}, {"user": "b", "score": 1340, "data": {"username": "Tom"}},
+                     {"user": "c", "score": 990, "data": {"username": "Ines"}}, {"user": "d", "score": 870, "data": {"username": "Lev"}},
+                     {"user": "e", "score": 420, "data": {"username": "Ada"}}]}]})",
+                                                   error))
+        << error;
+    events->SetEventsData(std::move(data));
+    E().Assets().Find<ui::UIStateBase>("EventsState")->Activate();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "EventsState"; }));
+    engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+    // The arrows show once the service is up (by its failsafe).
+    ASSERT_TRUE(RunUntil([events] { return events->Initialized(); }));
+    ASSERT_TRUE(player_->TapButton("UI/EventsCanvas/Safe/EventCard/NextButton"));
+    ASSERT_TRUE(RunUntil([main] {
+        return main->Find("UI/EventsCanvas/Safe/EventCard/EventName")->GetComponent<engine::Text>()->text == "SUMMER CUP";
+    }));
+    Screenshot("events");
+    ExpectReadable("events");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

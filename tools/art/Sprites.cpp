@@ -449,6 +449,35 @@ void Chest(Writer& w) {
     w.Save("chest", img);
 }
 
+// The cohort events' reward boxes, one per reward quality: a gift box whose
+// colour and ribbon rise with the quality (plain blue, green, purple, gold).
+void EventBoxes(Writer& w) {
+    struct Box { const char* name; const char* body; const char* ribbon; };
+    const Box boxes[] = {{"event_box_common", "#4E8BE0", "#DDE7F7"},
+                         {"event_box_rare", "#33A852", "#FFE27A"},
+                         {"event_box_epic", "#8A4FD8", "#FFC229"},
+                         {"event_box_legendary", "#F2A600", "#E5484D"}};
+    for (const Box& b : boxes) {
+        const int W = 128, H = 128;
+        Image img(W, H);
+        const Rgba body = Hex(b.body), ribbon = Hex(b.ribbon);
+        img.Fill(Ellipse({64.f, 118.f}, {50.f, 6.f}), Solid(Hex("#101830", 0.28f)), 5.f);
+        const Sdf base = RoundBox({64.f, 82.f}, {46.f, 32.f}, 8.f);
+        const Sdf lid = RoundBox({64.f, 44.f}, {52.f, 12.f}, 6.f);
+        img.Fill(Inflate(base, 3.f), Solid(Shade(body, -0.5f)));
+        img.Fill(base, Linear({0, 50.f}, Shade(body, 0.1f), {0, 114.f}, Shade(body, -0.2f)));
+        img.Fill(Inflate(lid, 3.f), Solid(Shade(body, -0.5f)));
+        img.Fill(lid, Linear({0, 32.f}, Shade(body, 0.35f), {0, 56.f}, body));
+        img.Fill(Intersect(Union(base, lid), RoundBox({64.f, 78.f}, {8.f, 48.f}, 1.f)),
+                 Linear({0, 32.f}, Shade(ribbon, 0.2f), {0, 114.f}, Shade(ribbon, -0.15f)));
+        for (float side : {-1.f, 1.f})
+            img.Fill(Ellipse({64.f + side * 15.f, 24.f}, {15.f, 9.f}), Solid(Shade(ribbon, side < 0 ? 0.f : -0.12f)));
+        img.Fill(Circle({64.f, 28.f}, 7.f), Solid(Shade(ribbon, -0.25f)));
+        img.Fill(Intersect(lid, Ellipse({46.f, 38.f}, {24.f, 5.f})), Solid(Hex("#FFFFFF", 0.3f)), 2.f);
+        w.Save(b.name, img);
+    }
+}
+
 void MapButtons(Writer& w) {
     struct Kind { const char* name; const char* colour; Glyph glyph; };
     const std::vector<Kind> kinds = {
@@ -898,6 +927,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     Stars(w);
     Medals(w);
     Chest(w);
+    EventBoxes(w);
     MapButtons(w);
     MapExtras(w);
     Toggles(w);

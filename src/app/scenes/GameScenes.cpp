@@ -11,6 +11,7 @@
 #include "app/scenes/CrossPromoBuilder.h"
 #include "app/scenes/FreeCoinsBuilder.h"
 #include "app/scenes/DeveloperPanelBuilder.h"
+#include "app/scenes/EventsScreenBuilder.h"
 #include "app/scenes/GameplayBoard.h"
 #include "app/scenes/GenericPopupBuilder.h"
 #include "app/scenes/GuidanceBuilder.h"
@@ -588,6 +589,7 @@ void BuildMainScene(engine::Scene& scene) {
     // The player's name and avatar, in the top row's gap after the language
     // (the right of the row holds the settings and the sound switches).
     AddUserDetailsEditButton(m, {0, 1}, {442, -130});
+    BuildHomeClaimMarker(m);
     engine::RectTransform* nav = kit::Node(m, "NavBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}});
     kit::MakeImage(nav->Owner(), "NavBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     auto* navAnimator = nav->Owner()->AddComponent<ui::ButtonsAnimator>();
@@ -640,6 +642,7 @@ void BuildMainScene(engine::Scene& scene) {
         BuildLevelMap(map);
     }
     BuildLeaderboard({ui, s.uiSystem, s.backButtons});
+    BuildEventsScreen({ui, s.uiSystem, s.backButtons});
     (void)menuView;
     (void)gameplayView;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/scenes/LocalizedTexts.h"
+#include "app/scenes/OnlineLeaderboardBuilder.h"
 #include "app/scenes/SafeAreaBuilder.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
@@ -426,6 +427,7 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     view3->isEndScreenLeaderboard = SceneAsset<framework::BoolVariable>("IsEndScreenLeaderboard");
     view3->isFakeLeaderboard = SceneAsset<framework::BoolVariable_Configurable>("IsFakeLeaderboard");
     view3->fakeLeaderboardController = board;
+    view3->uiLeaderboard = BuildOnlineLeaderboard(c, safe);
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/scenes/LocalizedTexts.h"
+#include "app/scenes/OnlineLeaderboardBuilder.h"
 #include "app/scenes/PrizeViewBuilder.h"
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
@@ -445,6 +446,9 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     w->levelManager = levelManager;
     w->winChest = links->chest.get();
     w->fakeLeaderboardController = links->simulatedBoard.get();
+    w->leaderboardController = AttachOnlineLeaderboardResults(p.shell);
+    // One board view serves both boards: with the simulated one off it shows the online content.
+    w->leaderboardState = Get<ui::UIStateBase>("FakeLeaderboardPopupState");
     w->confetti = std::move(confetti);
     w->leaderboardRewardGiver = BuildPrizeView(p.uiRoot, p.uiSystem, title);
     return w;

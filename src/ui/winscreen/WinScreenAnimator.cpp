@@ -110,7 +110,15 @@ void WinScreenAnimator::PlayAnimation() {
     sequence.Pause();
     engine::Handle<WinScreenAnimator> self(this);
     sequence.OnComplete([self] {
-        if (self) self->Run(self->SecondAnimation());
+        if (!self) return;
+        // The online board raises this when it closes: the level's showing
+        // is over then, and playing the bars again would open it again.
+        if (self->onlineBoardShown_) {
+            self->onlineBoardShown_ = false;
+            self->PlayNextLevelButton();
+            return;
+        }
+        self->Run(self->SecondAnimation());
     });
     sequence.Play();
 }
@@ -266,6 +274,7 @@ engine::Routine WinScreenAnimator::LeaderboardRoutine() {
         MissingLeaderboardState("online leaderboard");
         co_return;
     }
+    onlineBoardShown_ = true;
     if (pauseHandler) pauseHandler->Pause(leaderboardState);
 }
 

@@ -134,6 +134,7 @@ private:
     engine::Signal chestCollect_, bottlePopup_, backgroundPopup_, awardPrize_;
     bool canFinishAnimation_ = false;
     bool missingStateLogged_ = false;
+    bool onlineBoardShown_ = false;
 };
 
 }  // namespace ui
