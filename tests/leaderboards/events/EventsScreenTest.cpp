@@ -391,7 +391,9 @@ TEST_F(EventsScreenTest, ThePlayerListShowsPlacesScoresNamesAndRewardBoxes) {
         EXPECT_EQ(row->scoreText->text, expected[i].score) << i;
         const bool boxShown = *expected[i].box != '\0';
         EXPECT_EQ(row->rewardBox->Owner()->ActiveSelf(), boxShown) << i;
-        if (boxShown) EXPECT_EQ(row->rewardBox->sprite, expected[i].box) << i;
+        if (boxShown) {
+            EXPECT_EQ(row->rewardBox->sprite, expected[i].box) << i;
+        }
     }
     EXPECT_FALSE(rows[4]->IsShown());
     EXPECT_EQ(rows[4]->canvas->alpha, 0.f);
