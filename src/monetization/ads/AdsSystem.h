@@ -61,6 +61,10 @@ public:
                      float wait = 0.f, std::function<void()> beforeShow = {});
     const std::vector<std::string>& Placements() const { return placements_; }
 
+    // Whether a high-CPM interstitial is loaded; scripted by tests.
+    bool highCpmLoaded = false;
+    bool IsHighCPMLoaded() const { return highCpmLoaded; }
+
 private:
     std::vector<std::string> placements_;
     AdsSystem* system_ = nullptr;
