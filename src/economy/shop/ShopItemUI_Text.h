@@ -1,7 +1,8 @@
 #pragma once
 // A coin-shop row's price: "Price: {0}" (the "price_label" text of the
 // current language) with the item's price while it is for sale, nothing once
-// bought. The text is the one on this part's own object.
+// bought. The text is the one on this part's own object; a parametrised
+// key-selection text there, when the scene puts one, is driven instead.
 
 #include "economy/shop/ShopItemUI_Element.h"
 #include "engine/gui/Text.h"
