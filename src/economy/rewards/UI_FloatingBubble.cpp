@@ -65,12 +65,29 @@ void UI_FloatingBubble::StartBubble() {
     reward_ = floatingBubbleRewardPromise ? floatingBubbleRewardPromise->Get() : FloatingBubbleReward{};
     if (engine::Image* icon = resourceIcon.Get()) icon->sprite = reward_.resource ? reward_.resource->Image : std::string();
     if (engine::Text* text = amountText.Get()) text->text = "x" + std::to_string(reward_.amount);
-    if (engine::Canvas* c = canvas.Get()) c->SetEnabled(true);
+    if (engine::Canvas* c = canvas.Get()) {
+        c->SetEnabled(true);
+        // A canvas switched off is not laid out: lay it out now, so the start
+        // point lands in the area as it is on screen.
+        c->UpdateLayout();
+    }
     SetInput(true);
     FadeCanvas(1.f, false);
-    if (bubbleStartPositionPromise) engine::WorldTransform::SetPosition(*Owner(), bubbleStartPositionPromise->Get());
+    if (bubbleStartPositionPromise) PlaceAt(bubbleStartPositionPromise->Get());
     speed_ = 0.f;
     RestartBubble();
+}
+
+void UI_FloatingBubble::PlaceAt(engine::Vec3 world) {
+    engine::RectTransform* rect = bubbleRectTransform_.Get();
+    engine::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (!parent) return;
+    // Through the anchored position, which the layout keeps; the move is the
+    // step from where the pivot is now to the point, in the parent's space.
+    const engine::Vec2 local = parent->WorldToLocal({world.x, world.y});
+    const engine::Vec3 now = rect->LocalPosition();
+    const engine::Vec2 at = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({at.x + local.x - now.x, at.y + local.y - now.y});
 }
 
 void UI_FloatingBubble::RestartBubble() {

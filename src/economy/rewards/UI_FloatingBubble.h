@@ -129,6 +129,7 @@ protected:
 
 private:
     void StartBubble();
+    void PlaceAt(engine::Vec3 world);
     void RestartBubble();
     void EndBubble();
     void ToggleBubble(bool visible);

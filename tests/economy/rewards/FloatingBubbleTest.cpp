@@ -144,14 +144,20 @@ TEST_F(FloatingBubbleTest, TheOfferIsTheHighCpmAmountWhileAHighCpmInterstitialIs
     }
 }
 
-TEST_F(FloatingBubbleTest, LegsEndOnEdgesAndNeverTwiceOnTheSameSideInARow) {
-    bubble->ShowFloatingBubble();
-    Frames(2);
+TEST_F(FloatingBubbleTest, BubblesStartInsideTheAreaAndLegsEndOnEdgesNeverTwiceOnTheSameSideInARow) {
+    bubble->ShowFloatingBubble();  // lays its canvas out
     const engine::Vec2 area = bubble->bubbleMoveArea->Size();
     const engine::Vec2 own = bubble->GetComponent<engine::RectTransform>()->Size();
     const float hx = (area.x - own.x) / 2, hy = (area.y - own.y) / 2;
-    ASSERT_GT(hx, 0.f);
-    ASSERT_GT(hy, 0.f);
+    ASSERT_GT(hx, 200.f);
+    ASSERT_GT(hy, 200.f);
+    for (int i = 0; i < 20; ++i) {
+        bubble->ShowFloatingBubble();
+        const engine::Vec2 start = bubble->GetComponent<engine::RectTransform>()->AnchoredPosition();
+        EXPECT_LE(std::fabs(start.x), hx + 1e-3f) << start.x;
+        EXPECT_LE(std::fabs(start.y), hy + 1e-3f) << start.y;
+    }
+    Frames(2);
     for (std::uint32_t seed : {1u, 7u, 2024u}) {
         SCOPED_TRACE(seed);
         engine::Random::InitState(seed);
