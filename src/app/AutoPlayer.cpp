@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include "app/scenes/GameScenes.h"
+#include "economy/rewards/UI_FloatingBubble.h"
 #include "economy/rewards/UI_UnlockBottleModel.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Text.h"
@@ -48,6 +49,26 @@ gameplay::Grid BoardGrid(const gameplay::BottleManager& manager) {
     for (int i = 0; i < manager.ActiveBottles() && i < static_cast<int>(pool.size()); ++i)
         grid.push_back(pool[i]->Layers().shown);
     return grid;
+}
+
+// A shown reward bubble takes the taps that land on it (it is optional: the
+// autoplayer never taps it). True while it lies over a bottle, so the next
+// pour waits for it to drift off instead of losing a tap.
+bool BubbleOverABottle(const gameplay::BottleManager& manager) {
+    engine::Scene* main = engine::Engine::Current().Scenes().GetSceneByName(kMainSceneName);
+    engine::SceneObject* o = main ? main->Find("UI/FloatingBubbleCanvas/Area/Bubble") : nullptr;
+    auto* bubble = o ? o->GetComponent<economy::UI_FloatingBubble>() : nullptr;
+    auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    auto* camera = engine::Camera::Main();
+    auto* display = manager.Owner()->GetComponent<gameplay::BottleDisplay>();
+    if (!bubble || !bubble->IsActive() || !rect || !camera || !display) return false;
+    const engine::Rect area = rect->WorldRect();
+    const auto& pool = manager.BottleControllers();
+    for (int i = 0; i < manager.ActiveBottles() && i < static_cast<int>(pool.size()); ++i) {
+        const engine::Vec3 p = display->GetBottlePosition(*pool[static_cast<std::size_t>(i)]);
+        if (area.Contains(camera->WorldToScreen({p.x, p.y}))) return true;
+    }
+    return false;
 }
 
 gameplay::BottleManager* Manager() {
@@ -276,6 +297,12 @@ std::string AutoPlayer::Tick() {
         wait_ = tapSpacingFrames;
         return "map back";
     }
+    // The shop has nothing the autoplayer needs: straight out again.
+    if (Is(system->CurrentState(), "ShopState")) {
+        if (!TapButton("UI/ShopCanvas/Header/CloseButton")) return {};
+        wait_ = tapSpacingFrames;
+        return "shop back";
+    }
     // The leaderboard goes back to the menu too.
     if (Is(system->CurrentState(), "FakeLeaderboardState")) {
         if (!TapButton("UI/LeaderboardCanvas/Safe/Header/BackButton")) return {};
@@ -299,6 +326,7 @@ std::string AutoPlayer::Tick() {
         return "inversion off";
     }
     if (pendingTarget_ < 0 && !BoardAtRest(*manager)) return {};
+    if (BubbleOverABottle(*manager)) return {};
     if (!PlayMove(*manager)) return {};
     wait_ = tapSpacingFrames;
     return "tap";

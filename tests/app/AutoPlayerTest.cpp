@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "economy/rewards/UI_FloatingBubble.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/WorldTransform.h"
 #include "engine/scene2d/Camera.h"
 #include "gameplay/bottle/BottleControllerVariable.h"
 #include "gameplay/bottle/BottleDisplay.h"
@@ -38,6 +41,33 @@ TEST_F(AutoPlayerTest, PlaysOneWholeSolutionAndWinsLevel30) {
     StartAtLevel(30);
     ASSERT_TRUE(RunUntil([] { return PlayingLevel() == 31; }, 60 * 120, true)) << "level " << PlayingLevel();
     EXPECT_EQ(player->Searches(), 1);
+}
+
+// A shown reward bubble takes the taps that land on it: while it lies over a
+// bottle the autoplayer taps nothing; once it is gone the pours go on.
+TEST_F(AutoPlayerTest, WaitsWhileTheRewardBubbleLiesOverABottle) {
+    StartAtLevel(20);
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && AtRest(); }, 600, true));
+    engine::SceneObject* o = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/FloatingBubbleCanvas/Area/Bubble");
+    ASSERT_TRUE(o);
+    auto* bubble = o->GetComponent<economy::UI_FloatingBubble>();
+    bubble->ShowFloatingBubble();
+    bubble->Kill();
+    auto* display = Board()->Owner()->GetComponent<gameplay::BottleDisplay>();
+    const engine::Vec3 p = display->GetBottlePosition(*Board()->BottleControllers()[0]);
+    const engine::Vec2 at = engine::Camera::Main()->WorldToScreen({p.x, p.y});
+    auto* rect = o->GetComponent<engine::RectTransform>();
+    const engine::Vec2 local = rect->ParentRect()->WorldToLocal(at);
+    const engine::Vec3 now = rect->LocalPosition();
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vec2{local.x - now.x, local.y - now.y});
+    E().Loop().RunFrame();
+    ASSERT_TRUE(rect->WorldRect().Contains(at)) << "the bubble lies on the bottle";
+    const int before = player->PoursTapped();
+    ASSERT_FALSE(RunUntil([&] { return player->PoursTapped() > before; }, 120, true)) << "a pour under the bubble";
+    EXPECT_EQ(Lifted(), nullptr);
+
+    bubble->BubbleDeactivate();
+    EXPECT_TRUE(RunUntil([&] { return player->PoursTapped() > before; }, 240, true));
 }
 
 // A tap that lifts a bottle before the autoplayer's first move (as the tap on

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/UI_FloatingBubble.h"
 #include "economy/rewards/WinChestHandler.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/events/CloudStorageSelectProgressEvent.h"
@@ -339,6 +340,20 @@ TEST_P(ScreensWindowTest, TheSkinUnlockPopupShowsTheNewBottle) {
     ExpectReadable("skin unlock");
 }
 
+// The floating reward bubble drifting over the board.
+TEST_P(ScreensWindowTest, TheFloatingBubbleReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    E().Assets().Find<ui::UIStateBase>("GameplayState")->Activate();
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 0.5));
+    engine::SceneObject* o = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/FloatingBubbleCanvas/Area/Bubble");
+    ASSERT_TRUE(o);
+    auto* bubble = o->GetComponent<economy::UI_FloatingBubble>();
+    bubble->ShowFloatingBubble();
+    ASSERT_TRUE(RunUntil([bubble] { return bubble->IsActive(); }, 2.0));
+    Screenshot("gameplay_bubble");
+    ExpectReadable("gameplay with the bubble");
+}
+
 // The free-coins offer, met on leaving the shop for the board.
 TEST_P(ScreensWindowTest, TheFreeCoinsOfferReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
@@ -347,6 +362,7 @@ TEST_P(ScreensWindowTest, TheFreeCoinsOfferReadsOverTheBoard) {
     E().Assets().Find<ui::UIStateBase>("ShopState")->Activate();
     ASSERT_TRUE(RunUntil([] { return Screen() == "ShopState"; }, 0.5));
     Screenshot("shop");
+    ExpectReadable("shop");
     System()->OnBack_Screen();
     ASSERT_TRUE(RunUntil([] {
         auto* popup = System()->CurrentPopupState();

@@ -381,6 +381,24 @@ void Coin(Writer& w, const std::string& name, int size) {
     w.Save(name, img);
 }
 
+// The floating reward bubble: a soap-bubble disc with a faint track for its
+// lifetime ring, and the ring itself (drawn as a radial fill over the track).
+void RewardBubble(Writer& w) {
+    const int size = 256;
+    const float c = size * 0.5f, r = 112.f;
+    Image bubble(size, size);
+    bubble.Fill(Circle({c, c + 4.f}, r), Solid(Hex("#0B2447", 0.25f)), 8.f);
+    bubble.Fill(Circle({c, c}, r), Radial({c - 26.f, c - 30.f}, r * 1.3f, Hex("#E8F7FF", 0.92f), Hex("#5FB4F0", 0.92f)));
+    bubble.Fill(Outline(Circle({c, c}, r - 14.f), 7.f), Solid(Hex("#FFFFFF", 0.35f)));
+    bubble.Fill(Outline(Circle({c, c}, r), 3.f), Solid(Hex("#2C6FB8", 0.9f)));
+    bubble.Fill(Ellipse({c - 40.f, c - 54.f}, {36.f, 18.f}), Solid(Hex("#FFFFFF", 0.7f)), 3.f);
+    bubble.Fill(Circle({c + 48.f, c + 46.f}, 9.f), Solid(Hex("#FFFFFF", 0.45f)), 2.f);
+    w.Save("reward_bubble", bubble);
+    Image ring(size, size);
+    ring.Fill(Outline(Circle({c, c}, r - 14.f), 8.f), Solid(Hex("#FFC83D")));
+    w.Save("reward_bubble_ring", ring);
+}
+
 // The prize view's rank medals: gold, silver and bronze for the first three
 // places, a blue badge for the rest; ribbon tails under a metal rim around a
 // pale face, on which the view writes the place's number.
@@ -926,6 +944,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     PurchaseLooks(w);
     Stars(w);
     Medals(w);
+    RewardBubble(w);
     Chest(w);
     EventBoxes(w);
     MapButtons(w);

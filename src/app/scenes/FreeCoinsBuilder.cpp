@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/CoinFlightBuilder.h"
+#include "app/scenes/CoinShopBuilder.h"
 #include "app/scenes/LocalizedTexts.h"
 #include "app/scenes/SceneAssets.h"
 #include "economy/rewards/UI_AskRewardedAd.h"
@@ -84,6 +85,7 @@ void BuildShopScreen(engine::SceneObject* uiRoot) {
                                            kit::kWhite, true);
     texts::Localize(kit::MakeText(header->Owner(), "Title", kit::Stretch(), "shop_title", 80.f));
     BuildCoinCounter(c, At({0.5f, 1.f}, {0, -330}, {380, 130}));
+    BuildCoinShop(c, {{0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0, -440}, {900, 1100}});
     engine::Button* close = kit::MakeRoundButton(header->Owner(), "CloseButton", At({1, 0.5f}, {-60, 0}, {130, 130}),
                                                  "button_close", "glyph_close");
     ui::UISystem* system = SceneAsset<ui::UISystem>("UISystem");

@@ -9,6 +9,7 @@
 #include "app/scenes/CloudProgressChooserBuilder.h"
 #include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
+#include "app/scenes/FloatingBubbleBuilder.h"
 #include "app/scenes/FreeCoinsBuilder.h"
 #include "app/scenes/DeveloperPanelBuilder.h"
 #include "app/scenes/EventsScreenBuilder.h"
@@ -777,6 +778,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildShopScreen(ui);
     BuildFreeCoinsPopup(ui);
     BuildChestScreen(ui);
+    BuildFloatingBubble(ui, hint->GetComponent<engine::RectTransform>());
 
     // Buttons.
     ui::PauseHandler* pause = s.pause;
