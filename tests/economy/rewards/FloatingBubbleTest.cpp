@@ -173,14 +173,18 @@ TEST_F(FloatingBubbleTest, BubblesStartInsideTheAreaAndLegsEndOnEdgesNeverTwiceO
             if (onX && !onSide) {
                 EXPECT_FALSE(lastWasX) << "two top-or-bottom points in a row";
                 const bool top = p.y > 0;
-                if (anyTopOrBottom) EXPECT_FALSE(top && lastTop) << "two top points in a row";
+                if (anyTopOrBottom) {
+                    EXPECT_FALSE(top && lastTop) << "two top points in a row";
+                }
                 lastTop = top;
                 anyTopOrBottom = true;
                 ++topOrBottom;
                 lastWasX = true;
             } else {
                 const bool right = p.x > 0;
-                if (anySide) EXPECT_FALSE(right && lastRight) << "two right points in a row";
+                if (anySide) {
+                    EXPECT_FALSE(right && lastRight) << "two right points in a row";
+                }
                 lastRight = right;
                 anySide = true;
                 lastWasX = false;
@@ -216,7 +220,9 @@ TEST_F(FloatingBubbleTest, ADropOutsideTheAreaEndsTheBubbleAndOneInsideMovesItOn
         EXPECT_FALSE(bubble->Dragging());
         Frames(30);
         EXPECT_EQ(bubble->graphicRaycaster->Enabled(), !c.ends);
-        if (!c.ends) EXPECT_NE(rect->AnchoredPosition(), dropped) << "a new leg from where it was dropped";
+        if (!c.ends) {
+            EXPECT_NE(rect->AnchoredPosition(), dropped) << "a new leg from where it was dropped";
+        }
         Seconds(1);
         EXPECT_EQ(bubble->IsActive(), !c.ends);
     }
