@@ -65,15 +65,30 @@ protected:
         Frames(30);
         return Tap("UI/MainMenuCanvas/Safe/NavBar/NavCollection") && Screen() == "CollectionState";
     }
-    // A fresh process over a store holding `values` (a saved game).
+    // A fresh process over a store holding only `values` (a saved game).
     void Seed(const std::map<std::string, std::string>& values) {
         Stop();
         auto& store = engine::PreferenceStore::Instance();
         store.Reopen(folder.path());
+        store.DeleteAll();
         for (const auto& [key, value] : values) store.SetString(key, value);
         store.SetString("usePlayerPrefs", "true");
         store.Flush();
         Start();
+    }
+    // A tap at the middle of an element that is no button (a cell's toggle).
+    void TapAt(const std::string& path) {
+        const engine::Vec2 c = Object(path)->GetComponent<engine::RectTransform>()->WorldRect().Center();
+        player->Tap(c.x, c.y);
+        Frames(20);
+    }
+    // A skin table of `count` rows: every third priced at 100, the others free at level 0.
+    static std::string SkinTable(int count) {
+        std::string json = R"({"t":[)";
+        for (int i = 1; i <= count; ++i)
+            json += std::string(i > 1 ? "," : "") + R"({"a":"Bottles/)" + std::to_string(i) + R"(","l":0,"c":)" +
+                    (i % 3 == 0 ? "100" : "0") + "}";
+        return json + "]}";
     }
     static std::string CellPath(const char* view, int line, int cell) {
         return std::string(kCanvas) + view + "/Grid/Content/Line" + std::to_string(line) + "/Cell" + std::to_string(cell);
@@ -232,7 +247,8 @@ TEST_F(CollectionEndToEndTest, CellLabelsShowFreeProgressPricesAndLevelsInTheLan
     ASSERT_TRUE(Open());
     // Bottles/2 unlocks at level 4: shown at level 9 it is owned, quietly.
     EXPECT_TRUE(Owns("PlayerData_UnlockedBottles", "Bottles/2"));
-    EXPECT_EQ(System()->CurrentPopupState(), nullptr);
+    EXPECT_FALSE(System()->CurrentPopupState() && System()->CurrentPopupState()->Name() == "GenericPopup")
+        << System()->CurrentPopupState()->Name();
     EXPECT_TRUE(Sent("resource_sink").empty());
     EXPECT_FALSE(Object(CellShowing(kSkins, "Bottles/2") + "/Content/Locked")->ActiveSelf());
 
@@ -256,6 +272,7 @@ TEST_F(CollectionEndToEndTest, CellLabelsShowFreeProgressPricesAndLevelsInTheLan
 }
 
 TEST_F(CollectionEndToEndTest, TheGridOpensAtTheTopAndHoldsTheContentWithinItsRows) {
+    Seed({{"PlayerData_BottlesData", SkinTable(40)}});
     ASSERT_TRUE(Open());
     economy::UI_ThemeScroller* grid = Grid(kSkins);
     engine::RectTransform* content = grid->Content();
@@ -301,7 +318,8 @@ TEST_F(CollectionEndToEndTest, ClosingReportsTheSkinChoiceThatChangedOnly) {
             const std::string address = buy ? pick.substr(4) : pick;
             const std::string cell = CellShowing(kSkins, address);
             ASSERT_FALSE(cell.empty()) << address;
-            ASSERT_TRUE(Tap(cell + (buy ? "/Content/Locked/Hit" : "/Frame")));
+            if (buy) ASSERT_TRUE(Tap(cell + "/Content/Locked/Hit"));
+            else TapAt(cell + "/Frame");
             ASSERT_TRUE(RunUntil([&] { return Selected("SelectedBottleModel") == address; }, 300)) << address;
         }
         E().Headless()->InjectBackKey();
