@@ -19,6 +19,8 @@
 #include "economy/collectables/ButtonSelector.h"
 #include "economy/collectables/ThemesManager.h"
 #include "economy/collectables/UI_BackgroundItem.h"
+#include "economy/collectables/UI_BackgroundLockedButton.h"
+#include "economy/collectables/UI_BottleLockedButton.h"
 #include "economy/collectables/UI_BottleItem.h"
 #include "economy/collectables/UI_ThemeScroller.h"
 #include "economy/resources/Resource_HardCurrency.h"
@@ -176,7 +178,7 @@ TEST_F(CollectionEndToEndTest, TheBackgroundLockBuysOnlyAPassedAffordableBackgro
         auto* lock = Object(cell + "/Content/Locked/Hit");
         ASSERT_NE(lock, nullptr);
         if (lock->ActiveInHierarchy()) ASSERT_TRUE(Tap(cell + "/Content/Locked/Hit"));
-        else lock->GetComponent<engine::Button>()->onClick.Invoke();  // an owned cell shows no lock
+        else lock->GetComponent<economy::UI_BackgroundLockedButton>()->OnButtonClick();  // an owned cell hides its lock
         Frames(10);
         EXPECT_EQ(Coins(), c.coinsAfter);
         EXPECT_EQ(Owns("PlayerData_UnlockedBackgrounds", "Backgrounds/2"), c.owned);
@@ -193,9 +195,10 @@ TEST_F(CollectionEndToEndTest, ABoughtSkinIsChosenOnceItsThemeLoadsAndADoubleTap
     ASSERT_TRUE(Open());
     const std::string cell = CellShowing(kSkins, "Bottles/4");
     ASSERT_FALSE(cell.empty());
-    auto* button = Object(cell + "/Content/Locked/Hit")->GetComponent<engine::Button>();
-    button->onClick.Invoke();
-    button->onClick.Invoke();  // while the first purchase's theme loads
+    auto* lock = Object(cell + "/Content/Locked/Hit")->GetComponent<economy::UI_BottleLockedButton>();
+    // Two presses before anything else runs, the second while the first's theme loads.
+    lock->OnButtonClick();
+    lock->OnButtonClick();
     EXPECT_EQ(Coins(), 700);
     EXPECT_TRUE(Owns("PlayerData_UnlockedBottles", "Bottles/4"));
     EXPECT_TRUE(RunUntil([] { return Selected("SelectedBottleModel") == "Bottles/4"; }, 300));
