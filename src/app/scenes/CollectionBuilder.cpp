@@ -152,7 +152,9 @@ economy::UI_VisualItem* BuildSkinCell(engine::SceneObject* line, int j, const As
     item->themesManager = a.themes;
     item->bottleUnlockingManager = a.skins;
 
-    auto* price = lock.priceBox->AddComponent<economy::UI_BottleCoins>();
+    // On the cell itself, which stays enabled while the lock comes and goes,
+    // so re-pointing never re-subscribes it.
+    auto* price = cell->AddComponent<economy::UI_BottleCoins>();
     price->bottleUnlockingManager = a.skins;
     price->coinsContainer = lock.priceBox;
     price->coinsText = lock.price;
