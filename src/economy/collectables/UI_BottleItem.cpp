@@ -7,7 +7,6 @@
 #include "engine/core/RoutineScheduler.h"
 #include "framework/runtime/ActionExtensions.h"
 #include "ui/views/GenericPopupButton.h"
-#include "ui/animation/TransformProperties.h"
 
 namespace economy {
 
@@ -17,6 +16,20 @@ namespace {
 constexpr const char* kNoInternetTitle = "no_internet_title";
 constexpr const char* kNoInternetMessage = "no_internet_message";
 constexpr const char* kOk = "ok";
+
+// The scale of a preview, for its tween. A raw pointer keeps each callable
+// small enough to live inside its std::function, so the selected skin's
+// tweens, started again whenever a scrolling row is re-pointed at or away
+// from it, allocate nothing; the tween belongs to `o` and stops once it is
+// gone, so the pointer is never used after that.
+engine::TweenProperty<engine::Vec3> PreviewScale(engine::SceneObject* o) {
+    return {[o] { return engine::Vec3{o->transform.scaleX, o->transform.scaleY, o->transform.scaleZ}; },
+            [o](engine::Vec3 v) {
+                o->transform.scaleX = v.x;
+                o->transform.scaleY = v.y;
+                o->transform.scaleZ = v.z;
+            }};
+}
 
 // The skin's key: its address up to the first "[".
 std::string_view Key(const std::string& address) {
@@ -77,10 +90,10 @@ void UI_BottleItem::ScaleImages(float scale) {
     image1Tween_.Kill();
     image2Tween_.Kill();
     if (engine::Image* a = targetImage.Get())
-        image1Tween_ = engine::ScaleTo(ui::LocalScale(a->Owner()), {scale, scale, 1.f}, kScaleDuration, a->Owner())
+        image1Tween_ = engine::ScaleTo(PreviewScale(a->Owner()), {scale, scale, 1.f}, kScaleDuration, a->Owner())
                            .SetEase(engine::Ease::OutBack);
     if (engine::Image* b = targetImage2.Get())
-        image2Tween_ = engine::ScaleTo(ui::LocalScale(b->Owner()), {scale, scale, 1.f}, kScaleDuration, b->Owner())
+        image2Tween_ = engine::ScaleTo(PreviewScale(b->Owner()), {scale, scale, 1.f}, kScaleDuration, b->Owner())
                            .SetEase(engine::Ease::OutBack);
 }
 
