@@ -4,8 +4,9 @@
 // every frame or two, bouncing between the grid's two limits. Reports the
 // median frame and heap allocations per frame once every position has been
 // shown (steady state), beside the idle frame of the same screen measured in
-// the same run (the floor), and what scrolling adds to the floor's own
-// allocations. Goals: under 0.5 ms a frame, no allocation from scrolling.
+// the same run (the floor), what scrolling adds to the floor's own
+// allocations, and what the scroll step itself (recycling and re-pointing the
+// rows) allocates. Goals: under 0.5 ms a frame, no allocation from scrolling.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
