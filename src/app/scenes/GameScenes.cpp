@@ -621,17 +621,18 @@ void BuildMainScene(engine::Scene& scene) {
     kit::MakeImage(nav->Owner(), "NavBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     auto* navAnimator = nav->Owner()->AddComponent<ui::ButtonsAnimator>();
     navAnimator->uiSystem = s.uiSystem;
-    // Four entries in 1080: each grows by 30 when chosen, still clear of its neighbours.
-    navAnimator->increaseDelta = {280, 170};
-    navAnimator->normalDelta = {250, 150};
+    // Four entries in 1080: each grows by 24 when chosen, still clear of its
+    // neighbours and of the screen's edges; labels of up to ten letters fit.
+    navAnimator->increaseDelta = {264, 170};
+    navAnimator->normalDelta = {240, 150};
     struct NavEntry { const char* name; const char* label; float x; ui::UIStateBase* state; };
     ui::UIStateBase* leaderboardState = Get<ui::UIStateBase>("FakeLeaderboardState");
     ui::UIStateBase* collectionState = Get<ui::UIStateBase>("CollectionState");
-    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -405.f, s.mainMenu}, NavEntry{"NavLevels", "nav_levels", -135.f, s.levelMap},
-                              NavEntry{"NavLeaderboard", "nav_leaderboard", 135.f, leaderboardState},
-                              NavEntry{"NavCollection", "nav_collection", 405.f, collectionState}}) {
-        engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {250, 150}),
-                                                  "button_blue", e.label, 46.f);
+    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -396.f, s.mainMenu}, NavEntry{"NavLevels", "nav_levels", -132.f, s.levelMap},
+                              NavEntry{"NavLeaderboard", "nav_leaderboard", 132.f, leaderboardState},
+                              NavEntry{"NavCollection", "nav_collection", 396.f, collectionState}}) {
+        engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {240, 150}),
+                                                  "button_blue", e.label, 36.f);
         texts::Localize(nb->Owner()->FindChild("Label")->GetComponent<engine::Text>());
         engine::Image* glow = kit::MakeImage(nb->Owner(), "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {12, 12}},
                                              "panel_inner", kSelectedTint, true);
