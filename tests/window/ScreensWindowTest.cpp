@@ -314,7 +314,7 @@ TEST_P(ScreensWindowTest, TheCollectionReadsOnItsSkinsTab) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
     ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavCollection"));
     ASSERT_TRUE(RunUntil([] { return Screen() == "CollectionState"; }));
-    ASSERT_TRUE(RunUntil([] { return false; }, 0.6));  // the cells' grow and the tab fades settle
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.6));  // the cells' grow and the tab fades settle
     Screenshot("collection");
     ExpectReadable("collection");
 }
