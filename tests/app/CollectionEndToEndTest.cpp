@@ -205,7 +205,7 @@ TEST_F(CollectionEndToEndTest, ABoughtSkinIsChosenOnceItsThemeLoadsAndADoubleTap
     EXPECT_TRUE(Asset<economy::ThemesManager>("ThemesManager")->ThemeDownloaded(4));
     EXPECT_EQ(Coins(), 700);
     Frames(5);
-    EXPECT_EQ(Object(cell + "/Frame")->GetComponent<engine::Image>()->sprite, "collection_cell_selected");
+    EXPECT_EQ(Object(cell + "/Content/Frame")->GetComponent<engine::Image>()->sprite, "collection_cell_selected");
 }
 
 TEST_F(CollectionEndToEndTest, ASkinWhoseThemeCannotLoadStaysOwnedNotChosenWithTheNoInternetPopup) {
@@ -322,7 +322,7 @@ TEST_F(CollectionEndToEndTest, ClosingReportsTheSkinChoiceThatChangedOnly) {
             const std::string cell = CellShowing(kSkins, address);
             ASSERT_FALSE(cell.empty()) << address;
             if (buy) ASSERT_TRUE(Tap(cell + "/Content/Locked/Hit"));
-            else TapAt(cell + "/Frame");
+            else TapAt(cell + "/Content/Frame");
             ASSERT_TRUE(RunUntil([&] { return Selected("SelectedBottleModel") == address; }, 300)) << address;
         }
         E().Headless()->InjectBackKey();

@@ -105,12 +105,15 @@ LockParts BuildLock(engine::SceneObject* cell) {
     return l;
 }
 
-// The cell's frame (its raycast target) with the toggle; the content under it.
+// The cell and its content, whose first piece is the frame (the toggle's
+// raycast target): a cell past the end hides its content and so shows and
+// takes nothing.
 engine::SceneObject* CellRoot(engine::SceneObject* line, int j, const std::string& frameSprite, ui::UI_Toggle*& toggle,
-                              engine::Image*& frame) {
+                              engine::Image*& frame, engine::SceneObject*& content) {
     engine::SceneObject* cell =
         Holder(line, "Cell" + std::to_string(j), At({0.5f, 0.5f}, {kCellStep * static_cast<float>(j - 1), 0}, kCell));
-    frame = kit::MakeImage(cell, "Frame", kit::Stretch(), frameSprite, kit::kWhite, true);
+    content = Holder(cell, "Content", kit::Stretch());
+    frame = kit::MakeImage(content, "Frame", kit::Stretch(), frameSprite, kit::kWhite, true);
     toggle = frame->Owner()->AddComponent<ui::UI_Toggle>();
     toggle->activeObject = Holder(cell, "On", kit::Stretch());
     return cell;
@@ -119,8 +122,8 @@ engine::SceneObject* CellRoot(engine::SceneObject* line, int j, const std::strin
 economy::UI_VisualItem* BuildSkinCell(engine::SceneObject* line, int j, const Assets& a) {
     ui::UI_Toggle* toggle = nullptr;
     engine::Image* frame = nullptr;
-    engine::SceneObject* cell = CellRoot(line, j, "collection_cell_unlocked", toggle, frame);
-    engine::SceneObject* content = Holder(cell, "Content", kit::Stretch());
+    engine::SceneObject* content = nullptr;
+    engine::SceneObject* cell = CellRoot(line, j, "collection_cell_unlocked", toggle, frame, content);
     engine::Image* inside = kit::MakeImage(content, "Inside", At({0.5f, 0.5f}, {0, 20}, {130, 230}), "");
     inside->raycastTarget = false;
     engine::Image* outline = kit::MakeImage(content, "Outline", At({0.5f, 0.5f}, {0, 20}, {130, 230}), "");
@@ -178,14 +181,15 @@ economy::UI_VisualItem* BuildSkinCell(engine::SceneObject* line, int j, const As
 economy::UI_VisualItem* BuildBackgroundCell(engine::SceneObject* line, int j, const Assets& a) {
     ui::UI_Toggle* toggle = nullptr;
     engine::Image* frame = nullptr;
-    engine::SceneObject* cell = CellRoot(line, j, "collection_cell_unlocked", toggle, frame);
+    engine::SceneObject* content = nullptr;
+    engine::SceneObject* cell = CellRoot(line, j, "collection_cell_unlocked", toggle, frame, content);
     toggle->lockUncheck = true;  // the selection stays on when tapped again
-    engine::SceneObject* content = Holder(cell, "Content", kit::Stretch());
-    engine::Image* preview = kit::MakeImage(content, "Preview", At({0.5f, 0.5f}, {0, 0}, {250, 280}), "");
-    preview->raycastTarget = false;
+    // The chosen card's green ring lies over the frame, under the picture.
     engine::Image* chosen = kit::MakeImage(content, "Selected", kit::Stretch(), "collection_cell_selected", kit::kWhite, true);
     chosen->raycastTarget = false;
     chosen->SetEnabled(false);
+    engine::Image* preview = kit::MakeImage(content, "Preview", At({0.5f, 0.5f}, {0, 0}, {250, 280}), "");
+    preview->raycastTarget = false;
     engine::SceneObject* unlocked = Holder(content, "Unlocked", kit::Stretch());
     LockParts lock = BuildLock(content);
 
