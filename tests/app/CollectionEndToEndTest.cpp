@@ -184,6 +184,12 @@ TEST_F(CollectionEndToEndTest, TheBackgroundLockBuysOnlyAPassedAffordableBackgro
         EXPECT_EQ(Owns("PlayerData_UnlockedBackgrounds", "Backgrounds/2"), c.owned);
         EXPECT_EQ(Screen() == "ShopState", c.shop);
         EXPECT_EQ(Selected("PlayerData_SelectedBackground"), "Backgrounds/1");
+        // The tab's labels were set up although its grid woke after the screen opened.
+        if (!c.owned) {
+            auto* price = Object(cell + "/Content/Locked/Tag/Price/Text")->GetComponent<engine::Text>();
+            EXPECT_EQ(price->text, "<sprite name=\"coin\">800");
+            EXPECT_EQ(Object(cell + "/Content/Locked/Tag/Level")->ActiveSelf(), c.level <= 20);
+        }
         if (c.owned) {
             EXPECT_FALSE(Object(cell + "/Content/Locked")->ActiveSelf());
         }

@@ -8,11 +8,16 @@ namespace economy {
 
 VIALMIX_REGISTER_TYPE(UI_BackgroundCoins);
 
+UI_BackgroundItem* UI_BackgroundCoins::Cell() {
+    if (!backgroundItem_) backgroundItem_ = GetComponentInParent<UI_BackgroundItem>(true);
+    return backgroundItem_.Get();
+}
+
 void UI_BackgroundCoins::Awake() { backgroundItem_ = GetComponentInParent<UI_BackgroundItem>(true); }
 
 void UI_BackgroundCoins::Activated() {
     UIBehaviour_Component::Activated();
-    UI_BackgroundItem* item = backgroundItem_.Get();
+    UI_BackgroundItem* item = Cell();
     if (!item) return;
     if (!subscribed_) item->OnAddressChanged += framework::Listener<>::Bind(this, &UI_BackgroundCoins::UpdateView);
     subscribed_ = true;
@@ -21,13 +26,13 @@ void UI_BackgroundCoins::Activated() {
 
 void UI_BackgroundCoins::Deactivated() {
     UIBehaviour_Component::Deactivated();
-    UI_BackgroundItem* item = backgroundItem_.Get();
+    UI_BackgroundItem* item = Cell();
     if (item && subscribed_) item->OnAddressChanged -= framework::Listener<>::Bind(this, &UI_BackgroundCoins::UpdateView);
     subscribed_ = false;
 }
 
 void UI_BackgroundCoins::UpdateView() {
-    UI_BackgroundItem* item = backgroundItem_.Get();
+    UI_BackgroundItem* item = Cell();
     if (!item || item->address.empty() || !backgroundsUnlockingManager) return;
     const BackgroundUnlockInfo* info = FindUnlock(backgroundsUnlockingManager->BackgroundsUnlockData(), item->address);
     if (!info) return;

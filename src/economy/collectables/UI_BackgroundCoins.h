@@ -25,6 +25,9 @@ public:
 
 protected:
     void Awake() override;
+    // The cell, found on first need: a part behind the other tab is
+    // activated with its screen before it first wakes.
+    UI_BackgroundItem* Cell();
 
 private:
     engine::Handle<UI_BackgroundItem> backgroundItem_;

@@ -9,6 +9,11 @@ namespace economy {
 
 VIALMIX_REGISTER_TYPE(UI_BackgroundLevel);
 
+UI_BackgroundItem* UI_BackgroundLevel::Cell() {
+    if (!backgroundItem_) backgroundItem_ = GetComponentInParent<UI_BackgroundItem>(true);
+    return backgroundItem_.Get();
+}
+
 void UI_BackgroundLevel::Awake() {
     backgroundItem_ = GetComponentInParent<UI_BackgroundItem>(true);
     if (engine::Text* text = levelText.Get()) texts_.SetDefaultFont(text->font);
@@ -16,7 +21,7 @@ void UI_BackgroundLevel::Awake() {
 
 void UI_BackgroundLevel::Activated() {
     UIBehaviour_Component::Activated();
-    UI_BackgroundItem* item = backgroundItem_.Get();
+    UI_BackgroundItem* item = Cell();
     if (!item) return;
     if (!subscribed_) {
         item->OnAddressChanged += framework::Listener<>::Bind(this, &UI_BackgroundLevel::UpdateView);
@@ -31,7 +36,7 @@ void UI_BackgroundLevel::Activated() {
 void UI_BackgroundLevel::Deactivated() {
     UIBehaviour_Component::Deactivated();
     if (!subscribed_) return;
-    if (UI_BackgroundItem* item = backgroundItem_.Get())
+    if (UI_BackgroundItem* item = Cell())
         item->OnAddressChanged -= framework::Listener<>::Bind(this, &UI_BackgroundLevel::UpdateView);
     if (localizationSystem && localizationSystem->CurrentLanguage)
         localizationSystem->CurrentLanguage->Unsubscribe(
@@ -45,7 +50,7 @@ void UI_BackgroundLevel::OnLanguageChanged() {
 }
 
 void UI_BackgroundLevel::UpdateView() {
-    UI_BackgroundItem* item = backgroundItem_.Get();
+    UI_BackgroundItem* item = Cell();
     if (!item || item->address.empty() || !backgroundsHandler) return;
     const BackgroundUnlockInfo* info = FindUnlock(backgroundsHandler->BackgroundsUnlockData(), item->address);
     if (!info) return;

@@ -24,6 +24,9 @@ public:
 
 protected:
     void Awake() override;
+    // The cell, found on first need: a part behind the other tab is
+    // activated with its screen before it first wakes.
+    UI_BackgroundItem* Cell();
 
 private:
     void OnLanguageChanged();

@@ -11,6 +11,7 @@ VIALMIX_REGISTER_TYPE(UI_BottleLevel);
 
 void LevelTexts::Show(engine::Text& text, services::LocalizationSystem* localization, int level) {
     if (!localization) return;
+    SetDefaultFont(text.font);
     if (!fontKnown_) {
         const std::string substitute = localization->GetFont(defaultFont_);
         font_ = substitute.empty() ? defaultFont_ : substitute;
@@ -26,6 +27,11 @@ void LevelTexts::Show(engine::Text& text, services::LocalizationSystem* localiza
     if (text.text != it->second) text.text = it->second;
 }
 
+UI_BottleItem* UI_BottleLevel::Cell() {
+    if (!bottleModelItem_) bottleModelItem_ = GetComponentInParent<UI_BottleItem>(true);
+    return bottleModelItem_.Get();
+}
+
 void UI_BottleLevel::Awake() {
     bottleModelItem_ = GetComponentInParent<UI_BottleItem>(true);
     if (engine::Text* text = levelText.Get()) texts_.SetDefaultFont(text->font);
@@ -33,7 +39,7 @@ void UI_BottleLevel::Awake() {
 
 void UI_BottleLevel::Activated() {
     UIBehaviour_Component::Activated();
-    UI_BottleItem* item = bottleModelItem_.Get();
+    UI_BottleItem* item = Cell();
     if (!item) return;
     if (!subscribed_) {
         item->OnAddressChanged += framework::Listener<>::Bind(this, &UI_BottleLevel::UpdateView);
@@ -47,7 +53,7 @@ void UI_BottleLevel::Activated() {
 void UI_BottleLevel::Deactivated() {
     UIBehaviour_Component::Deactivated();
     if (!subscribed_) return;
-    if (UI_BottleItem* item = bottleModelItem_.Get())
+    if (UI_BottleItem* item = Cell())
         item->OnAddressChanged -= framework::Listener<>::Bind(this, &UI_BottleLevel::UpdateView);
     if (localizationSystem && localizationSystem->CurrentLanguage)
         localizationSystem->CurrentLanguage->Unsubscribe(framework::Listener<>::Bind(this, &UI_BottleLevel::OnLanguageChanged));
@@ -60,7 +66,7 @@ void UI_BottleLevel::OnLanguageChanged() {
 }
 
 void UI_BottleLevel::UpdateView() {
-    UI_BottleItem* item = bottleModelItem_.Get();
+    UI_BottleItem* item = Cell();
     if (!item || item->address.empty() || !bottleUnlockingManager) return;
     const BottlesUnlockInfo* info = FindUnlock(bottleUnlockingManager->BottlesUnlockData(), item->address);
     if (!info) return;

@@ -31,7 +31,11 @@ public:
         texts_.clear();
         fontKnown_ = false;
     }
-    void SetDefaultFont(const std::string& font) { defaultFont_ = font; }
+    // The label's own font, as it was before any language swapped it: kept
+    // from the first call (the wake, or the first Show when that comes first).
+    void SetDefaultFont(const std::string& font) {
+        if (defaultFont_.empty()) defaultFont_ = font;
+    }
 
 private:
     std::unordered_map<int, std::string> texts_;
@@ -55,6 +59,9 @@ public:
 
 protected:
     void Awake() override;
+    // The cell, found on first need: a part behind the other tab is
+    // activated with its screen before it first wakes.
+    UI_BottleItem* Cell();
 
 private:
     void OnLanguageChanged();
