@@ -303,6 +303,12 @@ std::string AutoPlayer::Tick() {
         wait_ = tapSpacingFrames;
         return "shop back";
     }
+    // The collection, should a run have opened it, goes back to the menu too.
+    if (Is(system->CurrentState(), "CollectionState")) {
+        if (!TapButton("UI/CollectionCanvas/Safe/Header/BackButton")) return {};
+        wait_ = tapSpacingFrames;
+        return "collection back";
+    }
     // The leaderboard goes back to the menu too.
     if (Is(system->CurrentState(), "FakeLeaderboardState")) {
         if (!TapButton("UI/LeaderboardCanvas/Safe/Header/BackButton")) return {};

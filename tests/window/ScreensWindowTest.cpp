@@ -354,6 +354,16 @@ TEST_P(ScreensWindowTest, TheFloatingBubbleReadsOverTheBoard) {
     ExpectReadable("gameplay with the bubble");
 }
 
+// The collection from the menu's bottom bar, on its skins tab.
+TEST_P(ScreensWindowTest, TheCollectionReadsOnItsSkinsTab) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/NavBar/NavCollection"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "CollectionState"; }));
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.6));  // the cells' grow and the tab fades settle
+    Screenshot("collection");
+    ExpectReadable("collection");
+}
+
 // The free-coins offer, met on leaving the shop for the board.
 TEST_P(ScreensWindowTest, TheFreeCoinsOfferReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));

@@ -908,6 +908,49 @@ std::vector<std::pair<std::string, std::string>> BackgroundSprites() {
     return out;
 }
 
+// The collection's cells: a light card for an owned item, a cooler greyed
+// one for a locked item, and the chosen item's card ringed in green; the
+// lock on a locked cell, the loading picture of a download and its bar.
+void Collection(Writer& w) {
+    struct Card { const char* name; const char* rim; const char* top; const char* bottom; float ring; };
+    for (const Card& c : {Card{"collection_cell_unlocked", "#B9C6E6", "#FFFFFF", "#EEF2FB", 4.f},
+                          Card{"collection_cell_locked", "#8E9ABB", "#D5DBEA", "#C3CBE0", 4.f},
+                          Card{"collection_cell_selected", "#2EA84F", "#FFFFFF", "#EAF7EE", 9.f}}) {
+        Image img(128, 128);
+        img.Fill(RoundBox({64.f, 67.f}, {60.f, 60.f}, 30.f), Solid(Hex("#101830", 0.25f)), 5.f);
+        img.Fill(RoundBox({64.f, 64.f}, {60.f, 60.f}, 30.f), Solid(Hex(c.rim)));
+        img.Fill(RoundBox({64.f, 64.f}, {60.f - c.ring, 60.f - c.ring}, 30.f - c.ring * 0.5f),
+                 Linear({0, 8.f}, Hex(c.top), {0, 120.f}, Hex(c.bottom)));
+        w.Save(c.name, img, 40, 40, 40, 40);
+    }
+    {
+        Image lock(128, 128);
+        lock.Fill(Circle({64.f, 67.f}, 56.f), Solid(Hex("#101830", 0.3f)), 5.f);
+        lock.Fill(Circle({64.f, 64.f}, 56.f), Linear({0, 8.f}, Hex("#4E5877"), {0, 120.f}, Hex("#343C57")));
+        lock.Fill(Place(GlyphLock(), {64.f, 64.f}, 50.f), Solid(Hex("#FFFFFF")));
+        w.Save("collection_lock", lock);
+    }
+    {
+        // A ring of dots fading round, as a download's wait.
+        Image wait(128, 128);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4.f;
+            wait.Fill(Circle({64.f + 42.f * std::cos(a), 64.f + 42.f * std::sin(a)}, 6.f + i * 0.9f),
+                      Solid(Hex("#2157CA", 0.25f + i * 0.09f)));
+        }
+        w.Save("collection_loading", wait);
+    }
+    {
+        Image back(64, 32);
+        back.Fill(RoundBox({32.f, 16.f}, {30.f, 14.f}, 14.f), Solid(Hex("#1B2444", 0.55f)));
+        w.Save("collection_progress_back", back, 16, 14, 16, 14);
+        // Deep enough for the white percentage drawn over it.
+        Image fill(64, 32);
+        fill.Fill(RoundBox({32.f, 16.f}, {28.f, 12.f}, 12.f), Linear({0, 4.f}, Hex("#1D4FB8"), {0, 28.f}, Hex("#163C8C")));
+        w.Save("collection_progress_fill", fill);
+    }
+}
+
 bool WriteSprites(const std::string& folder, std::string& error) {
     Writer w;
     w.folder = folder;
@@ -960,6 +1003,7 @@ bool WriteSprites(const std::string& folder, std::string& error) {
     CloudSave(w);
     Leaderboard(w);
     OnboardingHand(w);
+    Collection(w);
     if (!w.ok) {
         error = w.error;
         return false;

@@ -6,6 +6,7 @@
 #include "app/scenes/CollectableTables.h"
 #include "app/scenes/ChestScreenBuilder.h"
 #include "app/scenes/CollectablesBuilder.h"
+#include "app/scenes/CollectionBuilder.h"
 #include "app/scenes/CloudProgressChooserBuilder.h"
 #include "app/scenes/ConsentPopupBuilder.h"
 #include "app/scenes/CrossPromoBuilder.h"
@@ -595,14 +596,18 @@ void BuildMainScene(engine::Scene& scene) {
     kit::MakeImage(nav->Owner(), "NavBack", kit::Stretch(), "panel_header", kit::kWhite, true);
     auto* navAnimator = nav->Owner()->AddComponent<ui::ButtonsAnimator>();
     navAnimator->uiSystem = s.uiSystem;
-    navAnimator->increaseDelta = {300, 170};
-    navAnimator->normalDelta = {260, 150};
+    // Four entries in 1080: each grows by 24 when chosen, still clear of its
+    // neighbours and of the screen's edges; labels of up to ten letters fit.
+    navAnimator->increaseDelta = {264, 170};
+    navAnimator->normalDelta = {240, 150};
     struct NavEntry { const char* name; const char* label; float x; ui::UIStateBase* state; };
     ui::UIStateBase* leaderboardState = Get<ui::UIStateBase>("FakeLeaderboardState");
-    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -330.f, s.mainMenu}, NavEntry{"NavLevels", "nav_levels", 0.f, s.levelMap},
-                              NavEntry{"NavLeaderboard", "nav_leaderboard", 330.f, leaderboardState}}) {
-        engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {260, 150}),
-                                                  "button_blue", e.label, 52.f);
+    ui::UIStateBase* collectionState = Get<ui::UIStateBase>("CollectionState");
+    for (const NavEntry& e : {NavEntry{"NavHome", "nav_home", -396.f, s.mainMenu}, NavEntry{"NavLevels", "nav_levels", -132.f, s.levelMap},
+                              NavEntry{"NavLeaderboard", "nav_leaderboard", 132.f, leaderboardState},
+                              NavEntry{"NavCollection", "nav_collection", 396.f, collectionState}}) {
+        engine::Button* nb = kit::MakeLabelButton(nav->Owner(), e.name, At({0.5f, 0.5f}, {e.x, 0}, {240, 150}),
+                                                  "button_blue", e.label, 36.f);
         texts::Localize(nb->Owner()->FindChild("Label")->GetComponent<engine::Text>());
         engine::Image* glow = kit::MakeImage(nb->Owner(), "Highlight", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {12, 12}},
                                              "panel_inner", kSelectedTint, true);
@@ -616,6 +621,9 @@ void BuildMainScene(engine::Scene& scene) {
             nb->onClick.AddPersistentListener([state] {
                 if (state) state->Activate();
             });
+        }
+        if (e.state == collectionState && collectionState) {
+            nb->onClick.AddPersistentListener([collectionState] { collectionState->Activate(); });
         }
         if (e.state == leaderboardState && leaderboardState) {
             auto* changer = Get<leaderboards::FakeLeaderboardStateChanger>("FakeLeaderboardStateChanger");
@@ -644,6 +652,7 @@ void BuildMainScene(engine::Scene& scene) {
     }
     BuildLeaderboard({ui, s.uiSystem, s.backButtons});
     BuildEventsScreen({ui, s.uiSystem, s.backButtons});
+    BuildCollection(ui, s.uiSystem, s.backButtons);
     (void)menuView;
     (void)gameplayView;
 

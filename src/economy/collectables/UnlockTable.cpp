@@ -64,9 +64,10 @@ framework::BackgroundsData UnlockTable::CheckBackgrounds(const framework::Backgr
     return good;
 }
 
+// Asked for every cell the collection's grids re-point: the list is read in
+// place, not copied.
 bool UnlockTable::Owns(const framework::ListVariable_String& owned, const std::string& address) {
-    const auto& list = owned.Value();
-    return std::find(list.begin(), list.end(), address) != list.end();
+    return owned.Contains(address);
 }
 
 std::vector<std::string> UnlockTable::SortedAddresses(std::vector<Key> keys) {

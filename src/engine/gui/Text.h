@@ -10,6 +10,13 @@
 // only the lines that fit the rectangle's height entirely are kept. Lines sit
 // in the rectangle by `alignment`; lines are lineHeight × lineSpacing apart.
 //
+// Inline sprites: with `spriteTags` on (and rich text), <sprite name="coin">
+// shows that sprite where the tag stands, a square one font size across,
+// centred on the line; layout counts it as that wide. The sprite is drawn
+// as an image command after the text's own command, and the text's lines
+// are split around it, so a driver never meets the tag. Off by default:
+// only the texts that need mark-up (price labels) turn it on.
+//
 // Links: a span written <link="id">words</link> shows as its words alone and
 // is remembered with its id; LinkAt finds the link under a screen point on
 // the text as last drawn. Tags that do not close, or an id without quotes,
@@ -53,6 +60,11 @@ public:
     float lineSpacing = 1.f;
     // Off for texts the player typed: tags then show as written.
     bool richText = true;
+    // Inline sprite tags (see above); needs richText too.
+    bool spriteTags = false;
+
+    // In the shown text an inline sprite stands as this one byte.
+    static constexpr char kSpriteMark = '\x1A';
 
     Text() { raycastTarget = false; }
 
@@ -65,6 +77,8 @@ public:
     const std::string& ShownText();
     // The links of the text, in order.
     const std::vector<TextLink>& Links();
+    // The inline sprites' names, in the order of their marks in ShownText().
+    const std::vector<std::string>& Sprites();
     // The id of the link under `screenPoint` (pixels, origin bottom-left) on
     // the text as last drawn; "" when no link is there.
     std::string LinkAt(Vec2 screenPoint) const;
@@ -82,6 +96,9 @@ public:
 private:
     void LayoutFor(float width, float height);
     void ParseLinks();
+    void ParseSprites();
+    // Width of a run of the shown text, inline sprites counted.
+    float RunWidth(std::string_view run) const;
     std::vector<TextLine> lines_;
     struct DrawnLine {
         Vec2 origin;  // screen pixels, bottom-left of the line's box
@@ -93,7 +110,12 @@ private:
     struct Links {
         std::string parsedFrom;
         bool parsedRich = true;
+        bool parsedSprites = false;
         bool parsed = false;
+        std::string withSprites;  // the text with its sprite tags made marks
+        std::vector<std::string> sprites;
+        // Each drawn sprite's local bottom-left and its index in `sprites`.
+        std::vector<std::pair<Vec2, std::size_t>> spriteAt;
         std::string shown;
         std::vector<TextLink> spans;
         std::vector<DrawnLine> drawn;
