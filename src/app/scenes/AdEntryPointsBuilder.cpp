@@ -4,11 +4,25 @@
 #include "engine/core/SceneObject.h"
 #include "framework/events/EngineEventData.h"
 #include "framework/variables/BoolVariable.h"
+#include "monetization/ads/BannerManager.h"
 #include "monetization/ads/InterstitialDisplayer.h"
+#include "ui/states/UIStateBase.h"
 
 namespace app {
 
 void BuildAdEntryPoints(engine::SceneObject* shell) {
+    // The screens with a banner, and the popups that leave it as it is (the
+    // empty popup is the slot left when a popup closes: the screen under it
+    // keeps its banner). Named here, with the screens, so a missing state is
+    // reported as the scenes' other states are.
+    if (auto* banners = SceneAsset<monetization::BannerManager>("BannerManager")) {
+        banners->activateStates = {SceneAsset<ui::UIStateBase>("MainMenuState"),
+                                   SceneAsset<ui::UIStateBase>("GameplayState"),
+                                   SceneAsset<ui::UIStateBase>("LevelMapState")};
+        banners->ignoreStates = {SceneAsset<ui::UIStateBase>("SettingsPopup"),
+                                 SceneAsset<ui::UIStateBase>("GenericPopup"),
+                                 SceneAsset<ui::UIStateBase>("EmptyPopup")};
+    }
     auto* displayer = SceneAsset<monetization::InterstitialDisplayer>("InterstitialDisplayer");
     if (!displayer) return;
     // Once a level-start ad is over (or none was due) the board takes taps.

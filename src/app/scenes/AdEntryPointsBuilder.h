@@ -1,6 +1,7 @@
 #pragma once
-// The gameplay screen's side of the ad entry points: the continuation the
-// level-start interstitial hands the level back through.
+// The scene's side of the ad entry points: the screens the banner manager
+// follows, and the continuation the level-start interstitial hands the
+// level back through.
 
 namespace engine {
 class SceneObject;
