@@ -210,6 +210,12 @@ void AdMediation::CreateBanner(const std::string& unitId) {
     d.Call("create_banner", {{"unit", unitId}, {"position", kBannerPosition}});
     if (!d.overlay)
         d.overlay = engine::SceneRenderer::Main().AddOverlay([&d](engine::DrawList& out) { d.DrawBanners(out); });
+    // A network's view is on screen from its first creative until hidden.
+    if (std::find(d.shownBanners.begin(), d.shownBanners.end(), unitId) == d.shownBanners.end()) {
+        d.shownBanners.push_back(unitId);
+        ++d.bannerShows[unitId];
+        d.ScheduleRefresh(unitId);
+    }
     Load(AdFormat::Banner, unitId);
 }
 

@@ -14,7 +14,8 @@
 // scripted delay (rewarded units), hidden after the scripted time on screen;
 // the unit is then not ready until loaded again. Banners load when created.
 //
-// A banner is the network's own view, drawn over the game: while shown and
+// A banner is the network's own view, drawn over the game, shown from its
+// creation until hidden (so a game must hide a banner it has not chosen): while shown and
 // holding a creative, a full-width strip at the bottom of the safe area,
 // adaptive height × the device density (dpi ÷ 160) pixels tall, reading
 // "Ad · " and the unit id (the network's text, never translated). It is an

@@ -81,7 +81,11 @@ TEST_F(AdsEndToEndTest, WithBannersFillingGameplayShowsTheStripTheWinScreenHides
     engine::SceneObject* bar = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/GameplayCanvas/Safe/BottomBar");
     ASSERT_NE(bar, nullptr);
     const auto barY = [bar] { return bar->GetComponent<engine::RectTransform>()->WorldRect().y; };
-    ASSERT_TRUE(RunUntil([] { return !StripText().empty(); }, 60 * 10)) << "after its load";
+    auto* banner = Asset<monetization::ZR_BannerAdsHandler>("BannerAdsHandler");
+    ASSERT_TRUE(RunUntil([] { return !StripText().empty(); }, 60 * 10))
+        << "after its load; wish " << banner->shouldShow << ", units " << banner->Ads().size() << ", loaded "
+        << banner->HasAdLoaded() << ", on screen " << M().VisibleBanners().size() << ", popup "
+        << (System()->CurrentPopupState() ? System()->CurrentPopupState()->Name() : "-");
     EXPECT_EQ(StripText(), std::string("Ad \u00b7 fake-banner-fill-1s")) << "the better CPM first";
     const float shown = barY();
 
