@@ -228,21 +228,28 @@ TEST_F(ZR_BannerAdsHandlerTest, TheRotationGivesTheBestCpmItsWindowThenTheNextTh
 TEST_F(ZR_BannerAdsHandlerTest, AHideInsideTheWindowKeepsTheBannerOffAndUnpaid) {
     Rotation(true);
     StartLoaded();
+    ZR_BannerAd* b8 = banner->Ad("b8");
     banner->Show(9999.f, 1920.f);
     Seconds(10.0);
     banner->Hide();
-    Seconds(25.0);
+    Seconds(5.0);
     EXPECT_TRUE(Visible().empty());
-    EXPECT_FALSE(banner->Ad("b8")->HasPaid);
-    EXPECT_NEAR(banner->Ad("b8")->VisibleSeconds(), 10.0, 0.1) << "kept for its next show";
-    // Shown again at once, it completes its window with the remaining seconds.
+    // Back inside its window: shown at once, not when the old window would have ended.
     banner->Show(9999.f, 1920.f);
     Seconds(0.1);
     EXPECT_EQ(Visible(), std::vector<std::string>{"b8"});
-    Seconds(19.7);
-    EXPECT_FALSE(banner->Ad("b8")->HasPaid);
-    Seconds(0.4);
-    EXPECT_TRUE(banner->Ad("b8")->HasPaid);
+    Seconds(5.0);
+    banner->Hide();
+    Seconds(30.0);
+    EXPECT_TRUE(Visible().empty());
+    EXPECT_FALSE(b8->HasPaid) << "a window spent off screen is not paid";
+    EXPECT_NEAR(b8->VisibleSeconds(), 15.1, 0.1) << "kept for its next show";
+    // Shown again, it completes its window with the seconds it lacks.
+    banner->Show(9999.f, 1920.f);
+    Seconds(14.6);
+    EXPECT_FALSE(b8->HasPaid);
+    Seconds(0.5);
+    EXPECT_TRUE(b8->HasPaid);
 }
 
 TEST_F(ZR_BannerAdsHandlerTest, AUnitThatLoadsWhileNotChosenIsHiddenAtOnce) {
