@@ -29,6 +29,8 @@ struct AssetFolder {
     std::filesystem::path Sounds() const { return root / "sounds"; }
     // The downloadable content's catalogue (made by the build).
     std::filesystem::path Addressables() const { return root / "addressables.json"; }
+    // The mediation script that --banner lays over the shipped one.
+    std::filesystem::path BannerScript() const { return root / "ads" / "banner_mediation_script.json"; }
     // A path named in the data: relative ones are inside this folder.
     std::filesystem::path Resolve(const std::filesystem::path& named) const {
         return named.is_absolute() ? named : root / named;

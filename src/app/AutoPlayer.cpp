@@ -17,6 +17,7 @@
 #include "gameplay/solver/Heuristic.h"
 #include "gameplay/solver/SolverSearch.h"
 #include "gameplay/solver/VisitedPositions.h"
+#include "monetization/ads/NoInternetPopup.h"
 #include "monetization/engagement/GDPRPopup.h"
 #include "services/localization/LocalizationSystem.h"
 #include "ui/states/UIStateBase.h"
@@ -109,6 +110,15 @@ bool ConsentShown() {
     engine::SceneObject* canvas = main ? main->Find("UI/ConsentPopupCanvas") : nullptr;
     auto* popup = canvas ? canvas->GetComponent<monetization::GDPRPopup>() : nullptr;
     return popup && popup->IsShown();
+}
+
+// The generic popup saying an ad needs a connection: its title reads as that key does now.
+bool NoInternetShown() {
+    engine::Scene* main = engine::Engine::Current().Scenes().GetSceneByName(kMainSceneName);
+    engine::SceneObject* title = main ? main->Find("UI/GenericPopupCanvas/Panel/Title") : nullptr;
+    auto* text = title ? title->GetComponent<engine::Text>() : nullptr;
+    auto* locale = engine::Engine::Current().Assets().Find<services::LocalizationSystem>("LocalizationSystem");
+    return text && locale && text->text == locale->Localize(monetization::NoInternetPopup::kTitle);
 }
 }  // namespace
 
@@ -252,9 +262,16 @@ std::string AutoPlayer::Tick() {
             return "collect";
         }
         if (Is(system->CurrentPopupState(), "AskRewardedPopup")) {
-            if (!TapButton("UI/FreeCoinsCanvas/Panel/Buttons/WatchButton")) return {};
+            if (TapButton("UI/FreeCoinsCanvas/Panel/Buttons/WatchButton")) {
+                wait_ = tapSpacingFrames;
+                return "watch";
+            }
+            // With no ad to watch the offer hides that button: it is closed.
+            engine::Scene* main = engine::Engine::Current().Scenes().GetSceneByName(kMainSceneName);
+            engine::SceneObject* watch = main ? main->Find("UI/FreeCoinsCanvas/Panel/Buttons/WatchButton") : nullptr;
+            if (!watch || watch->ActiveSelf() || !TapButton("UI/FreeCoinsCanvas/Panel/Buttons/CloseButton")) return {};
             wait_ = tapSpacingFrames;
-            return "watch";
+            return "close";
         }
         // A new background or skin is taken with OK; one whose picture has
         // not arrived (no OK shown) is closed.
@@ -276,12 +293,18 @@ std::string AutoPlayer::Tick() {
             return "collect";
         }
         // A reminder's present is taken (its one button), a skin's missing
-        // content acknowledged; any other generic popup (the quit question) is
-        // left alone.
+        // content acknowledged; any other generic popup but the no-connection
+        // one (the quit question) is left alone.
         if (Is(system->CurrentPopupState(), "GenericPopup") && (PresentDue() || SkinContentMissing()) &&
             TapButton("UI/GenericPopupCanvas/Panel/Buttons/Button")) {
             wait_ = tapSpacingFrames;
             return PresentDue() ? "present" : "acknowledge";
+        }
+        // No connection for an ad: its one button closes it.
+        if (Is(system->CurrentPopupState(), "GenericPopup") && NoInternetShown() &&
+            TapButton("UI/GenericPopupCanvas/Panel/Buttons/Button")) {
+            wait_ = tapSpacingFrames;
+            return "no internet ok";
         }
         return {};
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@
 #include "gameplay/level/LevelsLoader.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "monetization/analytics/AnalyticsSystem.h"
-#include "monetization/ads/ZR_BannerAdsHandler.h"
+#include "platform/MediationScript.h"
 #include "platform/AdMediation.h"
 #include "platform/AddressableLoader.h"
 #include "economy/rewards/ProgressHandler.h"
@@ -143,21 +144,13 @@ std::string RunAutoplay(engine::Engine& engine, const LaunchOptions& options, co
     return failure;
 }
 
-// The banner a test device shows with --banner, as the mediation would size it.
-constexpr float kSimulatedBannerDp = 50.f;
-
-// The simulated device over the frame: black notch and home-bar strips, and
-// the banner (a plain grey slab) just above the bottom strip while shown.
+// The simulated device over the frame: black notch and home-bar strips (the
+// ad network's banner is an overlay of the frame's draw list).
 void DrawDeviceStrips(engine::SdlBackend& sdl) {
     const engine::ScreenInfo screen = sdl.Screen();
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     const float top = h - (screen.safeArea.y + screen.safeArea.height);
     const float bottom = screen.safeArea.y;
-    float banner = 0.f;
-    if (auto* handler = engine::Engine::Current().Assets().Find<monetization::ZR_BannerAdsHandler>("BannerAdsHandler");
-        handler && handler->BannerShown())
-        // The handler's own figure, without its log line every frame.
-        banner = handler->adaptiveHeightDp * (handler->density > 0.f ? handler->density : screen.dpi / 160.f);
     engine::Mesh2D mesh;
     // Screen pixels here run y down.
     const auto band = [&mesh, w](float y0, float y1, engine::Color c) {
@@ -167,7 +160,6 @@ void DrawDeviceStrips(engine::SdlBackend& sdl) {
     };
     band(0.f, top, {0.f, 0.f, 0.f, 1.f});
     band(h - bottom, h, {0.f, 0.f, 0.f, 1.f});
-    band(h - bottom - banner, h - bottom, {0.55f, 0.57f, 0.62f, 1.f});
     if (!mesh.Empty()) sdl.Device().DrawMesh(mesh, 0);
 }
 
@@ -243,11 +235,16 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
     return problems;
 }
 
-static void ShowSimulatedBanner(engine::Engine& engine) {
-    if (auto* banner = engine.Assets().Find<monetization::ZR_BannerAdsHandler>("BannerAdsHandler"))
-        banner->ShowBanner(kSimulatedBannerDp);
-    else
-        engine::LogError("--banner: no banner handler \"BannerAdsHandler\" in the assets");
+bool ApplyBannerScript(const std::filesystem::path& assetsRoot) {
+    platform::AdMediation& mediation = platform::AdMediation::Instance();
+    const std::filesystem::path file = AssetFolder{assetsRoot}.BannerScript();
+    if (std::optional<platform::MediationScript> script = platform::MediationScript::ReadFile(mediation.Script(), file.string())) {
+        mediation.SetScript(*script);
+        platform::HeaderBidding::Instance().SetScript(*script);
+        return true;
+    }
+    engine::LogError("--banner: the banner script " + file.string() + " was not read; banners stay empty");
+    return false;
 }
 
 void EnableDeveloperTools(engine::Engine& engine) {
@@ -305,7 +302,7 @@ int RunGame(const LaunchOptions& options) {
         engine.Headless()->SetSafeArea({0.f, bottom, static_cast<float>(screen.width), screen.height - top - bottom});
     }
     std::vector<std::string> problems = StartGame(engine, assets.root);
-    if (options.banner) ShowSimulatedBanner(engine);
+    if (options.banner && !ApplyBannerScript(assets.root)) problems.push_back("--banner: no banner script");
     if (options.developer) EnableDeveloperTools(engine);
     SetDeveloperEventsFile(options.developer ? options.eventsFile : std::string());
     Shutdown::CatchTerminationSignals(engine.Loop());

@@ -30,6 +30,12 @@ std::vector<std::string> StartGame(engine::Engine& engine, const std::filesystem
 inline constexpr const char* kDeveloperModeAsset = "DeveloperMode";
 void EnableDeveloperTools(engine::Engine& engine);
 
+// --banner: the banner units fill (the shipped mediation script keeps them
+// empty, so plain runs and screenshots have no banner), laid over the running
+// script from the assets' ads/banner_mediation_script.json. False, logged,
+// when that file does not read.
+bool ApplyBannerScript(const std::filesystem::path& assetsRoot);
+
 // Runs the game; returns the process exit code.
 int RunGame(const LaunchOptions& options);
 

@@ -15,7 +15,7 @@ const char* LaunchOptions::Usage() {
            "  --assets DIR       the game's assets folder (default: the build tree's assets)\n"
            "  --notification DATA  start as if opened from a reminder with this intent data (\"3_daily;coins\")\n"
            "  --insets TOP,BOTTOM  simulated notch and home-bar strips, in drawable pixels\n"
-           "  --banner           show the ad banner (50 dp) above the bottom strip\n"
+           "  --banner           ad banners fill (two units, rotating) and show above the bottom strip\n"
            "  --developer        the developer tools: five quick taps on the menu's title show their button\n"
            "  --events FILE      with --developer: open the events screen at start with the events of FILE\n"
            "  --help             print this text";

@@ -1,9 +1,13 @@
 #include "platform/AdMediation.h"
 
+#include <algorithm>
 #include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "platform/AdPlaceholder.h"
+#include "engine/render/TextMeasurer.h"
+#include "engine/stage/SceneRenderer.h"
 #include "platform/DueCalls.h"
 
 namespace platform {
@@ -46,6 +50,14 @@ struct AdMediation::Data {
     bool placeholders = false;
     bool placeholdersCloseThemselves = true;
     std::map<UnitKey, engine::Handle<AdPlaceholder>> open;
+    // Banners shown, in show order; each show starts a new refresh count.
+    std::vector<std::string> shownBanners;
+    std::map<std::string, int> bannerShows;
+    int overlay = 0;
+
+    bool BannerVisible(const std::string& unit) const { return ready.count({AdFormat::Banner, unit}) > 0; }
+    void ScheduleRefresh(const std::string& unit);
+    void DrawBanners(engine::DrawList& out) const;
 
     void Hide(AdFormat format, const MediatedAdInfo& info) {
         open.erase({format, info.adUnitId});
@@ -127,7 +139,8 @@ void AdMediation::Load(AdFormat format, const std::string& unitId) {
     d.Call("load", {{"format", AdFormatName(format)}, {"unit", unitId}});
     const UnitKey key{format, unitId};
     if (d.loading.count(key)) return;
-    const UnitScript unit = d.script.For(unitId);
+    UnitScript unit = d.script.For(unitId);
+    if (format == AdFormat::Banner && !d.script.bannersFill) unit.fill = false;
     if (unit.neverAnswers) {
         d.loading.insert(key);
         return;
@@ -236,13 +249,104 @@ void AdMediation::SetLocalExtraParameter(AdFormat format, const std::string& uni
 }
 
 void AdMediation::CreateBanner(const std::string& unitId) {
-    data_->Call("create_banner", {{"unit", unitId}, {"position", kBannerPosition}});
+    Data& d = *data_;
+    d.Call("create_banner", {{"unit", unitId}, {"position", kBannerPosition}});
+    if (!d.overlay)
+        d.overlay = engine::SceneRenderer::Main().AddOverlay([&d](engine::DrawList& out) { d.DrawBanners(out); });
+    // A network's view is on screen from its first creative until hidden.
+    if (std::find(d.shownBanners.begin(), d.shownBanners.end(), unitId) == d.shownBanners.end()) {
+        d.shownBanners.push_back(unitId);
+        ++d.bannerShows[unitId];
+        d.ScheduleRefresh(unitId);
+    }
     Load(AdFormat::Banner, unitId);
 }
 
-void AdMediation::ShowBanner(const std::string& unitId) { data_->Call("show_banner", {{"unit", unitId}}); }
+void AdMediation::SetBannerBackgroundColor(const std::string& unitId, const std::string& rgba) {
+    data_->Call("banner_background", {{"unit", unitId}, {"color", rgba}});
+}
 
-void AdMediation::HideBanner(const std::string& unitId) { data_->Call("hide_banner", {{"unit", unitId}}); }
+void AdMediation::ShowBanner(const std::string& unitId) {
+    Data& d = *data_;
+    d.Call("show_banner", {{"unit", unitId}});
+    if (std::find(d.shownBanners.begin(), d.shownBanners.end(), unitId) != d.shownBanners.end()) return;
+    d.shownBanners.push_back(unitId);
+    ++d.bannerShows[unitId];
+    d.ScheduleRefresh(unitId);
+}
+
+void AdMediation::HideBanner(const std::string& unitId) {
+    Data& d = *data_;
+    d.Call("hide_banner", {{"unit", unitId}});
+    const auto it = std::find(d.shownBanners.begin(), d.shownBanners.end(), unitId);
+    if (it == d.shownBanners.end()) return;
+    d.shownBanners.erase(it);
+    ++d.bannerShows[unitId];  // the refresh owed to the last show is void
+}
+
+std::vector<std::string> AdMediation::VisibleBanners() const {
+    std::vector<std::string> visible;
+    for (const auto& unit : data_->shownBanners)
+        if (data_->BannerVisible(unit)) visible.push_back(unit);
+    return visible;
+}
+
+// While on screen a banner pays for the creative it showed, then the network
+// swaps in a new one, which the game hears as a load.
+void AdMediation::Data::ScheduleRefresh(const std::string& unit) {
+    if (script.bannerRefreshSeconds <= 0.0) return;
+    const int show = bannerShows[unit];
+    due.Add(now + script.bannerRefreshSeconds, [this, unit, show] {
+        if (bannerShows[unit] != show) return;
+        const auto it = ready.find({AdFormat::Banner, unit});
+        if (it != ready.end()) {
+            const MediatedAdInfo paid = it->second;
+            Call("revenue_paid", {{"format", paid.format}, {"unit", unit}, {"revenue", paid.revenue}});
+            if (const auto& cb = Listener(AdFormat::Banner).onRevenuePaid) cb(paid);
+            MediatedAdInfo fresh = paid;
+            fresh.creativeId = "creative-" + std::to_string(++creatives);
+            ready[{AdFormat::Banner, unit}] = fresh;
+            Call("loaded", {{"format", fresh.format}, {"unit", unit}, {"network", fresh.networkName},
+                            {"placement_id", fresh.networkPlacement}, {"responses", ResponsesJson(fresh.responses)}});
+            if (const auto& cb = Listener(AdFormat::Banner).onLoaded) cb(fresh);
+        }
+        if (bannerShows[unit] == show) ScheduleRefresh(unit);
+    });
+}
+
+void AdMediation::Data::DrawBanners(engine::DrawList& out) const {
+    const engine::ScreenInfo screen = engine::Engine::Current().GetBackend().Screen();
+    const float height = kAdaptiveBannerHeightDp * screen.dpi / 160.f;
+    const float bottom = screen.safeArea.y;
+    const float width = static_cast<float>(screen.width);
+    for (const auto& unit : shownBanners) {
+        if (!BannerVisible(unit)) continue;
+        engine::DrawCommand& strip = out.Add(engine::DrawKind::Image);
+        strip.world = false;
+        strip.order = 32767;
+        strip.color = {0.93f, 0.93f, 0.94f, 1.f};
+        strip.quad[0] = {0.f, bottom};
+        strip.quad[1] = {width, bottom};
+        strip.quad[2] = {width, bottom + height};
+        strip.quad[3] = {0.f, bottom + height};
+        engine::DrawCommand& text = out.Add(engine::DrawKind::Text);
+        text.world = false;
+        text.order = 32767;
+        text.color = {0.2f, 0.2f, 0.22f, 1.f};
+        text.text = std::string(kBannerTextPrefix) + unit;
+        text.font = "default";
+        text.fontSize = height * 0.4f;
+        const engine::TextMeasurer& m = engine::TextMeasurer::Current();
+        const float w = m.Width(text.font, text.fontSize, engine::FontStyle::Normal, text.text);
+        const float line = m.LineHeight(text.font, text.fontSize);
+        const engine::Vec2 origin{(width - w) * 0.5f, bottom + (height - line) * 0.5f};
+        text.lines.push_back({0, static_cast<int>(text.text.size()), origin, w});
+        text.quad[0] = origin;
+        text.quad[1] = {origin.x + w, origin.y};
+        text.quad[2] = {origin.x + w, origin.y + line};
+        text.quad[3] = {origin.x, origin.y + line};
+    }
+}
 
 void AdMediation::NoteHandlerStart(AdFormat format) {
     data_->Call("handler_start", {{"format", AdFormatName(format)}});
@@ -276,6 +380,8 @@ void AdMediation::Restart() {
     d.loading.clear();
     d.ready.clear();
     d.open.clear();
+    d.shownBanners.clear();
+    d.bannerShows.clear();
     d.record.Clear();
     d.now = 0.0;
 }

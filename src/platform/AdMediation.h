@@ -13,6 +13,15 @@
 // → displayed and revenue paid (or display failed), the reward after the
 // scripted delay (rewarded units), hidden after the scripted time on screen;
 // the unit is then not ready until loaded again. Banners load when created.
+//
+// A banner is the network's own view, drawn over the game, shown from its
+// creation until hidden (so a game must hide a banner it has not chosen): while shown and
+// holding a creative, a full-width strip at the bottom of the safe area,
+// adaptive height × the device density (dpi ÷ 160) pixels tall, reading
+// "Ad · " and the unit id (the network's text, never translated). It is an
+// overlay of the scene renderer, so headless runs find it in the draw list
+// (an image and a text beginning with kBannerTextPrefix). Every "refresh_seconds" of the script on screen it
+// pays, then reports a fresh load. Scripts may switch banner fill off.
 
 #include <filesystem>
 #include <functional>
@@ -118,9 +127,14 @@ public:
 
     // Banners, always at kBannerPosition.
     void CreateBanner(const std::string& unitId);
+    void SetBannerBackgroundColor(const std::string& unitId, const std::string& rgba);
     void ShowBanner(const std::string& unitId);
     void HideBanner(const std::string& unitId);
     float AdaptiveBannerHeightDp() const { return kAdaptiveBannerHeightDp; }
+    // Units whose strip is on screen now (shown with a creative), in the
+    // order they were shown.
+    std::vector<std::string> VisibleBanners() const;
+    static constexpr const char* kBannerTextPrefix = "Ad \u00b7 ";
 
     // The game's mark that a format handler began (its units' loads follow),
     // so a record shows the start-up order.

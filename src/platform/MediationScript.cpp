@@ -76,7 +76,11 @@ UnitScript MediationScript::For(const std::string& unitId) const {
 }
 
 MediationScript MediationScript::Read(const Json& document, const std::string& file) {
-    MediationScript script;
+    return Read(MediationScript{}, document, file);
+}
+
+MediationScript MediationScript::Read(MediationScript base, const Json& document, const std::string& file) {
+    MediationScript script = std::move(base);
     const auto complain = [&file](const std::string& where, const std::string& field) {
         engine::LogError(file + ": mediation script: " + where + ": field \"" + field + "\" does not read");
     };
@@ -116,10 +120,23 @@ MediationScript MediationScript::Read(const Json& document, const std::string& f
             complain("header_bidding", e.what());
         }
     }
+    if (const auto it = document.find("banners"); it != document.end()) {
+        try {
+            if (!it->is_object()) throw FieldError("banners");
+            ReadBool(*it, "fill", script.bannersFill);
+            ReadSeconds(*it, "refresh_seconds", script.bannerRefreshSeconds);
+        } catch (const FieldError& e) {
+            complain("banners", e.what());
+        }
+    }
     return script;
 }
 
 std::optional<MediationScript> MediationScript::ReadFile(const std::string& path) {
+    return ReadFile(MediationScript{}, path);
+}
+
+std::optional<MediationScript> MediationScript::ReadFile(MediationScript base, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::LogError(path + ": mediation script cannot be opened");
@@ -128,7 +145,7 @@ std::optional<MediationScript> MediationScript::ReadFile(const std::string& path
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        return Read(Json::parse(text.str()), path);
+        return Read(std::move(base), Json::parse(text.str()), path);
     } catch (const Json::exception& e) {
         engine::LogError(path + ": mediation script is not JSON: " + e.what());
         return std::nullopt;

@@ -10,6 +10,8 @@
 //       "revenue": dollars, "display_fails": bool,
 //       "show_seconds": s, "reward_after": s or null (no reward)}}
 //   "header_bidding": {"latency": s, "error": text (every bid fails)}
+//   "banners": {"fill": bool (false: every banner answers no fill),
+//               "refresh_seconds": s (0: never)}
 // With fill the last response is the winner; without, every line failed.
 // A unit the script does not name fills after the default latency. A unit
 // whose entry does not read is logged with the file, the unit and the field,
@@ -53,14 +55,23 @@ struct MediationScript {
     std::map<std::string, UnitScript> units;
     double bidLatency = 0.2;
     std::string bidError;  // empty: bids succeed
+    // A script that does not speak of banners fills them; the shipped one
+    // does not, so a plain run shows none.
+    bool bannersFill = true;
+    // A shown banner pays and brings a new creative every this many seconds
+    // on screen, as a network refreshes it.
+    double bannerRefreshSeconds = 0.0;
 
     // The unit's script (the defaults for a unit not named).
     UnitScript For(const std::string& unitId) const;
 
     // Reads the document; what does not read is logged, naming `file`.
     static MediationScript Read(const nlohmann::ordered_json& document, const std::string& file);
+    // The document read over `base`: what it names replaces (a unit whole).
+    static MediationScript Read(MediationScript base, const nlohmann::ordered_json& document, const std::string& file);
     // Reads a file of that form; nullopt, logged, when it cannot be read.
     static std::optional<MediationScript> ReadFile(const std::string& path);
+    static std::optional<MediationScript> ReadFile(MediationScript base, const std::string& path);
 };
 
 }  // namespace platform

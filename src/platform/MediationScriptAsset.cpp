@@ -15,6 +15,7 @@ void MediationScriptAsset::Fields(engine::FieldVisitor& v) {
     v.Field("initialized", initialized);
     v.Field("units", units);
     v.Field("header_bidding", headerBidding);
+    v.Field("banners", banners);
 }
 
 void MediationScriptAsset::Apply() const {
@@ -27,6 +28,7 @@ void MediationScriptAsset::Apply() const {
         if (!initialized.is_null()) document["initialized"] = initialized;
         if (!units.is_null()) document["units"] = units;
         if (!headerBidding.is_null()) document["header_bidding"] = headerBidding;
+        if (!banners.is_null()) document["banners"] = banners;
         script = MediationScript::Read(document, "ads/mediation_script.json (" + Name() + ")");
     }
     AdMediation::Instance().SetScript(*script);

@@ -13,7 +13,7 @@ namespace platform {
 class MediationScriptAsset : public engine::Asset {
     VIALMIX_TYPE(MediationScriptAsset, engine::Asset)
 public:
-    // Data: "initialized", "units", "header_bidding".
+    // Data: "initialized", "units", "header_bidding", "banners".
     void Fields(engine::FieldVisitor& v) override;
     void OnLoaded() override { Apply(); }
     void Apply() const;
@@ -21,6 +21,7 @@ public:
     nlohmann::ordered_json initialized;
     nlohmann::ordered_json units;
     nlohmann::ordered_json headerBidding;
+    nlohmann::ordered_json banners;
 };
 
 }  // namespace platform

@@ -50,7 +50,11 @@
 #include "leaderboards/events/EventsSystem.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
 #include "leaderboards/simulated/FakeLeaderboardTimer.h"
+#include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/RewardedAdManager.h"
+#include "platform/AdMediation.h"
 #include "platform/LocalNotifications.h"
+#include "services/connectivity/InternetReachability.h"
 #include "ui/shell/PauseHandler.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
@@ -519,6 +523,51 @@ TEST_P(ScreensWindowTest, TheEventsScreenReadsWithAFixtureEvent) {
     }));
     Screenshot("events");
     ExpectReadable("events");
+}
+
+// With banners filling: the board with the ad strip at the bottom of the
+// screen and the bottom bar lifted clear of it.
+TEST_P(ScreensWindowTest, GameplayReadsWithTheBannerStripUnderTheBottomBar) {
+    ASSERT_TRUE(ApplyBannerScript(BuiltAssetsFolder()));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    // Banners show from the third level on.
+    for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
+        E().Assets().Find<framework::IntVariable>(level)->SetValue(kAllPowerUpsLevel);
+    ASSERT_TRUE(RunUntil([] { return true; }, 0.1));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+    const auto strip = [] {
+        for (const auto& c : engine::SceneRenderer::Main().LastDrawList())
+            if (c.kind == engine::DrawKind::Text && c.text.rfind(platform::AdMediation::kBannerTextPrefix, 0) == 0)
+                return &c;
+        return static_cast<const engine::DrawCommand*>(nullptr);
+    };
+    ASSERT_TRUE(RunUntil([&] { return Screen() == "GameplayState" && strip(); }));
+    Screenshot("gameplay_banner");
+    ExpectReadable("gameplay with the banner");
+    // The strip's top edge (it runs from the safe area's bottom) stays below the bar.
+    const engine::DrawCommand* text = strip();
+    ASSERT_NE(text, nullptr);
+    const float stripTop = E().GetBackend().Screen().safeArea.y + 50.f * E().GetBackend().Screen().dpi / 160.f;
+    engine::SceneObject* bar = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/GameplayCanvas/Safe/BottomBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GE(bar->GetComponent<engine::RectTransform>()->WorldRect().y, stripTop - 0.5f);
+}
+
+// An ad asked for offline with nothing loaded: the no-connection popup over the board.
+TEST_P(ScreensWindowTest, TheNoInternetPopupReadsOverTheBoard) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }));
+    auto* ads = E().Assets().Find<monetization::AdsSystem>("AdsSystem");
+    ads->rewardedAds.ready = false;
+    E().Assets().Find<services::InternetReachability>("InternetReachability")->hasInternet = false;
+    E().Assets().Find<monetization::RewardedAdManager>("RewardedAdManager")->Show("reward_double", {}, {}, {}, {});
+    ASSERT_TRUE(RunUntil([] {
+        auto* popup = System()->CurrentPopupState();
+        return popup && popup->Name() == "GenericPopup";
+    }));
+    Screenshot("no_internet");
+    ExpectReadable("no internet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

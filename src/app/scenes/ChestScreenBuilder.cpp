@@ -12,6 +12,8 @@
 #include "economy/rewards/UI_ChestOpening.h"
 #include "economy/rewards/UI_ChestOpeningAnimation.h"
 #include "economy/rewards/UI_CollectDoubleReward.h"
+#include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/NoRewardedDisable.h"
 #include "economy/rewards/UI_CollectRewardResourcesButton.h"
 #include "economy/rewards/UI_RewardsAnimation.h"
 #include "economy/rewards/WinChestHandler.h"
@@ -213,6 +215,10 @@ void BuildChestScreen(engine::SceneObject* uiRoot) {
         if (logger) logger->LogCollectedButtonPressed();
     });
 
+    // The double is offered only while an ad can pay for it.
+    auto* noAd = buttons->Owner()->AddComponent<monetization::NoRewardedDisable>();
+    noAd->adsSystem = SceneAsset<monetization::AdsSystem>("AdsSystem");
+    noAd->obj = engine::Handle<engine::SceneObject>(twice->Owner());
     auto* doubler = twice->Owner()->AddComponent<economy::UI_CollectDoubleReward>();
     doubler->rewardedAdManager = SceneAsset<monetization::RewardedAdManager>("RewardedAdManager");
     doubler->chestOpening = animation;

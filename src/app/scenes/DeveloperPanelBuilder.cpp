@@ -25,6 +25,7 @@
 #include "gameplay/solver/MovesMaker.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
+#include "monetization/ads/MaxMediationSuiteButton.h"
 #include "monetization/ads/ZR_BannerAdsHandler.h"
 #include "ui/menus/ColorPicker.h"
 #include "ui/menus/ScreenMessageReferencer.h"
@@ -212,6 +213,10 @@ void BuildSecondPage(Page& page, ui::UI_SecondaryCheatMenu* s) {
     s->levelText->horizontalOverflow = engine::HorizontalWrap::Wrap;
     s->toggleGameplay = SwitchRow(page, "GameplayButtons", call(&ui::UI_SecondaryCheatMenu::ToggleGameplayButtons));
     s->toggleBanner = SwitchRow(page, "Banner", call(&ui::UI_SecondaryCheatMenu::ToggleBanner));
+    row = page.NextRow()->Owner();
+    SmallButton(row, "MediationSuite", kit::Stretch(), "MEDIATION SUITE", [] {})
+        ->Owner()
+        ->AddComponent<monetization::MaxMediationSuiteButton>();
 }
 
 // The solver tools on their own solver, so the game's hint is left alone.
@@ -429,8 +434,8 @@ void BuildDeveloperPanel(const DeveloperPanelParts& p) {
     auto* banner = engine::Engine::Current().Assets().Find<monetization::ZR_BannerAdsHandler>("BannerAdsHandler");
     secondary->showBanner = [banner](bool shown) {
         if (!banner) return;
-        if (shown) banner->ShowBanner(50.f);
-        else banner->HideBanner();
+        if (shown) banner->Show();
+        else banner->Hide();
     };
     secondary->isCustomPosition = Get<framework::BoolVariable>("IsCustomPosition");
     secondary->gameplayBottomButtons = p.gameplayButtons;

@@ -9,6 +9,8 @@
 #include "economy/rewards/UI_AskRewardedAd.h"
 #include "framework/events/SimpleEvent.h"
 #include "framework/variables/BoolVariable.h"
+#include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/NoRewardedDisable.h"
 #include "monetization/analytics/reporters/ResourceSourceEvents.h"
 #include "framework/events/Vector2IntEvent.h"
 #include "ui/states/UIStateBase.h"
@@ -122,6 +124,9 @@ void BuildFreeCoinsPopup(engine::SceneObject* uiRoot) {
                     services::LocalizationSystem::TextCase::UPPERCASE);
     engine::Button* close = kit::MakeRoundButton(buttons->Owner(), "CloseButton", At({1, 1}, {-20, 10}, {130, 130}),
                                                  "button_close", "glyph_close");
+    auto* noAd = buttons->Owner()->AddComponent<monetization::NoRewardedDisable>();
+    noAd->adsSystem = SceneAsset<monetization::AdsSystem>("AdsSystem");
+    noAd->obj = engine::Handle<engine::SceneObject>(watch->Owner());
     watch->onClick.AddPersistentListener([offer] {
         if (offer) offer->ShowRewardedAd();
     });

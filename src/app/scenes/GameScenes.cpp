@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/scenes/AdEntryPointsBuilder.h"
 #include "app/scenes/AppReviewBuilder.h"
 #include "app/scenes/CollectableTables.h"
 #include "app/scenes/ChestScreenBuilder.h"
@@ -412,6 +413,7 @@ Board BuildBoard(engine::Scene& scene, const Shared& s, engine::Camera* camera, 
         dw.showBottlesStates = {s.gameplay};
         dw.autoBottlesRearrangement = Get<framework::BoolVariable>("AutoRearrangeBottles");
         dw.isCustomPosition = Get<framework::BoolVariable>("IsCustomPosition");
+        dw.canvasHeight = Get<framework::FloatVariable>("CanvasHeight");
     }
     auto* extraOwned = Get<economy::Resource_SoftCurrency>("PlayerData_ExtraBottles");
     auto& w = b.manager->wiring;
@@ -840,6 +842,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     engine::SceneObject* shell = scene.CreateObject("Shell");
     shell->SetActive(false);
+    BuildAdEntryPoints(shell);
     auto* powerUps = shell->AddComponent<gameplay::PowerUpsManager>();
     powerUps->hintLevelStart = Get<framework::IntVariable>("HintsLevelStart");
     powerUps->undoLevelStart = Get<framework::IntVariable>("UndosLevelStart");

@@ -114,7 +114,16 @@ void SceneRenderer::Build(DrawList& out) {
                 AddParticles(out, *p, nullptr, s.order, false, &s);
         });
     }
+    for (const auto& [id, overlay] : overlays_) overlay(out);
 }
+
+int SceneRenderer::AddOverlay(std::function<void(DrawList&)> overlay) {
+    const int id = nextOverlay_++;
+    overlays_[id] = std::move(overlay);
+    return id;
+}
+
+void SceneRenderer::RemoveOverlay(int id) { overlays_.erase(id); }
 
 }  // namespace engine
 

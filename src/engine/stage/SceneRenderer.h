@@ -12,6 +12,9 @@
 // Attach registers Render in the loop's Draw phase; the last list stays
 // readable (headless tests) until the next frame's Render.
 
+#include <functional>
+#include <map>
+
 #include "engine/render/DrawList.h"
 #include "engine/core/FrameLoop.h"
 
@@ -30,8 +33,16 @@ public:
     // Returns the phase handler id.
     int Attach(FrameLoop& loop);
 
+    // Drawing that belongs to no scene (a device's own layer, such as an ad
+    // network's view): each overlay adds its commands after every canvas, in
+    // the order the overlays were added. Returns an id for RemoveOverlay.
+    int AddOverlay(std::function<void(DrawList&)> overlay);
+    void RemoveOverlay(int id);
+
 private:
     DrawList last_;
+    std::map<int, std::function<void(DrawList&)>> overlays_;
+    int nextOverlay_ = 1;
     Color clear_{0.f, 0.f, 0.f, 1.f};
 };
 

@@ -1,5 +1,7 @@
 #include "monetization/ads/RewardedAdManager.h"
 
+#include "monetization/ads/NoInternetPopup.h"
+
 namespace monetization {
 
 VIALMIX_REGISTER_TYPE(RewardedAdManager);
@@ -24,11 +26,7 @@ void RewardedAdManager::Show(const std::string& placement, std::function<void()>
 }
 
 void RewardedAdManager::ShowNoInternetPopup() {
-    if (pauseHandler && uiSystem) pauseHandler->InsertState(uiSystem->GetFocusedState());
-    if (!popupEvent) return;
-    framework::SimpleEvent* close = closePopupEvent;
-    popupEvent->Invoke(kNoInternetTitle, kNoInternetMessage,
-                       {ui::GenericPopupButton(kOkKey, [close] { if (close) close->Invoke(); })});
+    NoInternetPopup::Open(popupEvent, closePopupEvent, uiSystem, pauseHandler);
 }
 
 void RewardedAdManager::Fields(engine::FieldVisitor& v) {

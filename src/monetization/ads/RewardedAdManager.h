@@ -27,10 +27,6 @@ namespace monetization {
 class RewardedAdManager : public engine::Asset {
     VIALMIX_TYPE(RewardedAdManager, engine::Asset)
 public:
-    static constexpr const char* kNoInternetTitle = "sys_no_internet_title";
-    static constexpr const char* kNoInternetMessage = "sys_no_internet_message";
-    static constexpr const char* kOkKey = "sys_generic_ok";
-
     framework::PopupEvent* popupEvent = nullptr;
     framework::SimpleEvent* closePopupEvent = nullptr;
     ui::UISystem* uiSystem = nullptr;

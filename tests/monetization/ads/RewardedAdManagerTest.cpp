@@ -71,7 +71,7 @@ TEST_F(RewardedAdManagerTest, EveryRequestEndsInOneScriptedOutcome) {
         {"not ready, online", false, Outcome::Reward, true, 1, {"not loaded"}},
         {"nothing loaded, offline",
          true, Outcome::NotLoaded, false, 1,
-         {"popup sys_no_internet_title sys_no_internet_message 1", "offline"}},
+         {"popup no_internet_title no_internet_message 1", "offline"}},
         {"a reward delivered twice", true, Outcome::Reward, true, 2, {"reward", "reward"}},
     };
     for (const Case& c : cases) {

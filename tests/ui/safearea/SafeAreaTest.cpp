@@ -40,6 +40,13 @@ protected:
         safe->onSafeAreaChanged += [this] { ++changes; };
     }
     static engine::HeadlessBackend& Headless() { return *engine::Engine::Current().Headless(); }
+    // The banner handler as the safe area meets it: a banner `dp` tall comes
+    // on screen, or goes.
+    void ShowBanner(float dp) {
+        banner->adaptiveHeightDp = dp;
+        banner->OnBannerVisibilityChanged(true);
+    }
+    void HideBanner() { banner->OnBannerVisibilityChanged(false); }
 
     // A root canvas at the screen's pixel size with one child rectangle.
     engine::RectTransform* Rect(engine::SceneObject*& root) {
@@ -69,12 +76,12 @@ TEST_F(SafeAreaTest, BannerShowLiftsTheBottomAndHideGivesItBack) {
     EXPECT_EQ(safe->safeArea, (engine::ScreenRect{0.f, 60.f, 1080.f, 1770.f}));
 
     framework::testing::LogCapture log;
-    banner->ShowBanner(50.f);  // 50 dp at density 2: 100 pixels
+    ShowBanner(50.f);  // 50 dp at density 2: 100 pixels
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(safe->safeArea, (engine::ScreenRect{0.f, 160.f, 1080.f, 1670.f}));
     EXPECT_EQ(Mentions(log, SafeAreaSystem::BANNER_MESSAGE), 1);
 
-    banner->HideBanner();
+    HideBanner();
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(safe->safeArea, (engine::ScreenRect{0.f, 60.f, 1080.f, 1770.f}));
 }
@@ -86,7 +93,7 @@ TEST_F(SafeAreaTest, TurnIsSeenOnTheSlowPassAndKeepsTheBannersShare) {
     Frames(20);
     EXPECT_EQ(changes, 2);
 
-    banner->ShowBanner(50.f);
+    ShowBanner(50.f);
     Headless().SetScreenSize(1920, 1080);
     Headless().SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     Frames(10);
@@ -128,10 +135,10 @@ TEST_F(SafeAreaTest, AnchorFitsFollowTheSafeArea) {
             EXPECT_NEAR(r->anchorMax.y, c.max.y, 1e-5f);
         }
         // Only the service-driven fit follows a banner.
-        banner->ShowBanner(48.f);  // 96 pixels
+        ShowBanner(48.f);  // 96 pixels
         EXPECT_NEAR(a->anchorMin.y, c.min.y + 0.05f, 1e-5f);
         EXPECT_NEAR(b->anchorMin.y, c.min.y, 1e-5f);
-        banner->HideBanner();
+        HideBanner();
     }
 }
 
@@ -210,7 +217,7 @@ TEST_F(SafeAreaTest, ZeroSizedCanvasLeavesTheRectangleAndWarnsOnce) {
     auto* fit = r->Owner()->AddComponent<SafeAreaBehaviour>();
     fit->safeAreaSystem = safe;
     r->Owner()->SetActive(true);
-    banner->ShowBanner(50.f);
+    ShowBanner(50.f);
     EXPECT_FLOAT_EQ(r->anchorMin.x, 0.1f);
     EXPECT_FLOAT_EQ(r->anchorMax.y, 0.9f);
     EXPECT_EQ(Mentions(log, "safe-area fit is skipped"), 1);

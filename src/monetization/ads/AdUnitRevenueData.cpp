@@ -1,0 +1,7 @@
+#include "monetization/ads/AdUnitRevenueData.h"
+
+namespace monetization {
+
+VIALMIX_REGISTER_TYPE(AdUnitRevenueData);
+
+}  // namespace monetization

@@ -1,0 +1,7 @@
+#include "monetization/ads/NimbusAds.h"
+
+namespace monetization {
+
+VIALMIX_REGISTER_TYPE(NimbusAds);
+
+}  // namespace monetization
