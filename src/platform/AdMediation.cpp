@@ -302,13 +302,13 @@ void AdMediation::Data::ScheduleRefresh(const std::string& unit) {
         if (it != ready.end()) {
             const MediatedAdInfo paid = it->second;
             Call("revenue_paid", {{"format", paid.format}, {"unit", unit}, {"revenue", paid.revenue}});
-            if (const auto& cb = Listener(AdFormat::Banner).onRevenuePaid) cb(paid);
+            Raise(AdFormat::Banner, &MediationListener::onRevenuePaid, paid);
             MediatedAdInfo fresh = paid;
             fresh.creativeId = "creative-" + std::to_string(++creatives);
             ready[{AdFormat::Banner, unit}] = fresh;
             Call("loaded", {{"format", fresh.format}, {"unit", unit}, {"network", fresh.networkName},
                             {"placement_id", fresh.networkPlacement}, {"responses", ResponsesJson(fresh.responses)}});
-            if (const auto& cb = Listener(AdFormat::Banner).onLoaded) cb(fresh);
+            Raise(AdFormat::Banner, &MediationListener::onLoaded, fresh);
         }
         if (bannerShows[unit] == show) ScheduleRefresh(unit);
     });
