@@ -43,7 +43,12 @@
 #include "framework/runtime/Dispatcher.h"
 #include "framework/variables/IntVariable.h"
 #include "engine/io/DateTime.h"
+#include "engine/gui/CanvasGroup.h"
+#include "framework/variables/BoolVariable.h"
+#include "leaderboards/simulated/FakeLeaderboardAnimator.h"
+#include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
+#include "ui/shell/PauseHandler.h"
 #include "leaderboards/simulated/FakeLeaderboardTimer.h"
 #include "platform/LocalNotifications.h"
 #include "ui/states/UIStateBase.h"
@@ -419,6 +424,35 @@ TEST_P(ScreensWindowTest, TheLeaderboardReadsOverItsBackground) {
     }
     Screenshot("leaderboard");
     ExpectReadable("leaderboard");
+}
+
+// The board at a level end, during its second scroll: the player's row
+// lifted off the list while the list runs down to the new rank.
+TEST_P(ScreensWindowTest, TheLevelEndLeaderboardLiftsThePlayersRowDuringItsClimb) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    auto* controller = E().Assets().Find<leaderboards::FakeLeaderboardController>("FakeLeaderboardController");
+    controller->SetCurrentUserRank(40);
+    controller->SetOldEntry();
+    controller->leaderboardCaching->CopyData();
+    controller->UpdateCurrentPlayer(12);
+    E().Assets().Find<framework::SimpleEvent>("OnActivateLeaderboardAnimator")->Invoke();
+    E().Assets().Find<framework::BoolVariable>("ShouldPlayLeaderboard")->SetValue(true);
+    E().Assets().Find<ui::PauseHandler>("PauseHandler")->Pause(E().Assets().Find<ui::UIStateBase>("FakeLeaderboardPopupState"));
+    engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+    auto* animator = main->Find("UI/LeaderboardCanvas")->GetComponent<leaderboards::FakeLeaderboardAnimator>();
+    engine::SceneObject* copy = main->Find("UI/LeaderboardCanvas/Safe/Players/CopyHolder/CopyRow");
+    // The second scroll is the one after the overlay has gone.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return animator->IsScrolling() &&
+                   main->Find("UI/LeaderboardCanvas/LoadingOverlay")->GetComponent<engine::CanvasGroup>()->alpha == 0.f;
+        },
+        0.0));
+    for (int i = 0; i < 20; ++i) E().Loop().RunFrame();
+    ASSERT_TRUE(animator->IsScrolling());
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_GT(copy->transform.scaleX, 1.05f) << "lifted";
+    Screenshot("leaderboard_level_end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,
