@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "GameFixture.h"
@@ -70,9 +71,13 @@ protected:
     }
 
     // The level-end showing of a climb from `from` by `places`, opened over
-    // the menu as the win screen opens it, played until its buttons work.
+    // play as the win screen opens it, played until its buttons work.
     void ShowClimb(int from, int places) {
-        ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && Store()->IsInitialized(); }, 60 * 30));
+        player->pourBudget = 0;
+        ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !System()->IsFocusedStatePopup() &&
+                                         Store()->IsInitialized(); },
+                             60 * 30, true));
+        RunUntil([] { return false; }, 30);
         leaderboards::FakeLeaderboardController* c = Controller();
         c->SetCurrentUserRank(from);
         c->SetOldEntry();
@@ -80,12 +85,19 @@ protected:
         c->UpdateCurrentPlayer(places);
         Asset<framework::SimpleEvent>("OnActivateLeaderboardAnimator")->Invoke();
         Asset<framework::BoolVariable>("ShouldPlayLeaderboard")->SetValue(true);
+        // The win screen's sequence ends before it hands over (its next-level step may run once).
+        Asset<framework::SimpleEvent>("OnWinScreenAnimationEnded")->Invoke();
+        // The board follows the level-end flag a frame later, as at a real level end.
+        RunUntil([] { return false; }, 3);
         Asset<ui::PauseHandler>("PauseHandler")->Pause(Asset<ui::UIStateBase>("FakeLeaderboardPopupState"));
+        ASSERT_TRUE(RunUntil(OnBoard, 10));
         ASSERT_TRUE(RunUntil(Settled, 60 * 10));
     }
-    void CloseBoard() {
-        System()->OnBack();
-        ASSERT_TRUE(RunUntil([] { return !OnBoard(); }, 60));
+    // The board's next-level button: the next level starts.
+    void GoOn() {
+        ASSERT_TRUE(player->TapButton(std::string(kButtons) + "NextLevelButton"));
+        ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !System()->IsFocusedStatePopup(); }, 60 * 5))
+            << Screen() << " " << (System()->CurrentPopupState() ? System()->CurrentPopupState()->Name() : "-");
         RunUntil([] { return false; }, 30);
     }
 };
@@ -170,9 +182,8 @@ TEST_F(LeaderboardLevelEndTest, TheDoubleButtonAnswersEveryOutcomeOfTheAdAndClim
     auto* internet = Asset<services::InternetReachability>("InternetReachability");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // A level start offers the double again.
-        Asset<gameplay::LevelManager>("LevelManager")->OnLevelStarted(gameplay::LevelStartedData{});
         ASSERT_NO_FATAL_FAILURE(ShowClimb(30, 4));
+        // Offered again: every case but the first follows a level start.
         ASSERT_TRUE(Button("DoubleButton")->IsInteractable());
         const int reached = Controller()->NewPosition();
         ASSERT_EQ(Controller()->OldPosition(), reached);
@@ -183,7 +194,8 @@ TEST_F(LeaderboardLevelEndTest, TheDoubleButtonAnswersEveryOutcomeOfTheAdAndClim
         internet->hasInternet = c.online;
         ASSERT_TRUE(player->TapButton(std::string(kButtons) + "DoubleButton"));
         RunUntil([] { return false; }, 10);
-        EXPECT_FALSE(TopBarShown()) << "hidden while the ad runs";
+        // (Not loaded is answered at once.)
+        if (c.outcome != Outcome::NotLoaded) EXPECT_FALSE(TopBarShown()) << "hidden while the ad runs";
         EXPECT_FALSE(Doubler()->CanEnableButton());
         if (!c.online) {
             // The no-internet notice covers the board; its button brings it back.
@@ -200,7 +212,7 @@ TEST_F(LeaderboardLevelEndTest, TheDoubleButtonAnswersEveryOutcomeOfTheAdAndClim
         if (c.climb == 0) EXPECT_TRUE(Button("DoubleButton")->IsInteractable());
         EXPECT_EQ(OverlayAlpha(), 0.f);
         internet->hasInternet = true;
-        ASSERT_NO_FATAL_FAILURE(CloseBoard());
+        ASSERT_NO_FATAL_FAILURE(GoOn());
     }
 }
 

@@ -437,6 +437,8 @@ TEST_P(ScreensWindowTest, TheLevelEndLeaderboardLiftsThePlayersRowDuringItsClimb
     controller->UpdateCurrentPlayer(12);
     E().Assets().Find<framework::SimpleEvent>("OnActivateLeaderboardAnimator")->Invoke();
     E().Assets().Find<framework::BoolVariable>("ShouldPlayLeaderboard")->SetValue(true);
+    // The board follows the level-end flag a frame later, as at a real level end.
+    for (int i = 0; i < 3; ++i) E().Loop().RunFrame();
     E().Assets().Find<ui::PauseHandler>("PauseHandler")->Pause(E().Assets().Find<ui::UIStateBase>("FakeLeaderboardPopupState"));
     engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
     auto* animator = main->Find("UI/LeaderboardCanvas")->GetComponent<leaderboards::FakeLeaderboardAnimator>();

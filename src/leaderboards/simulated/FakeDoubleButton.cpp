@@ -21,18 +21,18 @@ namespace {
 constexpr char kLevelTag = 0;
 }  // namespace
 
-void FakeDoubleButton::OnEnable() {
-    ui::ButtonElement::OnEnable();
+// The level-end buttons are switched off outside a level-end showing, and a
+// level may start from the menu meanwhile: the offer follows every start.
+void FakeDoubleButton::Awake() {
     if (levelManager)
         levelManager->OnLevelStarted += framework::Listener<const gameplay::LevelStartedData&>::ForTarget(
             this, &kLevelTag, [this](const gameplay::LevelStartedData&) { canEnableButton_ = true; });
 }
 
-void FakeDoubleButton::OnDisable() {
+void FakeDoubleButton::OnDestroy() {
     if (levelManager)
         levelManager->OnLevelStarted -= framework::Listener<const gameplay::LevelStartedData&>::ForTarget(
             this, &kLevelTag, [](const gameplay::LevelStartedData&) {});
-    ui::ButtonElement::OnDisable();
 }
 
 void FakeDoubleButton::ShowTopBar(bool shown) {

@@ -55,8 +55,8 @@ public:
     void OnButtonClick() override { OnDoubleButtonPressed(); }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     void IncreasePosition();

@@ -223,9 +223,24 @@ TEST_F(FakeLeaderboardAnimatorTest, ClosingDuringTheSecondScrollJumpsToItsEndAnd
     EXPECT_EQ(retracts.plays, 1);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(endScreen->Value());
-    // The copy settles and the move is booked; nothing more is offered.
+    EXPECT_FALSE(animator->IsShowingLevelEnd());
+    EXPECT_FALSE(buttons->Owner()->ActiveSelf());
+    // The copy settles and the move is booked.
     ASSERT_TRUE(RunUntil([&] { return controller->OldEntry().rank == 20; }, 3));
-    EXPECT_FALSE(next->interactable);
+}
+
+TEST_F(FakeLeaderboardAnimatorTest, ClosingBeforeTheLiftStartsNothingMore) {
+    ASSERT_NO_FATAL_FAILURE(OpenAtLevelEnd(30, 20));
+    ASSERT_TRUE(RunUntil([&] { return animator->IsScrolling(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return !animator->IsScrolling(); }, 1));
+    // The overlay is fading: closed now, its completion leads nowhere.
+    Frames(4);
+    ASSERT_GT(overlay->alpha, 0.f);
+    animator->Deactivated();
+    const float scroll = Value();
+    EXPECT_FALSE(RunUntil([&] { return animator->IsScrolling() || retracts.plays > 0 || next->interactable; }, 4));
+    EXPECT_EQ(Value(), scroll);
+    EXPECT_EQ(controller->OldEntry().rank, 30);
 }
 
 TEST_F(FakeLeaderboardAnimatorTest, AShowingWithoutAMoveOffersOnlyTheNextLevelAfterItsWait) {
