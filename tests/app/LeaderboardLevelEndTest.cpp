@@ -63,10 +63,12 @@ protected:
     static bool TopBarShown() { return Find("UI/GameplayCanvas/Safe/TopBar")->ActiveSelf(); }
     static bool Settled() { return Button("NextLevelButton")->IsInteractable(); }
 
-    // Every band jumps exactly `places` places (none: no band at all).
+    // Every band jumps exactly `places` places (none: no band at all; a
+    // negative count: the range [0, 0]).
     static void JumpTable(int places) {
         leaderboards::PositionsTable table;
         if (places > 0) table.emplace_back(std::vector<int>{0, 100000}, std::vector<int>{places, places + 1});
+        if (places < 0) table.emplace_back(std::vector<int>{0, 100000}, std::vector<int>{0, 0});
         Controller()->positionsData->SetValue(std::make_shared<leaderboards::PositionsTable>(std::move(table)));
     }
 
@@ -214,6 +216,20 @@ TEST_F(LeaderboardLevelEndTest, TheDoubleButtonAnswersEveryOutcomeOfTheAdAndClim
         internet->hasInternet = true;
         ASSERT_NO_FATAL_FAILURE(GoOn());
     }
+}
+
+TEST_F(LeaderboardLevelEndTest, TheDoubleButtonClimbsAtLeastOnePlaceAndTheBandKeepsItsCorrection) {
+    JumpTable(3);
+    ASSERT_NO_FATAL_FAILURE(ShowClimb(30, 4));
+    JumpTable(-1);
+    Ads().answerDelay = 0.f;
+    Ads().outcome = Outcome::Reward;
+    const int reached = Controller()->NewPosition();
+    ASSERT_TRUE(player->TapButton(std::string(kButtons) + "DoubleButton"));
+    ASSERT_TRUE(RunUntil([&] { return Controller()->OldPosition() == reached - 1; }, 60 * 5));
+    EXPECT_EQ(Controller()->NewPosition(), reached - 1);
+    const auto& band = (*Controller()->positionsData->Table())[0];
+    EXPECT_EQ(band.leaderboardPositionRange, (std::vector<int>{1, 1}));
 }
 
 TEST_F(LeaderboardLevelEndTest, TheDoubleButtonWithNoBandForTheRankGoesOnToTheNextLevel) {

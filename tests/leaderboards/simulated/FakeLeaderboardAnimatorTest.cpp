@@ -240,6 +240,7 @@ TEST_F(FakeLeaderboardAnimatorTest, ClosingBeforeTheLiftStartsNothingMore) {
     const float scroll = Value();
     EXPECT_FALSE(RunUntil([&] { return animator->IsScrolling() || retracts.plays > 0 || next->interactable; }, 4));
     EXPECT_EQ(Value(), scroll);
+    EXPECT_EQ(copyRow->Owner()->transform.scaleX, 1.f) << "no lift";
     EXPECT_EQ(controller->OldEntry().rank, 30);
 }
 
