@@ -380,6 +380,14 @@ void HandOverToSimulatedBoard(engine::SceneObject* uiRoot, ui::WinScreenAnimator
         if (auto* a = resized.Get()) a->ResizeScreen();
     };
     title->leaderboardContainerMiddle = animator->containerMiddle;
+    // Once the board is up only its own button goes on (the win screen's,
+    // freed by the end of the win sequence, would leave the board half-played).
+    if (auto* view = board->GetComponent<ui::UIBehaviour>()) {
+        engine::Handle<engine::Button> winButton = nextLevel->nextLevelButton;
+        view->onOpen += framework::Listener<>([winButton] {
+            if (engine::Button* b = winButton.Get()) b->interactable = false;
+        });
+    }
     engine::SceneObject* bar = board->FindChild("Safe")->FindChild("LevelEndButtons");
     auto* next = bar->FindChild("NextLevelButton")->GetComponent<engine::Button>();
     engine::Handle<ui::NextLevelButtonAnimator> go(nextLevel);
