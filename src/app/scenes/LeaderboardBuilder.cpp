@@ -285,7 +285,7 @@ engine::ParticleSystem* BuildBurst(engine::SceneObject* parent, const std::strin
     return particles;
 }
 
-// The level-end parts, placed hidden: the level-end issue's conductor plays them.
+// The level-end parts, placed hidden: the level-end conductor plays them.
 void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* view, engine::RectTransform* content,
                         leaderboards::FakeLeaderboardCurrentPlayerRow* pinned, leaderboards::FakeLeaderboardScroll* scroll,
                         engine::SceneObject* canvas, engine::SceneObject* safe, const LeaderboardParts& p) {

@@ -309,6 +309,25 @@ TEST_F(FakeLeaderboardAnimatorTest, AMenuOpeningPlaysNothingAndShowsTheRewardPan
     }
 }
 
+TEST_F(FakeLeaderboardAnimatorTest, GoingToMyPositionScrollsToThePlayerAndFreesTheListAfter) {
+    Build(60);
+    controller->SetCurrentUserRank(30);
+    store->CopyData();
+    animator->Activated();
+    board->Initialize();
+    Frames(3);
+    // Far off the rows shown: the slow scroll, 2 s, to the player's centred row.
+    animator->GoToMyPosition();
+    EXPECT_FALSE(listInput->blocksRaycasts);
+    ASSERT_TRUE(RunUntil([&] { return animator->IsScrolling(); }, 1));
+    values.clear();
+    ASSERT_TRUE(RunUntil([&] { return !animator->IsScrolling(); }, 3));
+    EXPECT_NEAR(static_cast<double>(values.size()), 120.0, 2.0);
+    EXPECT_EQ(Value(), animator->GetCenteredPosition(30));
+    EXPECT_GT(ticks.plays, 0);
+    EXPECT_TRUE(listInput->blocksRaycasts);
+}
+
 TEST_F(FakeLeaderboardAnimatorTest, TheResizeTrimsTheMiddleToWholeRowsOnce) {
     area->sizeDelta = {900.f, kRowHeight * 7.4f};
     EXPECT_NEAR(animator->CalculateDifference(), kRowHeight * 0.4f, 1e-3f);
