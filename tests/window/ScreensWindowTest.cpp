@@ -45,6 +45,7 @@
 #include "engine/io/DateTime.h"
 #include "engine/gui/CanvasGroup.h"
 #include "framework/variables/BoolVariable.h"
+#include "framework/variables/BoolVariable_Configurable.h"
 #include "leaderboards/simulated/FakeLeaderboardAnimator.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
@@ -335,6 +336,8 @@ TEST_P(ScreensWindowTest, TheFreeCoinsOfferReadsOverTheBoard) {
 // ribbon, chest bar and next-level button, once the button takes a press.
 TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    // The win screen itself: no leaderboard takes it over after this win.
+    E().Assets().Find<framework::BoolVariable_Configurable>("ShowLevelEndLeaderboard")->SetValue(false);
     ASSERT_TRUE(PlayUntilPopupButton("WinScreen", "UI/WinScreenCanvas/NextLevelButton", 0.8))
         << Screen() << ", level " << E().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
     Screenshot("win_screen");
