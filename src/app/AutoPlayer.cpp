@@ -255,6 +255,12 @@ std::string AutoPlayer::Tick() {
             wait_ = tapSpacingFrames;
             return "next";
         }
+        // The level-end leaderboard goes on to the next level once its button takes a press.
+        if (Is(system->CurrentPopupState(), "FakeLeaderboardPopupState")) {
+            if (!TapButton("UI/LeaderboardCanvas/Safe/LevelEndButtons/NextLevelButton")) return {};
+            wait_ = tapSpacingFrames;
+            return "leaderboard next";
+        }
         // A chest is collected as it is; the free coins after the shop are taken.
         if (Is(system->CurrentPopupState(), "ChestOpeningState")) {
             if (!TapButton("UI/ChestCanvas/Buttons/CollectButton")) return {};

@@ -115,7 +115,8 @@ TEST_F(PrizeViewEndToEndTest, AnEndedEventsPrizeShowsAfterAWinAndIsCreditedOnce)
     ASSERT_TRUE(RunUntil(watched([collect] { return collect->IsInteractable(); }), 60 * 5));
     player = std::make_unique<AutoPlayer>(E().Loop());
     E().Headless()->InjectBackKey();
-    ASSERT_TRUE(RunUntil(watched([] { return PopupIs("WinScreen"); }), 60));
+    // Back under the win screen, which hands over to the leaderboard at once.
+    ASSERT_TRUE(RunUntil(watched([] { return PopupIs("WinScreen") || PopupIs("FakeLeaderboardPopupState"); }), 60));
     ASSERT_TRUE(RunUntil(watched([] {
                              return Screen() == "GameplayState" && !System()->IsFocusedStatePopup() &&
                                     PlayingLevel() == kLevel + 1;

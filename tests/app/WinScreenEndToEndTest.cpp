@@ -32,6 +32,8 @@ protected:
 
 // Levels 1-3 are won by taps; each win shows the win screen, whose button
 // (tapped by the autoplayer once it takes a press) starts the next level.
+// Level 3 is the first after the tutorial: the leaderboard takes the win
+// screen over and its own next-level button goes on.
 TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
     auto* chest = Asset<framework::IntVariable>("PlayerData_RewardProgress");
     auto* coins = Asset<economy::Resource_HardCurrency>("PlayerData_Coins");
@@ -54,7 +56,9 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
             },
             30));
         EXPECT_EQ(PlayingLevel(), level + 1) << "the won level is behind";
-        auto* button = Find("UI/WinScreenCanvas/NextLevelButton")->GetComponent<engine::Button>();
+        const std::string next = level == 3 ? "UI/LeaderboardCanvas/Safe/LevelEndButtons/NextLevelButton"
+                                            : "UI/WinScreenCanvas/NextLevelButton";
+        auto* button = Find(next)->GetComponent<engine::Button>();
         EXPECT_FALSE(button->IsInteractable()) << "not before its animation";
         // The third win opens the chest over the win screen: collected, the screen goes on.
         int collects = 0;
@@ -63,7 +67,7 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
                 if (Is("ChestOpeningState") && player->TapButton("UI/ChestCanvas/Buttons/CollectButton")) ++collects;
                 return button->IsInteractable();
             },
-            60 * 20));
+            60 * 30));
         EXPECT_EQ(collects, level == 3 ? 1 : 0);
         // Nothing of the board's top buttons shows through the win screen's dim.
         for (const char* part : {"HomeButton", "HomeButton/Glyph", "SettingsButton", "SettingsButton/Glyph", "ShopButton",
@@ -75,8 +79,8 @@ TEST_F(WinScreenEndToEndTest, LevelsOneToThreeGoThroughTheWinScreen) {
             E().Headless()->InjectBackKey();  // the back key presses it
         } else {
             // A double tap starts one level.
-            ASSERT_TRUE(player->TapButton("UI/WinScreenCanvas/NextLevelButton"));
-            ASSERT_TRUE(player->TapButton("UI/WinScreenCanvas/NextLevelButton"));
+            ASSERT_TRUE(player->TapButton(next));
+            ASSERT_TRUE(player->TapButton(next));
         }
         ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !OnWinScreen(); }, 60 * 5));
         RunUntil([] { return false; }, 30);

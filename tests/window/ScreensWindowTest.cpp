@@ -47,8 +47,13 @@
 #include "framework/variables/Guarded_IntVariable.h"
 #include "framework/variables/IntVariable.h"
 #include "engine/io/DateTime.h"
+#include "engine/gui/CanvasGroup.h"
+#include "framework/variables/BoolVariable.h"
 #include "leaderboards/events/EventsSystem.h"
+#include "leaderboards/simulated/FakeLeaderboardAnimator.h"
+#include "leaderboards/simulated/FakeLeaderboardCaching.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
+#include "ui/shell/PauseHandler.h"
 #include "leaderboards/simulated/FakeLeaderboardTimer.h"
 #include "monetization/ads/AdsSystem.h"
 #include "monetization/ads/RewardedAdManager.h"
@@ -390,6 +395,8 @@ TEST_P(ScreensWindowTest, TheFreeCoinsOfferReadsOverTheBoard) {
 // ribbon, chest bar and next-level button, once the button takes a press.
 TEST_P(ScreensWindowTest, TheWinScreenReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState"; }));
+    // The win screen itself: no leaderboard takes it over after this win.
+    E().Assets().Find<framework::BoolVariable_Configurable>("ShowLevelEndLeaderboard")->SetValue(false);
     ASSERT_TRUE(PlayUntilPopupButton("WinScreen", "UI/WinScreenCanvas/NextLevelButton", 0.8))
         << Screen() << ", level " << E().Assets().Find<framework::IntVariable>("PlayerData_PlayingLevel")->Value();
     Screenshot("win_screen");
@@ -568,6 +575,37 @@ TEST_P(ScreensWindowTest, TheNoInternetPopupReadsOverTheBoard) {
     }));
     Screenshot("no_internet");
     ExpectReadable("no internet");
+}
+
+// The board at a level end, during its second scroll: the player's row
+// lifted off the list while the list runs down to the new rank.
+TEST_P(ScreensWindowTest, TheLevelEndLeaderboardLiftsThePlayersRowDuringItsClimb) {
+    ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
+    auto* controller = E().Assets().Find<leaderboards::FakeLeaderboardController>("FakeLeaderboardController");
+    controller->SetCurrentUserRank(40);
+    controller->SetOldEntry();
+    controller->leaderboardCaching->CopyData();
+    controller->UpdateCurrentPlayer(12);
+    E().Assets().Find<framework::SimpleEvent>("OnActivateLeaderboardAnimator")->Invoke();
+    E().Assets().Find<framework::BoolVariable>("ShouldPlayLeaderboard")->SetValue(true);
+    // The board follows the level-end flag a frame later, as at a real level end.
+    for (int i = 0; i < 3; ++i) E().Loop().RunFrame();
+    E().Assets().Find<ui::PauseHandler>("PauseHandler")->Pause(E().Assets().Find<ui::UIStateBase>("FakeLeaderboardPopupState"));
+    engine::Scene* main = E().Scenes().GetSceneByName(kMainSceneName);
+    auto* animator = main->Find("UI/LeaderboardCanvas")->GetComponent<leaderboards::FakeLeaderboardAnimator>();
+    engine::SceneObject* copy = main->Find("UI/LeaderboardCanvas/Safe/Players/CopyHolder/CopyRow");
+    // The second scroll is the one after the overlay has gone.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return animator->IsScrolling() &&
+                   main->Find("UI/LeaderboardCanvas/LoadingOverlay")->GetComponent<engine::CanvasGroup>()->alpha == 0.f;
+        },
+        0.0));
+    for (int i = 0; i < 20; ++i) E().Loop().RunFrame();
+    ASSERT_TRUE(animator->IsScrolling());
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_GT(copy->transform.scaleX, 1.05f) << "lifted";
+    Screenshot("leaderboard_level_end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreensWindowTest,

@@ -187,6 +187,34 @@ Samples BarFill() {
     return s;
 }
 
+// A row passing in the level-end leaderboard's scroll: a short, dry wooden
+// click, quiet enough to repeat every frame of a fast scroll.
+Samples LeaderboardTick() {
+    Samples s = Silence(0.05f);
+    AddNote(s, 0.f, 1760.f, 0.008f, 0.6f);
+    AddNote(s, 0.f, 880.f, 0.012f, 0.4f);
+    Edges(s, 0.0005f, 0.01f);
+    Normalise(s, 0.3f);
+    return s;
+}
+
+// The player's row settling into its new place: a soft falling whoosh that
+// lands on a low round note.
+Samples LeaderboardRetract() {
+    Samples s = Silence(0.5f);
+    float phase = 0.f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float f = 900.f - 600.f * std::min(1.f, t / 0.18f);
+        phase += kTau * f / kRate;
+        s[i] = 0.5f * std::sin(phase) * std::exp(-t / 0.08f);
+    }
+    AddNote(s, 0.16f, 392.f, 0.18f, 0.6f);
+    Edges(s, 0.002f, 0.08f);
+    Normalise(s, 0.5f);
+    return s;
+}
+
 // ---- music -----------------------------------------------------------------
 // Three looping tracks, each a whole number of 4/4 bars. Every note is written
 // modulo the track's length, so a tail that runs past the end sounds at the
@@ -295,7 +323,7 @@ bool WriteSounds(const std::string& folder, std::string& error) {
     const std::pair<const char*, Samples> effects[] = {
         {"tap", Tap()}, {"pour", Pour()}, {"win", Win()}, {"coin", Coin()}, {"fireworks", Fireworks()},
         {"chest_open", ChestOpen()}, {"reward_pop", RewardPop()}, {"star", Star()}, {"bar_fill", BarFill()},
-        {"start", Start()}};
+        {"start", Start()}, {"leaderboard_tick", LeaderboardTick()}, {"leaderboard_retract", LeaderboardRetract()}};
     for (const auto& [name, samples] : effects)
         if (!SaveWav(folder + "/" + name + ".wav", samples, error)) return false;
     // Different keys and tempi; each 30-45 s.

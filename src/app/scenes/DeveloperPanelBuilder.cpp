@@ -241,7 +241,8 @@ void Say(ui::ScreenMessage* message, const std::string& text) {
 // is solved once and the solution played. The solve that auto-solve makes
 // when the bottles are laid out can come while the win screen is still
 // closing, when the player refuses it; this catches that level. A chest or
-// a prize shown between levels is collected, so the play goes on.
+// a prize shown between levels is collected, and the level-end leaderboard
+// goes on to the next level, so the play goes on.
 engine::Routine AutoPlayLoop(engine::Handle<gameplay::LevelSolverComponent> solver,
                              engine::Handle<gameplay::MovesMaker> mover, framework::IntVariable* playingLevel,
                              std::vector<std::pair<std::string, engine::Handle<engine::Button>>> collectButtons) {
@@ -480,6 +481,7 @@ void BuildDeveloperPanel(const DeveloperPanelParts& p) {
         const std::pair<const char*, const char*> collects[] = {
             {"ChestOpeningState", "UI/ChestCanvas/Buttons/CollectButton"},
             {"PrizeView", "UI/PrizeViewCanvas/Panel/CollectButton"},
+            {"FakeLeaderboardPopupState", "UI/LeaderboardCanvas/Safe/LevelEndButtons/NextLevelButton"},
         };
         for (const auto& [state, path] : collects)
             if (engine::SceneObject* button = p.scene->Find(path))

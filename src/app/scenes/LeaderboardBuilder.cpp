@@ -8,6 +8,7 @@
 #include "app/scenes/SceneAssets.h"
 #include "app/scenes/UiKit.h"
 #include "engine/gui/CanvasGroup.h"
+#include "engine/gui/GraphicRaycaster.h"
 #include "engine/gui/RectMask2D.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/scene2d/ParticleSystem.h"
@@ -18,8 +19,11 @@
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/LevelManager.h"
 #include "leaderboards/simulated/ButtonsAnimator.h"
+#include "leaderboards/simulated/FakeDoubleButton.h"
+#include "leaderboards/simulated/FakeLeaderboardAnimator.h"
 #include "leaderboards/simulated/FakeLeaderboardAnimatorHelper.h"
 #include "leaderboards/simulated/FakeLeaderboardCaching.h"
+#include "leaderboards/simulated/FakeLeaderboardController.h"
 #include "leaderboards/simulated/FakeLeaderboardCurrentPlayerAnimator.h"
 #include "leaderboards/simulated/FakeLeaderboardCurrentPlayerRow.h"
 #include "leaderboards/simulated/FakeLeaderboardPrizeController.h"
@@ -33,10 +37,13 @@
 #include "leaderboards/simulated/ScalerEffect.h"
 #include "leaderboards/simulated/UI_LeaderboardBehaviourEnhanced.h"
 #include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/RewardedAdManager.h"
+#include "monetization/audio/AudioData.h"
 #include "services/localization/LocalizationSystem.h"
 #include "ui/states/UIStateBase.h"
 #include "ui/states/UISystem.h"
 #include "ui/views/BackButtonObject.h"
+#include "ui/views/BackButtonSystem.h"
 #include "ui/views/TextElement.h"
 
 namespace app {
@@ -49,8 +56,12 @@ constexpr float kHeader = 220.f;
 constexpr float kTopHeight = 330.f;
 constexpr float kPinnedHeight = 180.f;
 constexpr float kRowWidth = 980.f;
-// What the reference height leaves between the top three and the pinned row.
-constexpr float kListHeight = 1920.f - kHeader - kTopHeight - 20.f - kPinnedHeight - 30.f;
+// What the reference height leaves between the top three and the pinned row,
+// less a little: a list a few rows and a half high is trimmed to whole rows
+// at the first level end (never grown over the pinned row).
+constexpr float kListHeight = 1920.f - kHeader - kTopHeight - 20.f - kPinnedHeight - 50.f;
+// The loading overlay of the level-end showing lies over the board.
+constexpr int kLoadingOverlayOrder = 24;
 const std::vector<std::string> kFrames = {"flag_holder_1", "flag_holder_2", "flag_holder_3", "flag_holder"};
 
 // The time left as the displayer writes it.
@@ -275,10 +286,10 @@ engine::ParticleSystem* BuildBurst(engine::SceneObject* parent, const std::strin
     return particles;
 }
 
-// The level-end parts, placed hidden: the level-end issue's conductor plays them.
+// The level-end parts, placed hidden: the level-end conductor plays them.
 void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* view, engine::RectTransform* content,
                         leaderboards::FakeLeaderboardCurrentPlayerRow* pinned, leaderboards::FakeLeaderboardScroll* scroll,
-                        engine::SceneObject* canvas) {
+                        engine::SceneObject* canvas, engine::SceneObject* safe, const LeaderboardParts& p) {
     // The copy row floats over the list without being one of its rows.
     engine::RectTransform* holder = kit::Node(players, "CopyHolder", {view->anchorMin, view->anchorMax, view->pivot,
                                                                       view->AnchoredPosition(), view->sizeDelta});
@@ -331,7 +342,8 @@ void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* vie
         if (const auto first = prizes->GetPrizeForRank(0)) amount->text = std::to_string(first->coins);
     reward->Owner()->SetActive(false);
 
-    engine::RectTransform* bar = kit::Node(players, "LevelEndButtons", At({0.5f, 0}, {0, kPinnedHeight + 220}, {1000, 10}));
+    // Outside the players' part: a list in Error still offers the next level.
+    engine::RectTransform* bar = kit::Node(safe, "LevelEndButtons", At({0.5f, 0}, {0, kPinnedHeight + 220}, {1000, 10}));
     engine::Button* twice = kit::MakeLabelButton(bar->Owner(), "DoubleButton", At({0.5f, 0.5f}, {0, 0}, {440, 170}),
                                                  "button_orange", "leaderboard_double", 64.f);
     engine::Button* next = kit::MakeLabelButton(bar->Owner(), "NextLevelButton", At({0.5f, 0.5f}, {0, 0}, {440, 170}),
@@ -354,9 +366,92 @@ void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* vie
         monetization::AdsSystem* system = ads.Get();
         return system && system->rewardedAds.IsReady();
     };
-    // The double button's own rule joins with the level-end showing; until
-    // then only the ad's readiness decides.
-    buttons->canEnableButton = [] { return true; };
+    auto* doubler = twice->Owner()->AddComponent<leaderboards::FakeDoubleButton>();
+    doubler->SetButton(twice);
+    doubler->controller = SceneAsset<leaderboards::FakeLeaderboardController>("FakeLeaderboardController");
+    doubler->levelManager = buttons->levelManager;
+    doubler->rewardedAdManager = SceneAsset<monetization::RewardedAdManager>("RewardedAdManager");
+    doubler->onButtonsStateChanged = buttons->onButtonsStateChanged;
+    doubler->nextLevelButton = next;
+    if (engine::SceneObject* gameplay = p.uiRoot->FindChild("GameplayCanvas"))
+        if (engine::SceneObject* hud = gameplay->FindChild("Safe")) doubler->topNavBar = hud->FindChild("TopBar");
+    engine::Handle<leaderboards::FakeDoubleButton> offer(doubler);
+    buttons->canEnableButton = [offer] { return offer && offer->CanEnableButton(); };
+    // The back key goes on to the next level once that is offered.
+    auto* key = next->Owner()->AddComponent<ui::BackButtonObject>();
+    key->controller = p.backButtons;
+    key->SetButton(next);
+}
+
+// The cover of the board while a level-end showing waits for the list: its
+// own layer over the board, catching touches while it is up.
+engine::CanvasGroup* BuildLoadingOverlay(engine::SceneObject* canvas) {
+    engine::SceneObject* o = kit::Node(canvas, "LoadingOverlay", kit::Stretch())->Owner();
+    auto* layer = o->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = kLoadingOverlayOrder;
+    layer->SetEnabled(false);
+    o->AddComponent<engine::GraphicRaycaster>()->SetEnabled(false);
+    auto* group = o->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.f;
+    group->blocksRaycasts = group->interactable = false;
+    kit::MakeImage(o, "Back", kit::Stretch(), "bg_dusk");
+    texts::Localize(kit::MakeText(o, "Message", At({0.5f, 0.5f}, {0, 0}, {900, 200}), "leaderboard_loading", 64.f));
+    return group;
+}
+
+monetization::AudioData* Sound(const char* name) { return SceneAsset<monetization::AudioData>(name); }
+
+void BuildAnimator(engine::SceneObject* c, engine::SceneObject* safe, leaderboards::FakeUiLeaderboard* board,
+                   engine::RectTransform* view, engine::RectTransform* content,
+                   leaderboards::FakeLeaderboardCurrentPlayerRow* pinned, const LeaderboardParts& p) {
+    engine::SceneObject* players = safe->FindChild("Players");
+    auto* a = c->AddComponent<leaderboards::FakeLeaderboardAnimator>();
+    a->onActivateLeaderboardAnimator = SceneAsset<framework::SimpleEvent>("OnActivateLeaderboardAnimator");
+    a->onLeaderboardAnimationEnd = SceneAsset<framework::SimpleEvent>("OnLeaderboardAnimationEnd");
+    a->refreshLeaderboardUI = SceneAsset<framework::SimpleEvent>("RefreshLeaderboardUI");
+    a->shouldPlayLeaderboard = SceneAsset<framework::BoolVariable>("ShouldPlayLeaderboard");
+    a->isEndScreenLeaderboard = SceneAsset<framework::BoolVariable>("IsEndScreenLeaderboard");
+    a->showForNoReasonLeaderboardDuration = SceneAsset<framework::IntVariable>("ShowForNoReasonLeaderboardDuration");
+    a->leaderboardState = board->leaderboardState;
+    a->leaderboardController = SceneAsset<leaderboards::FakeLeaderboardController>("FakeLeaderboardController");
+    a->leaderboardCaching = Store();
+    a->animatorHelper = c->GetComponent<leaderboards::FakeLeaderboardAnimatorHelper>();
+    a->uiSystem = p.uiSystem;
+    a->levelManager = SceneAsset<gameplay::LevelManager>("LevelManager");
+    a->currentPlayerHolder = pinned->Owner();
+    a->topPosition = kit::Node(view->Owner(), "TopMarker", At({0.5f, 1.f}, {0, 0}, {1, 1}));
+    a->bottomPosition = kit::Node(view->Owner(), "BottomMarker", At({0.5f, 0.f}, {0, 0}, {1, 1}));
+    a->containerMiddle = view;
+    a->mask = view;
+    a->content = content;
+    a->playerList = view;
+    a->itemTemplate = board->fakeLeaderboardRow;
+    a->canvasPlayers = content->Owner()->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* overlay = BuildLoadingOverlay(c);
+    a->loadingImage = overlay;
+    a->loadingCanvas2 = overlay->GetComponent<engine::Canvas>();
+    a->graphicRaycaster = overlay->GetComponent<engine::GraphicRaycaster>();
+    a->currentPlayerCanvas = pinned->Owner()->AddComponent<engine::CanvasGroup>();
+    a->playerListGraphicRaycaster = view->Owner()->AddComponent<engine::CanvasGroup>();
+    a->buttonsAnimator = safe->FindChild("LevelEndButtons")->GetComponent<leaderboards::ButtonsAnimator>();
+    a->ui = {safe->FindChild("Header")};
+    a->rewardsPanel = players->FindChild("RewardsPanel");
+    a->scrollStep = Sound("Audio_LeaderboardScrollStep");
+    a->retractSound = Sound("Audio_LeaderboardRetract");
+    a->scrollRect = board->scrollRect;
+    // The pinned row scrolls the list to the player.
+    engine::Image* back = pinned->Owner()->FindChild("Background")->GetComponent<engine::Image>();
+    back->raycastTarget = true;
+    auto* toMe = pinned->Owner()->AddComponent<engine::Button>();
+    toMe->targetGraphic = back;
+    engine::Handle<leaderboards::FakeLeaderboardAnimator> animator(a);
+    toMe->onClick.AddPersistentListener([animator] {
+        if (auto* self = animator.Get()) self->GoToMyPosition();
+    });
+    a->currentPlayerButton = toMe;
+    if (auto* doubler = safe->FindChild("LevelEndButtons")->FindChild("DoubleButton")->GetComponent<leaderboards::FakeDoubleButton>())
+        doubler->animator = a;
 }
 
 }  // namespace
@@ -401,7 +496,7 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     const float pool = std::ceil(kListHeight / kLeaderboardRowHeight) + 1.f;
     scroll->endSpacing = kLeaderboardRowHeight * pool * 0.25f;
     leaderboards::FakeLeaderboardCurrentPlayerRow* pinned = BuildPinnedRow(players->Owner());
-    BuildLevelEndParts(players->Owner(), view, content, pinned, scroll, c);
+    BuildLevelEndParts(players->Owner(), view, content, pinned, scroll, c, safe, p);
     BuildHeader(safe, p);
 
     board->refreshLeaderboardUI = SceneAsset<framework::SimpleEvent>("RefreshLeaderboardUI");
@@ -428,6 +523,7 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     view3->isFakeLeaderboard = SceneAsset<framework::BoolVariable_Configurable>("IsFakeLeaderboard");
     view3->fakeLeaderboardController = board;
     view3->uiLeaderboard = BuildOnlineLeaderboard(c, safe);
+    BuildAnimator(c, safe, board, view, content, pinned, p);
     return c;
 }
 

@@ -3,8 +3,9 @@
 // a header with its title, the time left and the way back; the top three;
 // the recycled list of rows; the pinned player row; and, placed hidden for
 // the level-end showing, the copy row, the punch and climb particles, the
-// first-place reward panel and the double and next-level buttons. Loading
-// and Error show their own messages.
+// first-place reward panel and the double and next-level buttons, with the
+// loading overlay and the conductor of the level-end showing. Loading and
+// Error show their own messages. The pinned row scrolls the list to the player.
 
 #include "engine/core/SceneObject.h"
 

@@ -17,6 +17,7 @@
 #include "framework/variables/IntVariable.h"
 #include "gameplay/level/GameStateVariable.h"
 #include "gameplay/level/LevelManager.h"
+#include "leaderboards/simulated/FakeLeaderboardAnimator.h"
 #include "leaderboards/simulated/FakeLeaderboardController.h"
 #include "monetization/ads/AdsSystem.h"
 #include "monetization/ads/InterstitialDisplayer.h"
@@ -365,6 +366,39 @@ ui::NextLevelButtonAnimator* BuildNextLevelButton(engine::SceneObject* canvas, g
     return animator;
 }
 
+// The simulated board (built before the win screen) takes the level end
+// over: its level-end state is where the hand-over leads, the ribbon lets it
+// size its middle, and its next-level button goes on as the win screen's does.
+void HandOverToSimulatedBoard(engine::SceneObject* uiRoot, ui::WinScreenAnimator* w, ui::TitleAnimator* title,
+                              ui::NextLevelButtonAnimator* nextLevel) {
+    engine::SceneObject* board = uiRoot->FindChild("LeaderboardCanvas");
+    auto* animator = board ? board->GetComponent<leaderboards::FakeLeaderboardAnimator>() : nullptr;
+    if (!animator) return;
+    w->fakeLeaderboardState = Get<ui::UIStateBase>("FakeLeaderboardPopupState");
+    w->leaderboardAnimator = animator;
+    engine::Handle<leaderboards::FakeLeaderboardAnimator> resized(animator);
+    title->resizeLeaderboardScreen = [resized] {
+        if (auto* a = resized.Get()) a->ResizeScreen();
+    };
+    title->leaderboardContainerMiddle = animator->containerMiddle;
+    // Once the board is up only its own button goes on (the win screen's,
+    // freed by the end of the win sequence, would leave the board half-played).
+    if (auto* view = board->GetComponent<ui::UIBehaviour>()) {
+        engine::Handle<engine::Button> winButton = nextLevel->nextLevelButton;
+        view->onOpen += framework::Listener<>([winButton] {
+            if (engine::Button* b = winButton.Get()) b->interactable = false;
+        });
+    }
+    engine::SceneObject* bar = board->FindChild("Safe")->FindChild("LevelEndButtons");
+    auto* next = bar->FindChild("NextLevelButton")->GetComponent<engine::Button>();
+    engine::Handle<ui::NextLevelButtonAnimator> go(nextLevel);
+    engine::Handle<engine::Button> pressed(next);
+    next->onClick.AddPersistentListener([go, pressed] {
+        if (engine::Button* b = pressed.Get()) b->interactable = false;
+        if (auto* g = go.Get()) g->OnNextLevelButtonPress();
+    });
+}
+
 }  // namespace
 
 ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
@@ -451,6 +485,7 @@ ui::WinScreenAnimator* BuildWinScreen(const WinScreenParts& p) {
     w->leaderboardState = Get<ui::UIStateBase>("FakeLeaderboardPopupState");
     w->confetti = std::move(confetti);
     w->leaderboardRewardGiver = BuildPrizeView(p.uiRoot, p.uiSystem, title);
+    HandOverToSimulatedBoard(p.uiRoot, w, title, button);
     return w;
 }
 

@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr std::array<std::string_view, 13> kNames = {
-    "Linear", "InSine", "OutSine", "InOutSine", "InQuad",  "OutQuad",  "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic", "InBack", "OutBack", "InOutBack",
+constexpr std::array<std::string_view, 16> kNames = {
+    "Linear", "InSine", "OutSine", "InOutSine", "InQuad",  "OutQuad",  "InOutQuad", "InCubic",
+    "OutCubic", "InOutCubic", "InBack", "OutBack", "InOutBack", "InExpo", "OutExpo", "InOutExpo",
 };
 }  // namespace
 
@@ -43,6 +43,15 @@ float EvaluateEase(Ease ease, float t, float s) {
             if (u < 1.f) return 0.5f * (u * u * ((s2 + 1.f) * u - s2));
             u -= 2.f;
             return 0.5f * (u * u * ((s2 + 1.f) * u + s2) + 2.f);
+        }
+        // The exponential eases are pinned at both ends: their formulas only
+        // come within 2^-10 of them.
+        case Ease::InExpo: return t <= 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f));
+        case Ease::OutExpo: return t >= 1.f ? 1.f : 1.f - std::pow(2.f, -10.f * t);
+        case Ease::InOutExpo: {
+            if (t <= 0.f) return 0.f;
+            if (t >= 1.f) return 1.f;
+            return t < 0.5f ? 0.5f * std::pow(2.f, 20.f * t - 10.f) : 1.f - 0.5f * std::pow(2.f, -20.f * t + 10.f);
         }
     }
     return t;

@@ -21,6 +21,9 @@ enum class Ease {
     InBack,
     OutBack,
     InOutBack,
+    InExpo,
+    OutExpo,
+    InOutExpo,
 };
 
 // Used by tweens that set no ease of their own.

@@ -46,6 +46,8 @@ public:
 
     void Play() { ToggleAnimation(1.f, duration); }
     void Enable() { ToggleState(true); }
+    // As at a level start: both at scale 0 and not pressable.
+    void Hide() { HideButtons({}); }
     void PlayOnlyNextLevelButton();
     void EnableOnlyNextLevelButton();
 

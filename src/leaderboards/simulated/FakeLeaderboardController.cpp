@@ -175,13 +175,19 @@ int FakeLeaderboardController::Target(int position, long long jump) const {
     return static_cast<int>(std::clamp<long long>(position - jump, 0, std::max(last, 0LL)));
 }
 
-std::optional<std::array<int, 2>> FakeLeaderboardController::GetRangeAtPosition(int position) {
+PositionsData* FakeLeaderboardController::GetBandAtPosition(int position) {
     PositionsTable* table = positionsData ? positionsData->Table() : nullptr;
-    if (!table) return std::nullopt;
+    if (!table) return nullptr;
     for (PositionsData& band : *table)
         if (band.IsValid() && band.leaderboardPosition[0] <= position && position < band.leaderboardPosition[1])
-            return PreparePositions(band);
-    return std::nullopt;
+            return &band;
+    return nullptr;
+}
+
+std::optional<std::array<int, 2>> FakeLeaderboardController::GetRangeAtPosition(int position) {
+    PositionsData* band = GetBandAtPosition(position);
+    if (!band) return std::nullopt;
+    return PreparePositions(*band);
 }
 
 void FakeLeaderboardController::UpdateCurrentPlayer() {

@@ -76,6 +76,8 @@ public:
     void UpdateCurrentPlayer(int positionChange);
     // The prepared range of the first band holding `position`; none when no band does.
     std::optional<std::array<int, 2>> GetRangeAtPosition(int position);
+    // The first band holding `position` as it stands in the table, or null.
+    PositionsData* GetBandAtPosition(int position);
     // Puts the player at exactly `position`, capped to 0 ... the last real
     // place: it takes the score of the opponent that ends just below it. When
     // that opponent ties the one just above, the tied opponents above gain a

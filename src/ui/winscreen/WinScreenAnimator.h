@@ -90,6 +90,9 @@ public:
     RewardGiver* leaderboardRewardGiver = nullptr;
     ILeaderboardResults* leaderboardController = nullptr;
     ILeaderboardResults* fakeLeaderboardController = nullptr;
+    // The leaderboard screen's level-end showing; held, never called here
+    // (the screen plays it when it opens).
+    ILeaderboardAnimator* leaderboardAnimator = nullptr;
 
     framework::Action<>& OnWinScreenAnimationStarted() override { return onWinScreenAnimationStarted_; }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/animation/Sequence.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 
 namespace ui {
@@ -59,6 +60,14 @@ public:
     virtual ~ILeaderboardFadeAnimator() = default;
     // Returned playing.
     virtual engine::Sequence CreateFadeOutSequence() = 0;
+};
+
+// A leaderboard screen's level-end showing. The screen starts it itself when
+// it opens at a level end; the win screen only holds it.
+class ILeaderboardAnimator {
+public:
+    virtual ~ILeaderboardAnimator() = default;
+    virtual engine::Routine PlayAnimation() = 0;
 };
 
 class INextLevelButtonAnimator {

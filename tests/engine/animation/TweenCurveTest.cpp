@@ -53,7 +53,7 @@ TEST(TweenCurveTest, JsonRoundTripAndRejectsMalformedDocuments) {
 }
 
 TEST(TweenCurveTest, EasesHitTheirEndsAndKnownMidpoints) {
-    for (int i = 0; i <= static_cast<int>(Ease::InOutBack); ++i) {
+    for (int i = 0; i <= static_cast<int>(Ease::InOutExpo); ++i) {
         const auto ease = static_cast<Ease>(i);
         EXPECT_NEAR(EvaluateEase(ease, 0.f), 0.f, 1e-6f) << EaseName(ease);
         EXPECT_NEAR(EvaluateEase(ease, 1.f), 1.f, 1e-6f) << EaseName(ease);
@@ -70,6 +70,9 @@ TEST(TweenCurveTest, EasesHitTheirEndsAndKnownMidpoints) {
         {Ease::InOutQuad, 0.25f, 0.125f},           {Ease::InCubic, 0.5f, 0.125f},
         {Ease::InOutCubic, 0.75f, 0.9375f},         {Ease::InBack, 0.5f, -0.0876975f},
         {Ease::OutBack, 0.5f, 1.0876975f},          {Ease::InOutBack, 0.25f, -0.0996818f},
+        {Ease::InExpo, 0.5f, 0.03125f},             {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::OutExpo, 0.1f, 0.5f},                {Ease::InOutExpo, 0.25f, 0.015625f},
+        {Ease::InOutExpo, 0.75f, 0.984375f},
     };
     for (const Case& c : cases) EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.value, 1e-5f) << EaseName(c.ease);
     EXPECT_GT(EvaluateEase(Ease::OutBack, 0.5f, 3.f), EvaluateEase(Ease::OutBack, 0.5f));
