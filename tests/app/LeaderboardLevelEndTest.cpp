@@ -197,7 +197,9 @@ TEST_F(LeaderboardLevelEndTest, TheDoubleButtonAnswersEveryOutcomeOfTheAdAndClim
         ASSERT_TRUE(player->TapButton(std::string(kButtons) + "DoubleButton"));
         RunUntil([] { return false; }, 10);
         // (Not loaded is answered at once.)
-        if (c.outcome != Outcome::NotLoaded) EXPECT_FALSE(TopBarShown()) << "hidden while the ad runs";
+        if (c.outcome != Outcome::NotLoaded) {
+            EXPECT_FALSE(TopBarShown()) << "hidden while the ad runs";
+        }
         EXPECT_FALSE(Doubler()->CanEnableButton());
         if (!c.online) {
             // The no-internet notice covers the board; its button brings it back.
@@ -211,7 +213,9 @@ TEST_F(LeaderboardLevelEndTest, TheDoubleButtonAnswersEveryOutcomeOfTheAdAndClim
         EXPECT_EQ(Controller()->OldPosition(), reached - c.climb) << "the replay settled";
         EXPECT_TRUE(Button("NextLevelButton")->IsInteractable());
         EXPECT_EQ(Doubler()->CanEnableButton(), c.offeredAgain);
-        if (c.climb == 0) EXPECT_TRUE(Button("DoubleButton")->IsInteractable());
+        if (c.climb == 0) {
+            EXPECT_TRUE(Button("DoubleButton")->IsInteractable());
+        }
         EXPECT_EQ(OverlayAlpha(), 0.f);
         internet->hasInternet = true;
         ASSERT_NO_FATAL_FAILURE(GoOn());

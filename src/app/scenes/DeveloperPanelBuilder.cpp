@@ -482,6 +482,8 @@ void BuildDeveloperPanel(const DeveloperPanelParts& p) {
             {"ChestOpeningState", "UI/ChestCanvas/Buttons/CollectButton"},
             {"PrizeView", "UI/PrizeViewCanvas/Panel/CollectButton"},
             {"FakeLeaderboardPopupState", "UI/LeaderboardCanvas/Safe/LevelEndButtons/NextLevelButton"},
+            {"UnlockBackgroundPopup", "UI/UnlockBackgroundCanvas/Panel/OkButton"},
+            {"UnlockBottleModelPopup", "UI/UnlockBottleModelCanvas/Panel/OkButton"},
         };
         for (const auto& [state, path] : collects)
             if (engine::SceneObject* button = p.scene->Find(path))

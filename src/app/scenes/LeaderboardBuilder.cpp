@@ -412,6 +412,7 @@ void BuildAnimator(engine::SceneObject* c, engine::SceneObject* safe, leaderboar
     a->refreshLeaderboardUI = SceneAsset<framework::SimpleEvent>("RefreshLeaderboardUI");
     a->shouldPlayLeaderboard = SceneAsset<framework::BoolVariable>("ShouldPlayLeaderboard");
     a->isEndScreenLeaderboard = SceneAsset<framework::BoolVariable>("IsEndScreenLeaderboard");
+    a->isFakeLeaderboard = SceneAsset<framework::BoolVariable_Configurable>("IsFakeLeaderboard");
     a->showForNoReasonLeaderboardDuration = SceneAsset<framework::IntVariable>("ShowForNoReasonLeaderboardDuration");
     a->leaderboardState = board->leaderboardState;
     a->leaderboardController = SceneAsset<leaderboards::FakeLeaderboardController>("FakeLeaderboardController");

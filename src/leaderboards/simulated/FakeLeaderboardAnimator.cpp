@@ -166,6 +166,7 @@ void FakeLeaderboardAnimator::SetLevelEndInput(bool levelEnd) {
 
 void FakeLeaderboardAnimator::Activated() {
     UIBehaviour_Component::Activated();
+    if (!Simulated()) return;
     if (data_.covered) {
         data_.covered = false;
         Uncover();
@@ -206,6 +207,7 @@ void FakeLeaderboardAnimator::Deactivated() {
     // The scroll jumps to its end, and what it leads to (the settling) runs.
     data_.scrollTween.Kill(true);
     UIBehaviour_Component::Deactivated();
+    if (!Simulated() && !data_.levelEndShowing) return;
     ui::UIBehaviour* view = Behaviour();
     ui::UIStateBase* mine = view ? view->CurrentActiveState() : nullptr;
     const bool covered = data_.levelEndShowing && uiSystem && mine && uiSystem->CurrentPopupState() != mine &&

@@ -75,6 +75,9 @@ public:
     framework::SimpleEvent* refreshLeaderboardUI = nullptr;
     framework::BoolVariable* shouldPlayLeaderboard = nullptr;
     framework::BoolVariable* isEndScreenLeaderboard = nullptr;
+    // Off: the online board holds the view and its own animator answers the
+    // level ends; this one stands aside. None: always the simulated board.
+    framework::BoolVariable* isFakeLeaderboard = nullptr;
     framework::IntVariable* showForNoReasonLeaderboardDuration = nullptr;
     // A FakeUiLeaderboard::LeaderboardState value.
     framework::IntVariable* leaderboardState = nullptr;
@@ -153,6 +156,7 @@ private:
     void SetContentHeight(float rows);
     float RowHeight() const;
     bool Live(int showing) const;
+    bool Simulated() const { return !isFakeLeaderboard || isFakeLeaderboard->Value(); }
     engine::RoutineHandle Run(engine::Routine routine);
 
     struct Data {

@@ -203,7 +203,9 @@ TEST_F(FakeLeaderboardAnimatorTest, TheSecondScrollFollowsWhereTheRanksLie) {
         EXPECT_EQ(animator->IsScrolling(), c.secondScroll);
         ASSERT_TRUE(RunUntil([&] { return retracts.plays > before; }, 3));
         EXPECT_EQ(Value(), c.end);
-        if (!c.secondScroll) EXPECT_EQ(ticks.plays, 0);
+        if (!c.secondScroll) {
+            EXPECT_EQ(ticks.plays, 0);
+        }
         ASSERT_TRUE(RunUntil([&] { return Settled(); }, 3));
         animator->Deactivated();
         Frames(2);
@@ -275,7 +277,9 @@ TEST_F(FakeLeaderboardAnimatorTest, AListThatFailsOrHangsStillOffersTheNextLevel
         animator->Activated();
         // A store with no list fails the build; a hanging one never finishes it.
         if (!c.storeReady) board->Initialize();
-        if (c.notBefore > 0) EXPECT_FALSE(RunUntil([&] { return next->interactable; }, c.notBefore));
+        if (c.notBefore > 0) {
+            EXPECT_FALSE(RunUntil([&] { return next->interactable; }, c.notBefore));
+        }
         EXPECT_TRUE(RunUntil([&] { return next->interactable; }, c.by - c.notBefore));
         EXPECT_EQ(overlay->alpha, 0.f);
         EXPECT_FALSE(overlayInput->Enabled());
