@@ -241,8 +241,11 @@ TEST_F(GuidanceGameTest, WaitingForASearchShowsTheRing) {
     // No solution and a large space: the search runs until the time limit.
     std::mt19937 rng(7);
     const Grid endless = gameplay::testing::EndlessBoard(rng, 12, 3);  // searches for well over 5 s
-    SetBoard(endless);
     auto* solver = InGuidance<gameplay::LevelSolverComponent>()->Solver();
+    // The search exhausts this board after about 5 s on a fast, idle machine:
+    // the limit is set well short of that, so the limit is what ends it.
+    solver->SetMaxSolvingDuration(3.f);
+    SetBoard(endless);
     ASSERT_TRUE(solver->IsSolving());
     const int before = HintsOwned()->Value();
     ASSERT_TRUE(player->TapButton("UI/GameplayCanvas/Safe/BottomBar/HintButton"));
