@@ -352,8 +352,9 @@ TEST_P(ScreensWindowTest, TheSkinUnlockPopupShowsTheNewBottle) {
 // The floating reward bubble drifting over the board.
 TEST_P(ScreensWindowTest, TheFloatingBubbleReadsOverTheBoard) {
     ASSERT_TRUE(RunUntil([] { return Screen() == "MainMenuState" && !System()->IsFocusedStatePopup(); }));
-    E().Assets().Find<ui::UIStateBase>("GameplayState")->Activate();
-    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState"; }, 0.5));
+    // A real level on the board: an empty one would show its stuck notice.
+    ASSERT_TRUE(player_->TapButton("UI/MainMenuCanvas/Safe/PlayButton"));
+    ASSERT_TRUE(RunUntil([] { return Screen() == "GameplayState" && !System()->IsFocusedStatePopup(); }));
     engine::SceneObject* o = E().Scenes().GetSceneByName(kMainSceneName)->Find("UI/FloatingBubbleCanvas/Area/Bubble");
     ASSERT_TRUE(o);
     auto* bubble = o->GetComponent<economy::UI_FloatingBubble>();
