@@ -27,19 +27,7 @@
 #include "platform/AdMediation.h"
 #include "platform/AnalyticsClient.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountedAllocations.h"
 
 namespace {
 
@@ -117,17 +105,17 @@ void BM_TenUnitsTenMinutes(benchmark::State& state) {
         for (int f = 0; f < kFrames; ++f) {
             const float before = u.system->interstitialHandler.lastShowTimer.TimePassed;
             const std::size_t records = platform::AdMediation::Instance().Records().size();
-            const long long allocated = allocations.load();
+            const long long allocated = gAllocations.load();
             e.Loop().RunFrame();
             const bool ticked = u.system->interstitialHandler.lastShowTimer.TimePassed != before;
             const bool quiet = platform::AdMediation::Instance().Records().size() == records;
             if (quiet && f > 60 * 5) {
                 if (ticked) {
                     ++quietTicks;
-                    quietTickAllocations += allocations.load() - allocated;
+                    quietTickAllocations += gAllocations.load() - allocated;
                 } else {
                     ++quietFrames;
-                    quietFrameAllocations += allocations.load() - allocated;
+                    quietFrameAllocations += gAllocations.load() - allocated;
                 }
             }
         }

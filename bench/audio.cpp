@@ -23,20 +23,7 @@
 #include "monetization/audio/AudioData.h"
 #include "monetization/audio/AudioSystem.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replacement pair below is malloc/free throughout; GCC cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountedAllocations.h"
 
 namespace {
 
@@ -82,10 +69,10 @@ struct Rig {
 void Run(benchmark::State& state, bool playing) {
     Rig rig;
     for (int i = 0; i < 600; ++i) rig.Frame(playing);  // every pool at its high-water mark
-    const long long before = allocations.load();
+    const long long before = gAllocations.load();
     for (auto _ : state) rig.Frame(playing);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_FrameNothingPlaying(benchmark::State& state) { Run(state, false); }

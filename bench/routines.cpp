@@ -12,20 +12,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Signal.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replacement pair below is malloc/free throughout; GCC cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountedAllocations.h"
 
 namespace {
 using namespace engine;
@@ -47,7 +34,7 @@ Time Step() {
 
 void Report(benchmark::State& state, long long before) {
     state.counters["allocs_per_advance"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -55,7 +42,7 @@ void BM_AdvanceWaitingOnTime(benchmark::State& state) {
     RoutineScheduler scheduler;
     for (int i = 0; i < state.range(0); ++i) scheduler.Start(WaitsLong());
     const Time time = Step();
-    const long long before = allocations.load();
+    const long long before = gAllocations.load();
     for (auto _ : state) scheduler.Advance(time);
     Report(state, before);
 }
@@ -66,7 +53,7 @@ void BM_AdvanceWaitingOnSignal(benchmark::State& state) {
     Signal signal;
     for (int i = 0; i < state.range(0); ++i) scheduler.Start(WaitsOnSignal(signal));
     const Time time = Step();
-    const long long before = allocations.load();
+    const long long before = gAllocations.load();
     for (auto _ : state) scheduler.Advance(time);
     Report(state, before);
 }
@@ -77,7 +64,7 @@ void BM_AdvanceResumingEveryFrame(benchmark::State& state) {
     long long counter = 0;
     for (int i = 0; i < state.range(0); ++i) scheduler.Start(EveryFrame(counter));
     const Time time = Step();
-    const long long before = allocations.load();
+    const long long before = gAllocations.load();
     for (auto _ : state) scheduler.Advance(time);
     Report(state, before);
     benchmark::DoNotOptimize(counter);

@@ -11,23 +11,7 @@
 
 #include "engine/animation/TweenManager.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// GCC pairs the inlined malloc/free below with new/delete and warns; they do match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "CountedAllocations.h"
 
 namespace {
 
@@ -78,9 +62,9 @@ void BM_Advance200Tweens(benchmark::State& state) {
     long long allocated = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = gAllocations.load(std::memory_order_relaxed);
         manager.Advance(time);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += gAllocations.load(std::memory_order_relaxed) - before;
         ++frames;
         benchmark::DoNotOptimize(world.floats.data());
     }

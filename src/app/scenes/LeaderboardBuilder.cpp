@@ -174,12 +174,6 @@ engine::SceneObject* BuildRow(engine::SceneObject* parent) {
     return o;
 }
 
-engine::CanvasGroup* StatePart(engine::SceneObject* parent, const std::string& name) {
-    engine::CanvasGroup* group = kit::Node(parent, name, kit::Stretch())->Owner()->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0.f;
-    return group;
-}
-
 void BuildHeader(engine::SceneObject* safe, const LeaderboardParts& p) {
     engine::RectTransform* header = kit::Node(safe, "Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kHeader}});
     engine::Image* back = kit::MakeImage(header->Owner(), "HeaderBack", kit::Stretch(), "panel_header", kit::kWhite, true);
@@ -464,16 +458,10 @@ engine::SceneObject* BuildLeaderboard(const LeaderboardParts& p) {
     engine::SceneObject* safe = SafeContent(c);
     auto* board = c->AddComponent<leaderboards::FakeUiLeaderboard>();
 
-    engine::CanvasGroup* players = StatePart(safe, "Players");
-    engine::CanvasGroup* loading = StatePart(safe, "Loading");
-    engine::CanvasGroup* error = StatePart(safe, "Error");
-    texts::Localize(kit::MakeText(loading->Owner(), "Message", At({0.5f, 0.5f}, {0, 0}, {900, 200}), "leaderboard_loading", 64.f));
-    engine::Image* errorPanel = kit::MakeImage(error->Owner(), "Panel", At({0.5f, 0.5f}, {0, 0}, {920, 320}), "panel",
-                                               kit::kWhite, true);
-    engine::Text* errorText = kit::MakeText(errorPanel->Owner(), "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -40}},
-                                            "leaderboard_error", 48.f, kit::kInk);
-    errorText->horizontalOverflow = engine::HorizontalWrap::Wrap;
-    texts::Localize(errorText);
+    const BoardStateParts states = BuildBoardStates(safe, false);
+    engine::CanvasGroup* players = states.players;
+    engine::CanvasGroup* loading = states.loading;
+    engine::CanvasGroup* error = states.error;
 
     std::vector<engine::Handle<leaderboards::FakeUserDisplayer>> top = BuildTopThree(players->Owner(), board);
     // A fixed height (the reference layout always fits the canvas): the list

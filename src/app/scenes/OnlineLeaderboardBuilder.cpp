@@ -49,6 +49,8 @@ engine::Text* InkText(engine::SceneObject* parent, const std::string& name, cons
     return t;
 }
 
+
+// A hidden state group that takes no input until it shows.
 engine::CanvasGroup* Part(engine::SceneObject* parent, const std::string& name) {
     auto* g = kit::Node(parent, name, kit::Stretch())->Owner()->AddComponent<engine::CanvasGroup>();
     g->alpha = 0.f;
@@ -195,20 +197,33 @@ ui::ILeaderboardResults* AttachOnlineLeaderboardResults(engine::SceneObject* own
     return holder->results.get();
 }
 
-leaderboards::IOnlineLeaderboardContent* BuildOnlineLeaderboard(engine::SceneObject* canvas, engine::SceneObject* safe) {
-    (void)canvas;
-    engine::SceneObject* online = kit::Node(safe, "Online", kit::Stretch())->Owner();
-    auto* board = online->AddComponent<leaderboards::UI_Leaderboard>();
-    engine::CanvasGroup* players = Part(online, "Players");
-    engine::CanvasGroup* loading = Part(online, "Loading");
-    engine::CanvasGroup* error = Part(online, "Error");
-    texts::Localize(kit::MakeText(loading->Owner(), "Message", At({0.5f, 0.5f}, {0, 0}, {900, 200}), "leaderboard_loading", 64.f));
-    engine::Image* errorPanel = kit::MakeImage(error->Owner(), "Panel", At({0.5f, 0.5f}, {0, 0}, {920, 320}), "panel",
+BoardStateParts BuildBoardStates(engine::SceneObject* parent, bool passive) {
+    auto part = [parent, passive](const std::string& name) {
+        if (passive) return Part(parent, name);
+        auto* g = kit::Node(parent, name, kit::Stretch())->Owner()->AddComponent<engine::CanvasGroup>();
+        g->alpha = 0.f;
+        return g;
+    };
+    BoardStateParts parts{part("Players"), part("Loading"), part("Error")};
+    texts::Localize(kit::MakeText(parts.loading->Owner(), "Message", At({0.5f, 0.5f}, {0, 0}, {900, 200}),
+                                  "leaderboard_loading", 64.f));
+    engine::Image* errorPanel = kit::MakeImage(parts.error->Owner(), "Panel", At({0.5f, 0.5f}, {0, 0}, {920, 320}), "panel",
                                                kit::kWhite, true);
     engine::Text* errorText = kit::MakeText(errorPanel->Owner(), "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -40}},
                                             "leaderboard_error", 48.f, kit::kInk);
     errorText->horizontalOverflow = engine::HorizontalWrap::Wrap;
     texts::Localize(errorText);
+    return parts;
+}
+
+leaderboards::IOnlineLeaderboardContent* BuildOnlineLeaderboard(engine::SceneObject* canvas, engine::SceneObject* safe) {
+    (void)canvas;
+    engine::SceneObject* online = kit::Node(safe, "Online", kit::Stretch())->Owner();
+    auto* board = online->AddComponent<leaderboards::UI_Leaderboard>();
+    const BoardStateParts states = BuildBoardStates(online, true);
+    engine::CanvasGroup* players = states.players;
+    engine::CanvasGroup* loading = states.loading;
+    engine::CanvasGroup* error = states.error;
 
     engine::RectTransform* view = kit::Node(players->Owner(), "List",
                                             {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(kHeader + 20.f)},

@@ -6,6 +6,7 @@
 // unseen) while the online board is in use, and the other way round.
 
 #include "engine/core/SceneObject.h"
+#include "engine/gui/CanvasGroup.h"
 
 namespace ui {
 class ILeaderboardResults;
@@ -16,6 +17,16 @@ class IOnlineLeaderboardContent;
 }
 
 namespace app {
+
+// The three states of a board's list under `parent`, each hidden: the
+// players, the loading message and the error panel. `passive` groups take no
+// input until their state shows them.
+struct BoardStateParts {
+    engine::CanvasGroup* players = nullptr;
+    engine::CanvasGroup* loading = nullptr;
+    engine::CanvasGroup* error = nullptr;
+};
+BoardStateParts BuildBoardStates(engine::SceneObject* parent, bool passive);
 
 leaderboards::IOnlineLeaderboardContent* BuildOnlineLeaderboard(engine::SceneObject* canvas, engine::SceneObject* safe);
 // The online exchange's result as the win screen reads it (owned by `owner`).
