@@ -252,5 +252,15 @@ TEST_F(LeaderboardLevelEndTest, TheDoubleButtonWithNoBandForTheRankGoesOnToTheNe
     EXPECT_TRUE(Doubler()->CanEnableButton()) << "offered again from the level start";
 }
 
+// With no ad to pay for it the double is not offered at all; the next level still is.
+TEST_F(LeaderboardLevelEndTest, WithNoAdReadyTheShowingOffersOnlyTheNextLevel) {
+    JumpTable(3);
+    Ads().ready = false;
+    ASSERT_NO_FATAL_FAILURE(ShowClimb(30, 4));
+    EXPECT_FALSE(Find(std::string(kButtons) + "DoubleButton")->ActiveSelf());
+    EXPECT_TRUE(Find(std::string(kButtons) + "NextLevelButton")->ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(GoOn());
+}
+
 }  // namespace
 }  // namespace app

@@ -37,6 +37,7 @@
 #include "leaderboards/simulated/ScalerEffect.h"
 #include "leaderboards/simulated/UI_LeaderboardBehaviourEnhanced.h"
 #include "monetization/ads/AdsSystem.h"
+#include "monetization/ads/NoRewardedDisable.h"
 #include "monetization/ads/RewardedAdManager.h"
 #include "monetization/audio/AudioData.h"
 #include "services/localization/LocalizationSystem.h"
@@ -360,6 +361,10 @@ void BuildLevelEndParts(engine::SceneObject* players, engine::RectTransform* vie
         monetization::AdsSystem* system = ads.Get();
         return system && system->rewardedAds.IsReady();
     };
+    // The double is offered only while an ad can pay for it.
+    auto* noAd = bar->Owner()->AddComponent<monetization::NoRewardedDisable>();
+    noAd->adsSystem = ads.Get();
+    noAd->obj = engine::Handle<engine::SceneObject>(twice->Owner());
     auto* doubler = twice->Owner()->AddComponent<leaderboards::FakeDoubleButton>();
     doubler->SetButton(twice);
     doubler->controller = SceneAsset<leaderboards::FakeLeaderboardController>("FakeLeaderboardController");
