@@ -11,6 +11,7 @@
 #include "app/scenes/GameScenes.h"
 #include "engine/gui/Button.h"
 #include "engine/render/DrawListPainter.h"
+#include "framework/variables/BoolVariable_Configurable.h"
 #include "framework/variables/IntVariable.h"
 #include "monetization/ads/AdsSystem.h"
 #include "platform/AdMediation.h"
@@ -36,6 +37,8 @@ TEST(AdPlaceholderWindow, TheLevelCompleteAdLiesOverTheWinScreenUntilItsCloseIsT
     ASSERT_TRUE(GameInWindow::RunUntil([] { return GameInWindow::Screen() == "MainMenuState"; }));
     for (const char* level : {"PlayerData_CurrentLevel", "PlayerData_PlayingLevel"})
         e.Assets().Find<framework::IntVariable>(level)->SetValue(6);
+    // The win screen's own next-level press asks for the ad (a level-end board would take it over).
+    e.Assets().Find<framework::BoolVariable_Configurable>("ShowLevelEndLeaderboard")->SetValue(false);
     auto* ads = e.Assets().Find<monetization::AdsSystem>("AdsSystem");
     ASSERT_TRUE(GameInWindow::RunUntil([ads] { return ads->interstitialHandler.HighestPriorityLoadedAd() != nullptr; },
                                        0.1));
