@@ -8,8 +8,9 @@
 //                   as a draw list painted by the game's painter
 // Each reports the process's CPU time per frame (every thread: the rasteriser
 // works on its own) and its ratio to the floor's, and the end prints the peak
-// memory after the floor and after the game. A last benchmark checks frame
-// pacing: vertical sync off, 60 fps target, 5 seconds of frames.
+// memory after the floor, after the game on its menu (the game's own) and
+// after the busy level's draw lists painted beside it. A last benchmark
+// checks frame pacing: vertical sync off, 60 fps target, 5 seconds of frames.
 //
 // It needs a display: without one it runs itself again under xvfb-run when
 // that is installed, and otherwise reports that it skipped.
@@ -51,6 +52,7 @@ const std::string kAssets = std::string(VIALMIX_BINARY_DIR) + "/assets";
 SdlBackend* gWindow = nullptr;
 bool gGameStarted = false;
 long gFloorPeakKb = 0;
+long gGamePeakKb = 0;
 
 // The game's window, as the game opens it, owned by the engine.
 SdlBackend* Window() {
@@ -191,6 +193,7 @@ void MainMenuAtRest(benchmark::State& state) {
     const double settle = e.GetTime().realtimeSinceStartup + 2.0;  // transitions and fades end
     while (e.GetTime().realtimeSinceStartup < settle) e.Loop().RunFrame();
     MeasureFrames(state, [&] { e.Loop().RunFrame(); }, true);
+    gGamePeakKb = PeakKb();
 }
 BENCHMARK(MainMenuAtRest)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
 
@@ -357,7 +360,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (gFloorPeakKb > 0 && gGameStarted) {
         std::printf("peak memory: floor %.1f MiB, with the game %.1f MiB, %.1f MiB above the floor\n",
-                    gFloorPeakKb / 1024.0, PeakKb() / 1024.0, (PeakKb() - gFloorPeakKb) / 1024.0);
+                    gFloorPeakKb / 1024.0, gGamePeakKb / 1024.0, (gGamePeakKb - gFloorPeakKb) / 1024.0);
+        if (PeakKb() > gGamePeakKb)
+            std::printf("  with the busy level painted beside it: %.1f MiB, %.1f MiB above the floor\n",
+                        PeakKb() / 1024.0, (PeakKb() - gFloorPeakKb) / 1024.0);
         std::printf("  resident now, above the floor: %.1f MiB allocated, %.1f MiB of mapped files\n",
                     (StatusKb("RssAnon") - gFloorAnonKb) / 1024.0, (StatusKb("RssFile") - gFloorFileKb) / 1024.0);
     }

@@ -411,6 +411,49 @@ TEST(SdlBackend, RunTimeSpritesAreDrawnUntilReleased) {
     EXPECT_EQ(d.Texture("runtime/test"), 0) << "released: looked for in the sprites folder, which lacks it";
 }
 
+// An unloaded picture comes back under the same id, by name or by the id
+// held; one whose file has gone since is logged once and draws untextured.
+TEST(SdlBackend, AnUnloadedPictureLoadsAgainWhenNextUsed) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vialmix_unload_sprites";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(kSprites + "/bg_night.png", folder / "picture.png");
+    SdlSettings settings = TestSettings();
+    settings.spritesFolder = folder.string();
+    auto backend = Open(settings);
+    ASSERT_TRUE(backend);
+    RenderDevice& d = backend->Device();
+    auto drawn = [&](RenderDevice::TextureId id) {
+        d.Clear({0, 0, 0, 1});
+        Mesh2D quad;
+        mesh::AddQuad(quad, {}, {100, 100}, {0, 0}, {1, 1, 1, 1});
+        d.DrawMesh(quad, id);
+        int w = 0, h = 0;
+        const auto px = backend->ReadPixels(w, h);
+        return PixelAt(px, w, {50.f, 50.f});
+    };
+    const RenderDevice::TextureId id = d.Texture("picture");
+    ASSERT_NE(id, 0);
+    const Rgb first = drawn(id);
+    ASSERT_GT(Distance(first, {1, 1, 1, 1}), 60) << "the picture is not white";
+
+    d.Unload(id);
+    EXPECT_FALSE(d.TextureOpaque(id));
+    EXPECT_EQ(drawn(id).r, first.r) << "drawn with the id held";
+    d.Unload(id);
+    EXPECT_EQ(d.Texture("picture"), id);
+    EXPECT_EQ(drawn(id).g, first.g) << "asked for by name";
+
+    d.Unload(id);
+    std::filesystem::remove(folder / "picture.png");
+    LogCapture log;
+    EXPECT_LT(Distance(drawn(id), {1, 1, 1, 1}), 10) << "untextured";
+    drawn(id);
+    EXPECT_EQ(log.lines.size(), 1u);
+    backend.reset();
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SdlBackend, NoAudioDeviceMeansSilence) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = old ? old : "";

@@ -93,6 +93,18 @@ bool DrawsLiquid(const DrawCommand& c) {
            (NameIs(c.material, "Liquid") || (c.properties.Has("_FillAmount") && !NameIs(c.material, "RadialFill")));
 }
 
+// Whether the command leaves no mark: every colour it paints with is
+// multiplied by its colour, so a transparent one paints transparent pixels
+// (a view faded out, a popup waiting hidden), and needs no texture loaded.
+bool PaintsNothing(const DrawCommand& c) {
+    if (c.kind == DrawKind::Line) return c.color.a <= 0.f && c.endColor.a <= 0.f;
+    return c.color.a <= 0.f;
+}
+
+// The hash of every command that paints nothing: while it stays
+// transparent, whatever else it changes repaints no layer.
+constexpr std::uint64_t kPaintsNothing = 3;
+
 // Whether the command looks different at another time of the same frame
 // content: liquid with a wave moves with the clock.
 bool MovesWithTime(const DrawCommand& c) {
@@ -119,6 +131,8 @@ float Area(const PixelRect& r) { return r.width * r.height; }
 constexpr std::size_t kMaxOverlays = 4;
 // Pixels a copied area must spare for a transparent layer to pay.
 constexpr float kOverlayGain = 2.f;
+// A texture of this share of the window's pixels or more is a picture.
+constexpr float kPictureShare = 0.25f;
 
 }  // namespace
 
@@ -143,8 +157,12 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     data.height = size.y;
     ResetClip(device);
     const std::size_t n = list.Size();
+    UnloadDepartedPictures(list, device);
     data.first = FirstVisible(list, device);
+    data.firstCovers =
+        n > 0 && CoversTheWindow(list[data.first]) && device.TextureOpaque(TextureOf(list[data.first], device));
     if (!data.retained) {
+        if (data.firstCovers) device.SkipPendingClear();
         for (std::size_t i = data.first; i < n; ++i) PaintCommand(list[i], device, time, language);
         ResetClip(device);
         return;
@@ -152,7 +170,7 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     data.hashes.resize(n);
     data.same.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        data.hashes[i] = MovesWithTime(list[i]) ? 0 : HashOf(list[i]);
+        data.hashes[i] = PaintsNothing(list[i]) ? kPaintsNothing : MovesWithTime(list[i]) ? 0 : HashOf(list[i]);
         data.same[i] = data.hashes[i] != 0 &&
                        std::binary_search(data.previous.begin(), data.previous.end(), data.hashes[i]);
     }
@@ -166,6 +184,7 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     // the same while its pixels change: any such change repaints the layers.
     frame.Value(RuntimeSprites::Main().Generation());
     FindRuns(list, frame.Get());
+    if (data.firstCovers && (data.runs.empty() || data.runs.front().begin != data.first)) device.SkipPendingClear();
     std::size_t next = data.first;
     for (const Run& run : data.runs) {
         for (; next < run.begin; ++next) PaintCommand(list[next], device, time, language);
@@ -193,10 +212,34 @@ bool DrawListPainter::CoversTheWindow(const DrawCommand& c) const {
     return box.x0 <= 0.f && box.y0 <= 0.f && box.x1 >= data.width && box.y1 >= data.height;
 }
 
-std::size_t DrawListPainter::FirstVisible(const DrawList& list, RenderDevice& device) const {
+std::size_t DrawListPainter::FirstVisible(const DrawList& list, RenderDevice& device) {
     for (std::size_t i = list.Size(); i-- > 1;)
-        if (CoversTheWindow(list[i]) && device.TextureOpaque(device.Texture(list[i].texture))) return i;
+        if (CoversTheWindow(list[i]) && device.TextureOpaque(TextureOf(list[i], device))) return i;
     return 0;
+}
+
+RenderDevice::TextureId DrawListPainter::TextureOf(const DrawCommand& c, RenderDevice& device) {
+    if (c.texture.empty()) return 0;
+    const auto id = device.Texture(c.texture);
+    const Vec2 size = device.TextureSize(id);
+    if (id == 0 || size.x * size.y < kPictureShare * data.width * data.height) return id;
+    for (const auto& p : data.pictures)
+        if (p.id == id) return id;
+    data.pictures.push_back({id, c.texture});
+    return id;
+}
+
+void DrawListPainter::UnloadDepartedPictures(const DrawList& list, RenderDevice& device) {
+    for (auto p = data.pictures.begin(); p != data.pictures.end();) {
+        const bool named =
+            std::any_of(list.begin(), list.end(), [&](const DrawCommand& c) { return c.texture == p->name; });
+        if (named) {
+            ++p;
+            continue;
+        }
+        device.Unload(p->id);
+        p = data.pictures.erase(p);
+    }
 }
 
 void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
@@ -215,11 +258,14 @@ void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
         run.end = i;
         run.key = key;
         if (run.begin == data.first) {
-            // Stands for the clear too: worth it once it spares one window of pixels.
-            for (std::size_t k = run.begin; k < run.end; ++k) run.saved += Area(Bounds(list[k]));
+            for (std::size_t k = run.begin; k < run.end; ++k)
+                if (!PaintsNothing(list[k])) run.saved += Area(Bounds(list[k]));
             run.areas[0] = screen;
             run.areaCount = 1;
             run.cost = Area(screen);
+            // Stands for the clear too: worth it once it spares one window
+            // of pixels. A lone picture over the window still pays: its copy
+            // is pixel for pixel, where the picture itself is scaled.
             if (run.saved >= run.cost) data.runs.push_back(run);
             continue;
         }
@@ -288,6 +334,7 @@ void DrawListPainter::Gather(const DrawList& list, Run& run) const {
     };
     const auto area = [](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); };
     for (std::size_t i = run.begin; i < run.end; ++i) {
+        if (PaintsNothing(list[i])) continue;
         const PixelRect r = Bounds(list[i]);
         if (r.width <= 0.f || r.height <= 0.f) continue;
         run.saved += Area(r);
@@ -367,14 +414,6 @@ PixelRect DrawListPainter::Bounds(const DrawCommand& c) const {
     return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
 }
 
-// Whether the command leaves no mark: every colour it paints with is
-// multiplied by its colour, so a transparent one paints transparent pixels
-// (a view faded out, a popup waiting hidden), and needs no texture loaded.
-static bool PaintsNothing(const DrawCommand& c) {
-    if (c.kind == DrawKind::Line) return c.color.a <= 0.f && c.endColor.a <= 0.f;
-    return c.color.a <= 0.f;
-}
-
 void DrawListPainter::PaintCommand(const DrawCommand& c, RenderDevice& device, double time,
                                    std::string_view language) {
     if (PaintsNothing(c)) return;
@@ -402,12 +441,12 @@ void DrawListPainter::PaintCommand(const DrawCommand& c, RenderDevice& device, d
             for (Vec2 p : c.points) data.points.push_back({p.x, data.height - p.y});
             const float width = c.endWidth > 0.f ? (c.width + c.endWidth) * 0.5f : c.width;
             mesh::AddLine(data.mesh, data.points, width, c.color, c.endColor);
-            device.DrawMesh(data.mesh, c.texture.empty() ? 0 : device.Texture(c.texture));
+            device.DrawMesh(data.mesh, TextureOf(c, device));
             break;
         }
         case DrawKind::Particles: {
             data.mesh.Clear();
-            const auto tex = c.texture.empty() ? 0 : device.Texture(c.texture);
+            const auto tex = TextureOf(c, device);
             Vec2 size = device.TextureSize(tex);
             if (size.x <= 0.f || size.y <= 0.f) size = {1.f, 1.f};
             for (const DrawParticle& p : c.particles)
@@ -421,7 +460,7 @@ void DrawListPainter::PaintCommand(const DrawCommand& c, RenderDevice& device, d
 }
 
 void DrawListPainter::Quad(const DrawCommand& c, RenderDevice& device, double time) {
-    const auto tex = c.texture.empty() ? 0 : device.Texture(c.texture);
+    const auto tex = TextureOf(c, device);
     // Corners on screen, y down: top-left, top-right, bottom-left.
     const Vec2 tl{c.quad[3].x, data.height - c.quad[3].y};
     const Vec2 tr{c.quad[2].x, data.height - c.quad[2].y};

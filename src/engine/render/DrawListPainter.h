@@ -21,10 +21,18 @@
 // later runs take transparent layers copied only over the area they cover,
 // and only when they save more drawing than the copy costs.
 //
+// Commands painted fully transparent leave no mark: they are not painted,
+// take no part in layers and their changes repaint none.
+//
 // Commands under the last one that covers the whole window with an opaque
 // texture, untinted and unclipped, cannot be seen: they are not painted,
 // and the textures only they use are never loaded (a screen's backdrop over
 // the screens behind it, a loading picture over the scene starting under it).
+// Painted on the window, such a picture stands for the window's clear.
+//
+// Pictures (textures of a quarter of the window or more) the list no longer
+// names are unloaded before anything else is painted, so a picture taking
+// another's place reuses its memory; named again, they load again.
 
 #include <cstdint>
 #include <vector>
@@ -62,7 +70,10 @@ private:
     void PaintCommand(const DrawCommand& c, RenderDevice& device, double time, std::string_view language);
     void ResetClip(RenderDevice& device);
     // The first command that can be seen: the last that hides all before it.
-    std::size_t FirstVisible(const DrawList& list, RenderDevice& device) const;
+    std::size_t FirstVisible(const DrawList& list, RenderDevice& device);
+    // The command's texture, loaded; pictures are noted for unloading.
+    RenderDevice::TextureId TextureOf(const DrawCommand& c, RenderDevice& device);
+    void UnloadDepartedPictures(const DrawList& list, RenderDevice& device);
     bool CoversTheWindow(const DrawCommand& c) const;
     void FindRuns(const DrawList& list, std::uint64_t frameKey);
     // Gathers the run's command bounds into at most kMaxAreas rectangles
@@ -83,12 +94,18 @@ private:
         ScreenRect clip;
         bool retained = true;
         std::size_t first = 0;  // this frame's first visible command
+        bool firstCovers = false;  // it is an opaque picture over the whole window
         bool overlays = true;  // the device keeps transparent layers
         std::vector<std::uint64_t> hashes;    // this frame's, per command; 0 never repeats
         std::vector<std::uint64_t> previous;  // the frame before's, sorted
         std::vector<char> same;
         std::vector<Run> runs;
         std::vector<Layer> layers;
+        struct Picture {
+            RenderDevice::TextureId id = 0;
+            std::string name;
+        };
+        std::vector<Picture> pictures;  // loaded through this painter
     } data;
 };
 

@@ -47,7 +47,14 @@ public:
         return false;
     }
 
+    // Frees the pixels of a texture loaded from a file. Its id stays valid:
+    // drawing with it, or asking for it by name, loads it again.
+    virtual void Unload(TextureId texture) { (void)texture; }
+
     virtual void Clear(Color color) = 0;
+    // The next drawing covers the whole window with opaque pixels, so the
+    // pending clear would only be painted over.
+    virtual void SkipPendingClear() {}
     virtual void DrawMesh(const Mesh2D& mesh, TextureId texture) = 0;
     // Drawing outside `rect` is discarded until the next call; null clears it.
     virtual void SetClip(const PixelRect* rect) = 0;

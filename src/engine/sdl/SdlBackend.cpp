@@ -5,10 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "engine/core/EngineLog.h"
@@ -32,6 +34,7 @@ struct TextureEntry {
     Vec2 size;
     InteriorProfile profile;
     bool opaque = false;  // every pixel's alpha full
+    std::string file;  // loaded from it, and again from it after an unload
 };
 
 struct TextKey {
@@ -74,7 +77,10 @@ public:
     TextureId Texture(std::string_view name) override {
         DropReleasedRuntimeSprites();
         auto it = byName_.find(name);
-        if (it != byName_.end()) return it->second;
+        if (it != byName_.end()) {
+            Reload(textures_[it->second]);
+            return it->second;
+        }
         if (auto pixels = RuntimeSprites::Main().Pixels(name)) {
             const TextureId id = Upload(*pixels);
             byName_.emplace(std::string(name), id);
@@ -83,17 +89,25 @@ public:
         }
         const std::string path = folder_ + "/" + std::string(name) + ".png";
         TextureId id = 0;
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-            if (rgba) {
-                id = AddTexture(rgba);
-                SDL_FreeSurface(rgba);
-            }
+        if (TextureEntry e = FromFile(path); e.texture) {
+            textures_.push_back(std::move(e));
+            id = static_cast<TextureId>(textures_.size() - 1);
         }
         if (id == 0) LogError("Sprite file \"" + path + "\" could not be loaded: " + IMG_GetError());
         byName_.emplace(std::string(name), id);
         return id;
+    }
+
+    void Unload(TextureId id) override {
+        if (id <= 0 || id >= static_cast<int>(textures_.size())) return;
+        TextureEntry& e = textures_[id];
+        if (!e.texture || e.file.empty()) return;
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+    }
+
+    void SkipPendingClear() override {
+        if (!painting_) clearPending_ = false;
     }
 
     Vec2 TextureSize(TextureId id) const override {
@@ -128,8 +142,9 @@ public:
 
     void DrawMesh(const Mesh2D& mesh, TextureId id) override {
         if (mesh.Empty()) return;
-        SDL_Texture* tex = id > 0 && id < static_cast<int>(textures_.size()) ? textures_[id].texture : nullptr;
-        Submit(tex, mesh);
+        TextureEntry* e = id > 0 && id < static_cast<int>(textures_.size()) ? &textures_[id] : nullptr;
+        if (e) Reload(*e);
+        Submit(e ? e->texture : nullptr, mesh);
     }
 
     void SetClip(const PixelRect* r) override {
@@ -441,8 +456,45 @@ private:
         return &it->second;
     }
 
+    // The picture in `path`; no texture when it cannot be read.
+    TextureEntry FromFile(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return {};
+        // Pictures with alpha decode as RGBA32 already: a copy would only
+        // hold a second window of pixels for a moment.
+        SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? loaded
+                                : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        TextureEntry e = rgba ? Entry(rgba) : TextureEntry{};
+        if (rgba && rgba != loaded) SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+        e.file = path;
+        return e;
+    }
+
+    // An unloaded picture loaded again, under the same id. One that can no
+    // longer be read is logged once and draws untextured.
+    void Reload(TextureEntry& e) {
+        if (e.texture || e.file.empty()) return;
+        TextureEntry fresh = FromFile(e.file);
+        if (!fresh.texture) {
+            LogError("Sprite file \"" + e.file + "\" could not be loaded again: " + IMG_GetError());
+            e.file.clear();
+            return;
+        }
+        e = std::move(fresh);
+    }
+
     // An RGBA32 surface as a texture; 0 when the renderer refuses it.
     TextureId AddTexture(SDL_Surface* rgba) {
+        TextureEntry e = Entry(rgba);
+        if (!e.texture) return 0;
+        textures_.push_back(std::move(e));
+        return static_cast<TextureId>(textures_.size() - 1);
+    }
+
+    // An RGBA32 surface's texture entry; no texture when the renderer refuses it.
+    TextureEntry Entry(SDL_Surface* rgba) {
         TextureEntry e;
         e.size = {float(rgba->w), float(rgba->h)};
         SDL_LockSurface(rgba);
@@ -457,10 +509,8 @@ private:
                 }
         SDL_UnlockSurface(rgba);
         e.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
-        if (!e.texture) return 0;
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        textures_.push_back(std::move(e));
-        return static_cast<TextureId>(textures_.size() - 1);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        return e;
     }
 
     TextureId Upload(const DecodedImage& image) {
@@ -786,6 +836,9 @@ void SdlBackend::PollEvents(Input& input, Application& app) {
     d.device->Clear(d.settings.clearColor);
 }
 
+// The last stretch before a frame's deadline waited by spinning.
+constexpr double kSpinMicroseconds = 300.0;
+
 void SdlBackend::Present(const Time& time) {
     Data& d = *data;
     ++d.presented;
@@ -809,11 +862,16 @@ void SdlBackend::Present(const Time& time) {
     // from now rather than racing to catch up.
     if (d.nextFrame == 0 || now > d.nextFrame + period) d.nextFrame = now;
     d.nextFrame += period;
+    // Sleeps to within a few tenths of a millisecond of the deadline (a
+    // sleep of the system's timers overshoots by less than that) and spins
+    // only the rest: spinning whole milliseconds kept a core busy on a menu
+    // at rest.
     for (;;) {
         const Uint64 t = SDL_GetPerformanceCounter();
         if (t >= d.nextFrame) break;
-        const double msLeft = double(d.nextFrame - t) * 1000.0 / double(freq);
-        if (msLeft > 2.0) SDL_Delay(static_cast<Uint32>(msLeft - 1.5));
+        const double usLeft = double(d.nextFrame - t) * 1e6 / double(freq);
+        if (usLeft > kSpinMicroseconds)
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long long>(usLeft - kSpinMicroseconds)));
     }
 }
 

@@ -37,7 +37,8 @@ public:
     std::vector<std::string> layerLog;
     int drawsIntoLayers = 0;
     bool inLayer = false;
-    std::map<std::string, TextureId, std::less<>> known{{"mask", 1}, {"panel", 2}};
+    // "night" and "mint" are pictures as large as the window.
+    std::map<std::string, TextureId, std::less<>> known{{"mask", 1}, {"panel", 2}, {"night", 3}, {"mint", 4}};
     InteriorProfile profile = InteriorProfile::Box(20.f, 40.f);
     bool clipped = false;
     PixelRect clip;
@@ -45,16 +46,24 @@ public:
     // Textures whose every pixel is opaque, and every name asked for.
     std::vector<TextureId> opaque;
     std::vector<std::string> requested;
+    // Names asked for and textures unloaded, in order: "mint", "unload 3".
+    std::vector<std::string> textureLog;
+    int clearsSkipped = 0;
 
     TextureId Texture(std::string_view name) override {
         requested.emplace_back(name);
+        textureLog.emplace_back(name);
         auto it = known.find(name);
         return it == known.end() ? 0 : it->second;
     }
     bool TextureOpaque(TextureId id) const override {
         return std::find(opaque.begin(), opaque.end(), id) != opaque.end();
     }
-    Vec2 TextureSize(TextureId id) const override { return id == 1 ? Vec2{20, 40} : id == 2 ? Vec2{64, 64} : Vec2{}; }
+    Vec2 TextureSize(TextureId id) const override {
+        return id == 1 ? Vec2{20, 40} : id == 2 ? Vec2{64, 64} : id >= 3 ? Vec2{200, 100} : Vec2{};
+    }
+    void Unload(TextureId id) override { textureLog.push_back("unload " + std::to_string(id)); }
+    void SkipPendingClear() override { ++clearsSkipped; }
     const InteriorProfile& MaskProfile(TextureId) override { return profile; }
     void Clear(Color) override {}
     void DrawMesh(const Mesh2D& mesh, TextureId texture) override {
@@ -425,12 +434,80 @@ TEST(DrawListPainter, SkipsWhatAWholeWindowOpaquePictureHides) {
             const bool maskAsked = std::find(d.requested.begin(), d.requested.end(), "mask") != d.requested.end();
             EXPECT_EQ(maskAsked, !k.hides);
             EXPECT_EQ(d.draws.size(), k.hides ? 2u : 3u);
-            // In layers the opaque one starts at the first command seen.
+            // In layers the opaque one starts at the first command seen;
+            // painted on the window, that picture stands for the clear.
             if (retained && k.hides) {
                 EXPECT_EQ(d.layerLog, (std::vector<std::string>{"paint 0 opaque", "copy 0 at 0,0 200x100"}));
                 EXPECT_EQ(d.drawsIntoLayers, 2);
             }
+            EXPECT_EQ(d.clearsSkipped, !k.hides ? 0 : retained ? 1 : 2);
         }
+}
+
+// A command painted transparent takes no part in layers: a hidden popup's
+// full-window dim changing every frame neither repaints the layer it lies
+// in nor widens what is copied from it.
+TEST(DrawListPainter, WhatIsTransparentNeitherRepaintsNorWidensALayer) {
+    RecordingDevice d;
+    d.keepsLayers = true;
+    DrawListPainter painter;
+    const auto frame = [](float moving, float dimShade) {
+        DrawList list = LayeredFrame(moving);
+        DrawList out;
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            if (i == 4) {  // inside the first stack's run
+                DrawCommand& dim = out.Add(DrawKind::Image);
+                Rect(dim, 0, 0, 200, 100);
+                dim.color = {dimShade, dimShade, dimShade, 0.f};
+            }
+            DrawCommand& c = out.Add(list[i].kind);
+            c = list[i];
+        }
+        return out;
+    };
+    for (int f = 0; f < 3; ++f) {
+        d.NextFrame();
+        painter.Paint(frame(float(f), 0.1f * float(f)), d, f * 0.1);
+    }
+    EXPECT_EQ(d.layerLog, (std::vector<std::string>{"copy 0 at 0,0 200x100", "copy 1 at 18,8 24x24",
+                                                    "copy 1 at 48,8 24x24", "copy 1 at 148,86 44x14"}));
+}
+
+// A picture the list no longer names is unloaded before the frame loads
+// anything, so the one taking its place can reuse its memory. One still
+// named stays loaded even hidden or transparent, and small textures stay.
+TEST(DrawListPainter, UnloadsAPictureOnceTheListNoLongerNamesIt) {
+    RecordingDevice d;
+    d.opaque = {3, 4};
+    DrawListPainter painter;
+    const auto frame = [](std::vector<std::pair<const char*, float>> images) {
+        DrawList list;
+        for (const auto& [texture, alpha] : images) {
+            DrawCommand& c = list.Add(DrawKind::Image);
+            c.texture = texture;
+            c.color.a = alpha;
+            Rect(c, 0, 0, 200, 100);
+        }
+        return list;
+    };
+    const auto paint = [&](const DrawList& list) {
+        d.textureLog.clear();
+        painter.Paint(list, d, 0.0);
+        // A name asked for several times in a row counts once.
+        d.textureLog.erase(std::unique(d.textureLog.begin(), d.textureLog.end()), d.textureLog.end());
+        return d.textureLog;
+    };
+    paint(frame({{"night", 1.f}, {"panel", 1.f}}));
+    // Hidden under another picture, then faded out: still named, kept.
+    EXPECT_EQ(paint(frame({{"night", 1.f}, {"mint", 1.f}})), (std::vector<std::string>{"mint"}));
+    EXPECT_EQ(paint(frame({{"night", 0.f}, {"mint", 1.f}})), (std::vector<std::string>{"mint"}));
+    // Gone from the list: unloaded first; the panel, small, is not.
+    EXPECT_EQ(paint(frame({{"mint", 1.f}})), (std::vector<std::string>{"unload 3", "mint"}));
+    EXPECT_EQ(paint(frame({{"mint", 1.f}})), (std::vector<std::string>{"mint"}));
+    // Named again, it is asked for (and so loaded) again, and unloaded
+    // again when it goes.
+    EXPECT_EQ(paint(frame({{"night", 1.f}})), (std::vector<std::string>{"unload 4", "night"}));
+    EXPECT_EQ(paint(frame({})), (std::vector<std::string>{"unload 3"}));
 }
 
 // A command painted fully transparent leaves no mark: skipped, texture and all.
