@@ -94,12 +94,13 @@ void BM_CollectionScroll(benchmark::State& state) {
         e.Loop().RunFrame();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     };
+    // Every position shown, both ways, before counting; then the screen at
+    // rest where the scrolling left it.
+    for (int i = 0; i < 200; ++i) timed([&] { scroller.Step(); });
     std::vector<double> idle;
     const long long idle0 = gAllocations.load();
     for (int i = 0; i < 200; ++i) idle.push_back(timed([] {}));
     const double idleAllocations = static_cast<double>(gAllocations.load() - idle0) / 200.0;
-    // Every position shown, both ways, before counting.
-    for (int i = 0; i < 200; ++i) timed([&] { scroller.Step(); });
 
     std::vector<double> frames;
     frames.reserve(static_cast<std::size_t>(state.max_iterations));

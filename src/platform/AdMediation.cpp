@@ -24,6 +24,18 @@ const char* AdFormatName(AdFormat format) {
 namespace {
 using Json = nlohmann::ordered_json;
 using UnitKey = std::pair<AdFormat, std::string>;
+using UnitView = std::pair<AdFormat, std::string_view>;
+// Looks keys up by a view of the unit id: whether an ad is ready is asked
+// every frame, and a key made for the question would copy the id each time.
+struct UnitKeyLess {
+    using is_transparent = void;
+    static UnitView View(const UnitKey& k) { return {k.first, k.second}; }
+    static UnitView View(const UnitView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
 constexpr const char* kWaterfallName = "Default Waterfall";
 
 Json ResponsesJson(const std::vector<NetworkResponse>& responses) {
@@ -45,7 +57,7 @@ struct AdMediation::Data {
     bool initialized = false;
     std::map<AdFormat, std::vector<MediationListener>> listeners;
     std::set<UnitKey> loading;
-    std::map<UnitKey, MediatedAdInfo> ready;
+    std::map<UnitKey, MediatedAdInfo, UnitKeyLess> ready;
     int creatives = 0;
     bool placeholders = false;
     bool placeholdersCloseThemselves = true;
@@ -55,7 +67,7 @@ struct AdMediation::Data {
     std::map<std::string, int> bannerShows;
     int overlay = 0;
 
-    bool BannerVisible(const std::string& unit) const { return ready.count({AdFormat::Banner, unit}) > 0; }
+    bool BannerVisible(const std::string& unit) const { return ready.count(UnitView{AdFormat::Banner, unit}) > 0; }
     void ScheduleRefresh(const std::string& unit);
     void DrawBanners(engine::DrawList& out) const;
 
@@ -181,13 +193,13 @@ void AdMediation::Load(AdFormat format, const std::string& unitId) {
 }
 
 bool AdMediation::IsReady(AdFormat format, const std::string& unitId) const {
-    return data_->ready.count({format, unitId}) > 0;
+    return data_->ready.count(UnitView{format, unitId}) > 0;
 }
 
 void AdMediation::Show(AdFormat format, const std::string& unitId, const std::string& placement) {
     Data& d = *data_;
     d.Call("show", {{"format", AdFormatName(format)}, {"unit", unitId}, {"placement", placement}});
-    const auto it = d.ready.find({format, unitId});
+    const auto it = d.ready.find(UnitView{format, unitId});
     if (it == d.ready.end()) return;
     MediatedAdInfo info = it->second;
     info.placement = placement;

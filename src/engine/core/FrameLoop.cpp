@@ -12,7 +12,7 @@ FrameLoop::FrameLoop(Backend& backend) : backend_(backend) {}
 
 int FrameLoop::AddPhaseHandler(Phase phase, Handler handler) {
     int id = nextId_++;
-    phases_[static_cast<int>(phase)].push_back({id, std::move(handler)});
+    phases_[static_cast<int>(phase)].push_back({id, std::make_shared<const Handler>(std::move(handler))});
     return id;
 }
 
@@ -43,9 +43,9 @@ void FrameLoop::RunPhase(Phase phase) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (list[i].removed) continue;
-        Handler handler = list[i].handler;  // the list may grow while it runs
+        const std::shared_ptr<const Handler> handler = list[i].handler;  // the list may grow while it runs
         try {
-            handler(time_);
+            (*handler)(time_);
         } catch (const std::exception& e) {
             LogError(std::string("exception in a frame handler: ") + e.what());
         }

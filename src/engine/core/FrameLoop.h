@@ -16,6 +16,7 @@
 // frame goes on.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -60,7 +61,9 @@ public:
 private:
     struct Entry {
         int id;
-        Handler handler;
+        // Shared so a running handler outlives the list growing under it
+        // without copying the handler (a copy can allocate) every frame.
+        std::shared_ptr<const Handler> handler;
         bool removed = false;
     };
     void RunPhase(Phase phase);

@@ -30,6 +30,7 @@ void FakeDoubleButton::Awake() {
 }
 
 void FakeDoubleButton::OnDestroy() {
+    ButtonElement::OnDestroy();
     if (levelManager)
         levelManager->OnLevelStarted -= framework::Listener<const gameplay::LevelStartedData&>::ForTarget(
             this, &kLevelTag, [](const gameplay::LevelStartedData&) {});

@@ -3,6 +3,7 @@
 #include "engine/io/DateTime.h"
 #include "leaderboards/simulated/FakeLeaderboardTimer.h"
 #include "services/localization/LocalizationExtensions.h"
+#include "services/localization/LocalizationSystem.h"
 
 namespace leaderboards {
 
@@ -24,7 +25,13 @@ std::string FakeLeaderboardTimeDisplayer::RemainingText(services::LocalizationSy
 void FakeLeaderboardTimeDisplayer::Refresh() {
     if (!timer || !localizationSystem || !remainingTime) return;
     // The timer's remaining time is the event's duration in days less its age.
-    remainingTime->SetText(RemainingText(*localizationSystem, timer->GetRemainingTime()));
+    const std::int64_t ticks = timer->GetRemainingTime();
+    const std::int64_t seconds = ticks > 0 ? ticks / engine::DateTime::kTicksPerSecond : 0;
+    const int language = static_cast<int>(localizationSystem->CurrentLanguageValue());
+    const ui::TextElement* text = remainingTime.Get();
+    if (seconds == shownSeconds_ && language == shownLanguage_ && text == shownOn_) return;
+    remainingTime->SetText(RemainingText(*localizationSystem, ticks));
+    shownSeconds_ = seconds, shownLanguage_ = language, shownOn_ = text;
 }
 
 }  // namespace leaderboards

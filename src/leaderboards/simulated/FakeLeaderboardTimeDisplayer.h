@@ -1,8 +1,9 @@
 #pragma once
-// Shows the time left in the running event, every frame: the localised
-// duration of the remaining days, hours, minutes and seconds with at most two
-// units from the first positive one ("1d 0h", "45s"), or "-" once nothing
-// positive remains.
+// Shows the time left in the running event: the localised duration of the
+// remaining days, hours, minutes and seconds with at most two units from the
+// first positive one ("1d 0h", "45s"), or "-" once nothing positive remains.
+// Checked every frame, written only when the whole seconds left or the
+// language change: formatting it costs heap allocations.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,11 @@ public:
     engine::Handle<ui::TextElement> remainingTime;
     FakeLeaderboardTimer* timer = nullptr;
     services::LocalizationSystem* localizationSystem = nullptr;
+
+private:
+    std::int64_t shownSeconds_ = -1;
+    int shownLanguage_ = -1;
+    const ui::TextElement* shownOn_ = nullptr;
 };
 
 }  // namespace leaderboards

@@ -9,17 +9,26 @@ engine::Button* ButtonElement::ThisButton() {
     return button_.Get();
 }
 
+// Listens once for its whole life and ignores clicks while switched off: a
+// row re-pointed while a list scrolls switches its buttons off and on every
+// frame or two, and a listener added at each switch would cost a heap
+// allocation at each one.
 void ButtonElement::OnEnable() {
     engine::Button* button = ThisButton();
-    if (!button) return;
+    if (!button || listenedButton_.Get() == button) return;
+    StopListening();
     engine::Handle<ButtonElement> self(this);
     listenerId_ = button->onClick.AddListener([self] {
-        if (auto* s = self.Get()) s->OnButtonClick();
+        if (auto* s = self.Get(); s && s->IsActiveAndEnabled()) s->OnButtonClick();
     });
     listenedButton_ = button;
 }
 
-void ButtonElement::OnDisable() {
+void ButtonElement::OnDisable() {}
+
+void ButtonElement::OnDestroy() { StopListening(); }
+
+void ButtonElement::StopListening() {
     if (auto* button = listenedButton_.Get()) button->onClick.RemoveListener(listenerId_);
     listenedButton_ = nullptr;
     listenerId_ = 0;

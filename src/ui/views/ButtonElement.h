@@ -1,5 +1,5 @@
 #pragma once
-// Base of the game's buttons: while enabled, OnButtonClick listens to the
+// Base of the game's buttons: while enabled, OnButtonClick answers the
 // button (its own `button`, or the first one at or below its object,
 // inactive ones included, found once). Derived buttons override
 // OnButtonClick and call the base first.
@@ -20,8 +20,11 @@ protected:
     ButtonElement() = default;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void StopListening();
+
     engine::Handle<engine::Button> button_;
     engine::Handle<engine::Button> listenedButton_;
     int listenerId_ = 0;

@@ -177,6 +177,21 @@ TEST_F(FakeLeaderboardTimerTest, TheDisplayerShowsTheRunningEventsTimeLeft) {
     displayer->remainingTime = element;
     displayer->Refresh();
     EXPECT_EQ(text->text, "1d 0h");
+
+    // Written again when the shown seconds or the language change, and only then.
+    text->text = "scribbled";
+    displayer->Refresh();
+    EXPECT_EQ(text->text, "scribbled");
+    CheckAt(At(2, 9, 55, 1));
+    displayer->Refresh();
+    EXPECT_EQ(text->text, "1d 0h");
+    CheckAt(At(2, 10, 0, 1));
+    displayer->Refresh();
+    EXPECT_EQ(text->text, "23h 59m");
+    localization.config->SetTable(framework::Language::French, {{"time_format", "{0}j;{0}h;{0}min;{0}s"}});
+    localization.language->SetValue(framework::Language::French);
+    displayer->Refresh();
+    EXPECT_EQ(text->text, "23h 59min");
 }
 
 TEST(TimeSpanTextTest, WritesTheConstantForm) {

@@ -7,6 +7,7 @@
 #include "ui/states/UIStateButton.h"
 #include "ui/animation/UI_CustomFader.h"
 #include "ui/views/BoolVariableReactions.h"
+#include "ui/views/ButtonElement.h"
 #include "ui/views/GenericElement.h"
 #include "ui/views/UIText_VariableDisplay.h"
 #include "ui/views/UIText_VariableDisplay_Generic.h"
@@ -119,6 +120,34 @@ TEST_F(ElementsTest, GenericDisplayCases) {
         EXPECT_NO_THROW(display->Owner()->SetActive(true));
         EXPECT_EQ(text->text, c.shown) << c.value << " / " << c.context;
     }
+}
+
+class CountingButton : public ButtonElement {
+    VIALMIX_TYPE(CountingButton, ButtonElement)
+public:
+    int clicks = 0;
+    void OnButtonClick() override { ++clicks; }
+};
+
+// Switched off and on as a scrolled row is, it keeps one listener on its
+// button and answers only while on; destroyed, it stops listening.
+TEST_F(ElementsTest, AButtonElementAnswersOnlyWhileOnAndKeepsOneListener) {
+    engine::SceneObject* o = engine::NewObject("row");
+    auto* button = engine::NewObject("button")->AddComponent<engine::Button>();
+    auto* element = o->AddComponent<CountingButton>();
+    element->SetButton(button);
+    Frames(1);
+    for (int i = 0; i < 3; ++i) {
+        element->SetEnabled(false);
+        button->Press();
+        element->SetEnabled(true);
+        button->Press();
+    }
+    EXPECT_EQ(element->clicks, 3);
+    EXPECT_EQ(button->onClick.ListenerCount(), 1u);
+    o->Destroy();
+    Frames(1);
+    EXPECT_EQ(button->onClick.ListenerCount(), 0u);
 }
 
 TEST_F(ElementsTest, ToggleButtonTwoClicksInOneFrameEndWhereStarted) {
