@@ -8,8 +8,8 @@
 //                   as a draw list painted by the game's painter
 // Each reports the process's CPU time per frame (every thread: the rasteriser
 // works on its own) and its ratio to the floor's, and the end prints the peak
-// memory after the floor, after the game on its menu (the game's own) and
-// after the busy level's draw lists painted beside it. A last benchmark
+// memory after the floor, after the game on its menu and in its first level
+// (the game's own), and after the busy level's draw lists painted beside it. A last benchmark
 // checks frame pacing: vertical sync off, 60 fps target, 5 seconds of frames.
 //
 // It needs a display: without one it runs itself again under xvfb-run when
@@ -21,6 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -33,8 +34,12 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/scenes/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/Button.h"
 #include "engine/io/Paths.h"
 #include "engine/render/DrawListPainter.h"
 #include "engine/sdl/SdlBackend.h"
@@ -52,7 +57,8 @@ const std::string kAssets = std::string(VIALMIX_BINARY_DIR) + "/assets";
 SdlBackend* gWindow = nullptr;
 bool gGameStarted = false;
 long gFloorPeakKb = 0;
-long gGamePeakKb = 0;
+long gGamePeakKb = 0;   // on its main menu
+long gLevelPeakKb = 0;  // then in its first level
 
 // The game's window, as the game opens it, owned by the engine.
 SdlBackend* Window() {
@@ -194,6 +200,25 @@ void MainMenuAtRest(benchmark::State& state) {
     while (e.GetTime().realtimeSinceStartup < settle) e.Loop().RunFrame();
     MeasureFrames(state, [&] { e.Loop().RunFrame(); }, true);
     gGamePeakKb = PeakKb();
+
+    // Then into its first level, as a player's tap on Play: the level's
+    // board, bottles and HUD join the peak (not timed).
+    engine::Scene* main = e.Scenes().GetSceneByName(app::kMainSceneName);
+    engine::SceneObject* play = main ? main->Find("UI/MainMenuCanvas/Safe/PlayButton") : nullptr;
+    auto* button = play ? play->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        state.SkipWithError("the main menu has no Play button");
+        return;
+    }
+    button->Press();
+    const double played = e.GetTime().realtimeSinceStartup + 4.0;
+    while (e.GetTime().realtimeSinceStartup < played) e.Loop().RunFrame();
+    const auto* s = System();
+    if (!s || !s->CurrentState() || s->CurrentState()->Name() != "GameplayState") {
+        state.SkipWithError("the first level never showed");
+        return;
+    }
+    gLevelPeakKb = PeakKb();
 }
 BENCHMARK(MainMenuAtRest)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
 
@@ -361,7 +386,10 @@ int main(int argc, char** argv) {
     if (gFloorPeakKb > 0 && gGameStarted) {
         std::printf("peak memory: floor %.1f MiB, with the game %.1f MiB, %.1f MiB above the floor\n",
                     gFloorPeakKb / 1024.0, gGamePeakKb / 1024.0, (gGamePeakKb - gFloorPeakKb) / 1024.0);
-        if (PeakKb() > gGamePeakKb)
+        if (gLevelPeakKb > 0)
+            std::printf("  the game in its first level: %.1f MiB, %.1f MiB above the floor\n", gLevelPeakKb / 1024.0,
+                        (gLevelPeakKb - gFloorPeakKb) / 1024.0);
+        if (PeakKb() > std::max(gGamePeakKb, gLevelPeakKb))
             std::printf("  with the busy level painted beside it: %.1f MiB, %.1f MiB above the floor\n",
                         PeakKb() / 1024.0, (PeakKb() - gFloorPeakKb) / 1024.0);
         std::printf("  resident now, above the floor: %.1f MiB allocated, %.1f MiB of mapped files\n",

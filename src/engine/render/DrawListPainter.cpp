@@ -416,7 +416,9 @@ PixelRect DrawListPainter::Bounds(const DrawCommand& c) const {
 
 void DrawListPainter::PaintCommand(const DrawCommand& c, RenderDevice& device, double time,
                                    std::string_view language) {
-    if (PaintsNothing(c)) return;
+    // Wholly outside the window (a list scrolled past its end, a screen slid
+    // away): nothing to see, so no mesh built and no texture loaded.
+    if (PaintsNothing(c) || Area(Bounds(c)) <= 0.f) return;
     if (c.clipped != data.clipping || (c.clipped && !(c.clip == data.clip))) {
         data.clipping = c.clipped;
         data.clip = c.clip;

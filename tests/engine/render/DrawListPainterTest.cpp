@@ -510,8 +510,9 @@ TEST(DrawListPainter, UnloadsAPictureOnceTheListNoLongerNamesIt) {
     EXPECT_EQ(paint(frame({})), (std::vector<std::string>{"unload 3"}));
 }
 
-// A command painted fully transparent leaves no mark: skipped, texture and all.
-TEST(DrawListPainter, SkipsWhatIsPaintedFullyTransparent) {
+// A command painted fully transparent, or wholly outside the window, leaves
+// no mark: skipped, texture and all.
+TEST(DrawListPainter, SkipsWhatIsPaintedFullyTransparentOrOutsideTheWindow) {
     RecordingDevice d;
     DrawListPainter painter;
     painter.SetRetained(false);
@@ -534,8 +535,14 @@ TEST(DrawListPainter, SkipsWhatIsPaintedFullyTransparent) {
     gone.fontSize = 20.f;
     gone.lines.push_back({0, 4, {10, 10}, 20.f});
     gone.color.a = 0.f;
+    DrawCommand& below = list.Add(DrawKind::Image);
+    below.texture = "mask";
+    Rect(below, 10, -300, 20, 40);  // a list scrolled past the window's bottom
+    DrawCommand& edge = list.Add(DrawKind::Image);
+    edge.texture = "panel";
+    Rect(edge, 190, 50, 40, 40);  // half out on the right: drawn
     painter.Paint(list, d, 0.0);
-    EXPECT_EQ(d.draws.size(), 2u);  // the faint image and the line fading in
+    EXPECT_EQ(d.draws.size(), 3u);  // the faint image, the line fading in, the one on the edge
     EXPECT_TRUE(d.texts.empty());
     EXPECT_EQ(std::count(d.requested.begin(), d.requested.end(), "mask"), 0);
 }
