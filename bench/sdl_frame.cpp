@@ -9,8 +9,9 @@
 // Each reports the process's CPU time per frame (every thread: the rasteriser
 // works on its own) and its ratio to the floor's, and the end prints the peak
 // memory after the floor, after the game on its menu and in its first level
-// (the game's own), and after the busy level's draw lists painted beside it. A last benchmark
-// checks frame pacing: vertical sync off, 60 fps target, 5 seconds of frames.
+// (the game's own), and after the busy level's draw lists painted beside
+// it. A last benchmark checks frame pacing: vertical sync off, 60 fps
+// target, 5 seconds of frames.
 //
 // It needs a display: without one it runs itself again under xvfb-run when
 // that is installed, and otherwise reports that it skipped.

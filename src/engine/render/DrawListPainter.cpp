@@ -158,9 +158,7 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     ResetClip(device);
     const std::size_t n = list.Size();
     UnloadDepartedPictures(list, device);
-    data.first = FirstVisible(list, device);
-    data.firstCovers =
-        n > 0 && CoversTheWindow(list[data.first]) && device.TextureOpaque(TextureOf(list[data.first], device));
+    FindFirstVisible(list, device);
     if (!data.retained) {
         if (data.firstCovers) device.SkipPendingClear();
         for (std::size_t i = data.first; i < n; ++i) PaintCommand(list[i], device, time, language);
@@ -212,10 +210,15 @@ bool DrawListPainter::CoversTheWindow(const DrawCommand& c) const {
     return box.x0 <= 0.f && box.y0 <= 0.f && box.x1 >= data.width && box.y1 >= data.height;
 }
 
-std::size_t DrawListPainter::FirstVisible(const DrawList& list, RenderDevice& device) {
-    for (std::size_t i = list.Size(); i-- > 1;)
-        if (CoversTheWindow(list[i]) && device.TextureOpaque(TextureOf(list[i], device))) return i;
-    return 0;
+void DrawListPainter::FindFirstVisible(const DrawList& list, RenderDevice& device) {
+    data.first = 0;
+    data.firstCovers = false;
+    for (std::size_t i = list.Size(); i-- > 0;)
+        if (CoversTheWindow(list[i]) && device.TextureOpaque(TextureOf(list[i], device))) {
+            data.first = i;
+            data.firstCovers = true;
+            return;
+        }
 }
 
 RenderDevice::TextureId DrawListPainter::TextureOf(const DrawCommand& c, RenderDevice& device) {

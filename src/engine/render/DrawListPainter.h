@@ -69,8 +69,9 @@ private:
 
     void PaintCommand(const DrawCommand& c, RenderDevice& device, double time, std::string_view language);
     void ResetClip(RenderDevice& device);
-    // The first command that can be seen: the last that hides all before it.
-    std::size_t FirstVisible(const DrawList& list, RenderDevice& device);
+    // The first command that can be seen (the last that hides all before
+    // it, else the first) and whether it covers the window.
+    void FindFirstVisible(const DrawList& list, RenderDevice& device);
     // The command's texture, loaded; pictures are noted for unloading.
     RenderDevice::TextureId TextureOf(const DrawCommand& c, RenderDevice& device);
     void UnloadDepartedPictures(const DrawList& list, RenderDevice& device);

@@ -24,8 +24,6 @@ void ButtonElement::OnEnable() {
     listenedButton_ = button;
 }
 
-void ButtonElement::OnDisable() {}
-
 void ButtonElement::OnDestroy() { StopListening(); }
 
 void ButtonElement::StopListening() {

@@ -19,7 +19,6 @@ public:
 protected:
     ButtonElement() = default;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
