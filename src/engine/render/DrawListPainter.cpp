@@ -133,6 +133,11 @@ constexpr std::size_t kMaxOverlays = 4;
 constexpr float kOverlayGain = 2.f;
 // A texture of this share of the window's pixels or more is a picture.
 constexpr float kPictureShare = 0.25f;
+// Seconds a transparent run must hold still before a new layer is made for
+// it. What stays still only while a screen fades in would soon leave the
+// layer (it joins the opaque run once the fade ends), and the layer would
+// sit in memory beside both pictures of the cross-fade.
+constexpr double kOverlayHoldSeconds = 0.5;
 
 }  // namespace
 
@@ -181,7 +186,7 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     // A run-time sprite registered again under its name keeps every command
     // the same while its pixels change: any such change repaints the layers.
     frame.Value(RuntimeSprites::Main().Generation());
-    FindRuns(list, frame.Get());
+    FindRuns(list, frame.Get(), time);
     if (data.firstCovers && (data.runs.empty() || data.runs.front().begin != data.first)) device.SkipPendingClear();
     std::size_t next = data.first;
     for (const Run& run : data.runs) {
@@ -191,6 +196,7 @@ void DrawListPainter::Paint(const DrawList& list, RenderDevice& device, double t
     }
     for (; next < n; ++next) PaintCommand(list[next], device, time, language);
     ResetClip(device);
+    data.previousTime = time;
 }
 
 bool DrawListPainter::CoversTheWindow(const DrawCommand& c) const {
@@ -245,8 +251,10 @@ void DrawListPainter::UnloadDepartedPictures(const DrawList& list, RenderDevice&
     }
 }
 
-void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
+void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey, double time) {
     data.runs.clear();
+    data.holding.swap(data.held);
+    data.holding.clear();
     const std::size_t n = list.Size();
     const PixelRect screen{0.f, 0.f, data.width, data.height};
     for (std::size_t i = data.first; i < n;) {
@@ -273,6 +281,7 @@ void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
             continue;
         }
         if (!data.overlays || run.end - run.begin < 2) continue;
+        run.held = HeldStill(run.key, time);
         Gather(list, run);
         if (run.areaCount > 0 && run.saved >= kOverlayGain * run.cost) data.runs.push_back(run);
     }
@@ -285,38 +294,60 @@ void DrawListPainter::FindRuns(const DrawList& list, std::uint64_t frameKey) {
         data.runs.erase(overlays + kMaxOverlays, data.runs.end());
         std::sort(overlays, data.runs.end(), [](const Run& a, const Run& b) { return a.begin < b.begin; });
     }
+    AssignLayers();
+}
 
-    // A run that a layer already holds is copied from it; the others take a
-    // layer no run of this frame needs.
+void DrawListPainter::AssignLayers() {
+    // A run that a layer already holds is copied from it. The others take a
+    // layer no run of this frame needs, one already made first; a new one
+    // is made only for the opaque run or a run that has held still.
     data.layers.resize(kMaxOverlays + 1);
     for (Layer& l : data.layers) l.claimed = false;
-    for (const Run& run : data.runs)
-        for (Layer& l : data.layers)
-            if (!l.claimed && l.key == run.key) {
-                l.claimed = true;
-                break;
-            }
+    for (Run& run : data.runs) {
+        run.slot = -1;
+        for (std::size_t i = 0; i < data.layers.size() && run.slot < 0; ++i)
+            if (!data.layers[i].claimed && data.layers[i].key == run.key) run.slot = static_cast<int>(i);
+        if (run.slot >= 0) data.layers[run.slot].claimed = true;
+    }
+    for (Run& run : data.runs) {
+        if (run.slot >= 0) continue;
+        const bool mayMake = run.begin == data.first || run.held;
+        for (bool made : {true, false}) {
+            if (!made && !mayMake) break;
+            for (std::size_t i = 0; i < data.layers.size() && run.slot < 0; ++i)
+                if (!data.layers[i].claimed && data.layers[i].made == made) run.slot = static_cast<int>(i);
+            if (run.slot >= 0) break;
+        }
+        if (run.slot >= 0) {
+            data.layers[run.slot].claimed = true;
+            data.layers[run.slot].key = 0;
+        }
+    }
+    data.runs.erase(std::remove_if(data.runs.begin(), data.runs.end(), [](const Run& r) { return r.slot < 0; }),
+                    data.runs.end());
+}
+
+bool DrawListPainter::HeldStill(std::uint64_t key, double time) {
+    double since = data.previousTime;  // the same as the frame before: still since then
+    for (const auto& [k, t] : data.held)
+        if (k == key) since = t;
+    data.holding.emplace_back(key, since);
+    return time - since >= kOverlayHoldSeconds;
 }
 
 void DrawListPainter::PaintRun(const DrawList& list, const Run& run, RenderDevice& device, double time,
                                std::string_view language) {
-    int slot = -1;
-    for (std::size_t i = 0; i < data.layers.size() && slot < 0; ++i)
-        if (data.layers[i].key == run.key) slot = static_cast<int>(i);
-    const bool opaque = run.begin == data.first;
-    if (slot < 0) {
-        for (std::size_t i = 0; i < data.layers.size() && slot < 0; ++i)
-            if (!data.layers[i].claimed) slot = static_cast<int>(i);
-        if (slot < 0) slot = 0;  // cannot happen: one layer per run
-        Layer& layer = data.layers[slot];
-        layer.claimed = true;
-        layer.key = 0;
+    const int slot = run.slot;
+    Layer& layer = data.layers[slot];
+    if (layer.key != run.key) {
+        const bool opaque = run.begin == data.first;
         ResetClip(device);
         if (!device.BeginLayer(slot, opaque, Enclosing(run))) {
             if (!opaque) data.overlays = false;
             for (std::size_t i = run.begin; i < run.end; ++i) PaintCommand(list[i], device, time, language);
             return;
         }
+        layer.made = true;
         for (std::size_t i = run.begin; i < run.end; ++i) PaintCommand(list[i], device, time, language);
         ResetClip(device);
         device.EndLayer();

@@ -19,7 +19,9 @@
 // same; what moves is painted every frame between them. A run starting at
 // the first command takes an opaque layer (the whole frame up to its end);
 // later runs take transparent layers copied only over the area they cover,
-// and only when they save more drawing than the copy costs.
+// and only when they save more drawing than the copy costs. A layer the
+// device has not made yet is made for a transparent run only once it has
+// held still for half a second, not just while a screen fades in.
 //
 // Commands painted fully transparent leave no mark: they are not painted,
 // take no part in layers and their changes repaint none.
@@ -35,6 +37,7 @@
 // another's place reuses its memory; named again, they load again.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -61,10 +64,13 @@ private:
         float cost = 0.f;    // pixels of those areas
         float saved = 0.f;   // pixels its commands cover, summed
         std::uint64_t key = 0;
+        bool held = false;  // transparent, and still for long enough to earn a new layer
+        int slot = -1;      // its layer
     };
     struct Layer {
         std::uint64_t key = 0;  // 0: holds nothing
         bool claimed = false;
+        bool made = false;  // the device holds a texture for it
     };
 
     void PaintCommand(const DrawCommand& c, RenderDevice& device, double time, std::string_view language);
@@ -76,7 +82,12 @@ private:
     RenderDevice::TextureId TextureOf(const DrawCommand& c, RenderDevice& device);
     void UnloadDepartedPictures(const DrawList& list, RenderDevice& device);
     bool CoversTheWindow(const DrawCommand& c) const;
-    void FindRuns(const DrawList& list, std::uint64_t frameKey);
+    void FindRuns(const DrawList& list, std::uint64_t frameKey, double time);
+    // Whether the transparent run of `key` has held still long enough to
+    // earn a new layer; notes since when it has.
+    bool HeldStill(std::uint64_t key, double time);
+    // Gives every run a layer, or drops it to be painted on the window.
+    void AssignLayers();
     // Gathers the run's command bounds into at most kMaxAreas rectangles
     // that do not overlap (a pixel copied twice would blend twice).
     void Gather(const DrawList& list, Run& run) const;
@@ -102,6 +113,10 @@ private:
         std::vector<char> same;
         std::vector<Run> runs;
         std::vector<Layer> layers;
+        // Transparent runs of the frame before and of this one, with the
+        // time each has held still since.
+        std::vector<std::pair<std::uint64_t, double>> held, holding;
+        double previousTime = 0.0;
         struct Picture {
             RenderDevice::TextureId id = 0;
             std::string name;

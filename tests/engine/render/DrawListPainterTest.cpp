@@ -300,6 +300,8 @@ DrawList LayeredFrame(float moving) {
     return list;
 }
 
+// Frames a second apart: every run that stays the same has held still long
+// enough for a layer.
 TEST(DrawListPainter, KeepsWhatStaysTheSameInLayers) {
     RecordingDevice d;
     d.keepsLayers = true;
@@ -318,7 +320,7 @@ TEST(DrawListPainter, KeepsWhatStaysTheSameInLayers) {
     const std::vector<std::string> copies = {"copy 0 at 0,0 200x100", "copy 1 at 18,8 24x24", "copy 1 at 48,8 24x24",
                                              "copy 1 at 148,86 44x14"};
     d.NextFrame();
-    painter.Paint(LayeredFrame(1.f), d, 0.1);
+    painter.Paint(LayeredFrame(1.f), d, 1.0);
     EXPECT_EQ(d.layerLog, (std::vector<std::string>{"paint 0 opaque", copies[0], "paint 1", copies[1], copies[2],
                                                     copies[3]}));
     EXPECT_EQ(d.drawsIntoLayers, 10);
@@ -326,7 +328,7 @@ TEST(DrawListPainter, KeepsWhatStaysTheSameInLayers) {
 
     // The third: copied, nothing painted into them again.
     d.NextFrame();
-    painter.Paint(LayeredFrame(2.f), d, 0.2);
+    painter.Paint(LayeredFrame(2.f), d, 2.0);
     EXPECT_EQ(d.layerLog, copies);
     EXPECT_EQ(d.draws.size(), 2u);  // the mover and the liquid
 
@@ -339,19 +341,55 @@ TEST(DrawListPainter, KeepsWhatStaysTheSameInLayers) {
         return list;
     };
     d.NextFrame();
-    painter.Paint(changed(3.f), d, 0.3);
+    painter.Paint(changed(3.f), d, 3.0);
     EXPECT_EQ(d.drawsIntoLayers, 7);
     EXPECT_EQ(d.draws.size(), commands - 1);  // all but the background
     d.NextFrame();
-    painter.Paint(changed(4.f), d, 0.4);
+    painter.Paint(changed(4.f), d, 4.0);
     EXPECT_EQ(d.drawsIntoLayers, 9);
 
     // Off: every command on the window, every frame.
     painter.SetRetained(false);
     d.NextFrame();
-    painter.Paint(changed(5.f), d, 0.5);
+    painter.Paint(changed(5.f), d, 5.0);
     EXPECT_TRUE(d.layerLog.empty());
     EXPECT_EQ(d.draws.size(), commands);
+}
+
+// A layer not made yet is made for a transparent run only once the run has
+// held still for half a second: what holds still only while a screen fades
+// in is painted on the window. A layer already made is reused at once.
+TEST(DrawListPainter, MakesANewTransparentLayerOnlyForWhatHoldsStill) {
+    RecordingDevice d;
+    d.keepsLayers = true;
+    DrawListPainter painter;
+    const std::size_t commands = LayeredFrame(0.f).Size();
+    const auto paint = [&](const DrawList& list, double t) {
+        d.NextFrame();
+        painter.Paint(list, d, t);
+        return std::count(d.layerLog.begin(), d.layerLog.end(), "paint 1");
+    };
+    const auto changed = [](float moving) {
+        DrawList list = LayeredFrame(moving);
+        const_cast<DrawCommand&>(list[3]).color = {0.5f, 0.5f, 0.5f, 1.f};
+        return list;
+    };
+    EXPECT_EQ(paint(LayeredFrame(0.f), 0.0), 0);
+    EXPECT_EQ(paint(LayeredFrame(1.f), 0.1), 0);  // the opaque layer is made at once
+    EXPECT_EQ(d.layerLog.front(), "paint 0 opaque");
+    for (int f = 2; f <= 4; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(paint(LayeredFrame(float(f)), f * 0.1), 0);
+        EXPECT_EQ(d.draws.size(), commands - 1);  // all but the background, on the window
+    }
+    EXPECT_EQ(paint(LayeredFrame(6.f), 0.6), 1);
+    EXPECT_EQ(paint(LayeredFrame(7.f), 0.7), 0);
+    EXPECT_EQ(d.draws.size(), 2u);  // the mover and the liquid
+    // Changed: the new runs take the layer made before without waiting.
+    EXPECT_EQ(paint(changed(8.f), 0.8), 1);
+    EXPECT_EQ(paint(changed(9.f), 0.9), 1);
+    EXPECT_EQ(paint(changed(10.f), 1.0), 0);
+    EXPECT_EQ(d.draws.size(), 2u);
 }
 
 TEST(DrawListPainter, ARuntimeSpriteReplacedUnderItsNamePaintsTheLayersAgain) {
@@ -467,7 +505,7 @@ TEST(DrawListPainter, WhatIsTransparentNeitherRepaintsNorWidensALayer) {
     };
     for (int f = 0; f < 3; ++f) {
         d.NextFrame();
-        painter.Paint(frame(float(f), 0.1f * float(f)), d, f * 0.1);
+        painter.Paint(frame(float(f), 0.1f * float(f)), d, f * 1.0);
     }
     EXPECT_EQ(d.layerLog, (std::vector<std::string>{"copy 0 at 0,0 200x100", "copy 1 at 18,8 24x24",
                                                     "copy 1 at 48,8 24x24", "copy 1 at 148,86 44x14"}));
