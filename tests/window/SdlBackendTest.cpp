@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/render/DrawListPainter.h"
+#include "engine/sdl/ImageEncoder.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/FrameLoop.h"
@@ -450,6 +451,60 @@ TEST(SdlBackend, AnUnloadedPictureLoadsAgainWhenNextUsed) {
     EXPECT_LT(Distance(drawn(id), {1, 1, 1, 1}), 10) << "untextured";
     drawn(id);
     EXPECT_EQ(log.lines.size(), 1u);
+    backend.reset();
+    std::filesystem::remove_all(folder);
+}
+
+// A large picture goes to its texture in strips: drawn as it is, with its
+// opacity and where its alpha covers known. A damaged one is refused, and
+// the error names it.
+TEST(SdlBackend, ALargePictureLoadsInStrips) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vialmix_strip_sprites";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto picture = [](bool halfClear) {
+        DecodedImage image{300, 300, {}};
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const bool clear = halfClear && x >= 150;
+                const std::uint8_t red = clear ? 0 : 240, green = halfClear ? 0 : 200, alpha = clear ? 0 : 255;
+                image.rgba.insert(image.rgba.end(), {red, green, 0, alpha});
+            }
+        return image;
+    };
+    ASSERT_TRUE(ImageEncoder::WritePngFile(folder / "half.png", picture(true)));
+    ASSERT_TRUE(ImageEncoder::WritePngFile(folder / "whole.png", picture(false)));
+    std::filesystem::copy_file(folder / "half.png", folder / "cut.png");
+    std::filesystem::resize_file(folder / "cut.png", std::filesystem::file_size(folder / "cut.png") / 2);
+    SdlSettings settings = TestSettings();
+    settings.spritesFolder = folder.string();
+    auto backend = Open(settings);
+    ASSERT_TRUE(backend);
+    RenderDevice& d = backend->Device();
+
+    const RenderDevice::TextureId half = d.Texture("half");
+    ASSERT_NE(half, 0);
+    EXPECT_EQ(d.TextureSize(half).x, 300.f);
+    EXPECT_FALSE(d.TextureOpaque(half));
+    const auto& rows = d.MaskProfile(half).Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().left, 0.f);
+    EXPECT_EQ(rows.front().right, 150.f);
+    EXPECT_EQ(rows.back().y, 300.f);
+    EXPECT_TRUE(d.TextureOpaque(d.Texture("whole")));
+
+    d.Clear({0, 0, 0, 1});
+    Mesh2D quad;
+    mesh::AddQuad(quad, {}, {100, 100}, {0, 0}, {1, 1, 1, 1});
+    d.DrawMesh(quad, half);
+    int w = 0, h = 0;
+    const auto px = backend->ReadPixels(w, h);
+    EXPECT_LT(Distance(PixelAt(px, w, {25.f, 50.f}), {240 / 255.f, 0, 0, 1}), 12) << "the opaque half";
+    EXPECT_LT(Distance(PixelAt(px, w, {75.f, 50.f}), {0, 0, 0, 1}), 12) << "the clear half";
+
+    LogCapture log;
+    EXPECT_EQ(d.Texture("cut"), 0);
+    EXPECT_TRUE(log.Has("cut.png"));
     backend.reset();
     std::filesystem::remove_all(folder);
 }

@@ -71,29 +71,37 @@ Color Times(Color c, Color tint, float alpha) {
 
 InteriorProfile InteriorProfile::FromAlpha(int width, int height, const std::uint8_t* alpha, int rowStride,
                                            int pixelStride, int step) {
-    InteriorProfile p;
-    p.size_ = {float(width), float(height)};
-    std::vector<Row> all;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = alpha + static_cast<std::ptrdiff_t>(y) * rowStride;
-        int l = -1, r = -1;
-        for (int x = 0; x < width; ++x) {
-            if (row[x * pixelStride] > 0) {
-                if (l < 0) l = x;
-                r = x;
-            }
+    Builder b(width, height, step);
+    for (int y = 0; y < height; ++y) b.AddRow(alpha + static_cast<std::ptrdiff_t>(y) * rowStride, pixelStride);
+    return b.Finish();
+}
+
+InteriorProfile::Builder::Builder(int width, int height, int step) : width_(width), step_(std::max(1, step)) {
+    profile_.size_ = {float(width), float(height)};
+}
+
+void InteriorProfile::Builder::AddRow(const std::uint8_t* alpha, int pixelStride) {
+    int l = -1, r = -1;
+    for (int x = 0; x < width_; ++x) {
+        if (alpha[x * pixelStride] > 0) {
+            if (l < 0) l = x;
+            r = x;
         }
-        if (l >= 0) all.push_back({float(y), float(l), float(r + 1)});
     }
-    if (all.empty()) return p;
+    if (l >= 0) all_.push_back({float(y_), float(l), float(r + 1)});
+    ++y_;
+}
+
+InteriorProfile InteriorProfile::Builder::Finish() {
+    InteriorProfile p = std::move(profile_);
+    if (all_.empty()) return p;
     // Each row's full covered extent (anti-aliased rim included) keeps every
     // visible mask pixel inside the bands; the last row closes at its
     // bottom pixel edge.
-    Row last = all.back();
+    Row last = all_.back();
     last.y += 1.f;
-    step = std::max(1, step);
-    for (std::size_t i = 0; i < all.size(); i += static_cast<std::size_t>(step)) p.rows_.push_back(all[i]);
-    if (p.rows_.back().y != all.back().y) p.rows_.push_back(all.back());
+    for (std::size_t i = 0; i < all_.size(); i += static_cast<std::size_t>(step_)) p.rows_.push_back(all_[i]);
+    if (p.rows_.back().y != all_.back().y) p.rows_.push_back(all_.back());
     p.rows_.push_back(last);
     float sum = 0.f;
     for (const Row& r : p.rows_) sum += (r.left + r.right) * 0.5f;

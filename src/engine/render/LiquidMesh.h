@@ -41,6 +41,8 @@ public:
     // pixels and at both ends.
     static InteriorProfile FromAlpha(int width, int height, const std::uint8_t* alpha, int rowStride,
                                      int pixelStride, int step = 6);
+    // The same read a row at a time, top first, as a picture is decoded.
+    class Builder;
     // A straight-sided rectangle (tests, and masks that are plain boxes).
     static InteriorProfile Box(float width, float height);
 
@@ -55,6 +57,18 @@ private:
     std::vector<Row> rows_;  // top to bottom
     float centreX_ = 0.f;
     Vec2 size_;
+};
+
+class InteriorProfile::Builder {
+public:
+    Builder(int width, int height, int step = 6);
+    void AddRow(const std::uint8_t* alpha, int pixelStride);
+    InteriorProfile Finish();
+
+private:
+    InteriorProfile profile_;
+    std::vector<Row> all_;  // every covered row
+    int width_ = 0, y_ = 0, step_ = 1;
 };
 
 // Appends the liquid's triangles, textured by the mask (uv over the mask) so

@@ -18,12 +18,30 @@
 #include "engine/net/NetworkInterfaces.h"
 #include "engine/render/RuntimeSprites.h"
 #include "engine/render/TextMeasurer.h"
+#include "engine/sdl/PngRowReader.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kTextCacheLimit = 512;
+// PNG pictures of this many pixels or more go to their texture in strips of
+// about kStripBytes, never decoded whole beside it.
+constexpr int kStripPixels = 256 * 256;
+constexpr int kStripBytes = 64 * 1024;
+
+// What the painter needs to know of a picture's pixels, gathered a row at a
+// time: whether every pixel is opaque, and where its alpha covers.
+struct PixelScan {
+    PixelScan(int width, int height) : width(width), profile(width, height) {}
+    void Row(const std::uint8_t* rgba) {
+        profile.AddRow(rgba + 3, 4);
+        for (int x = 0; x < width && opaque; ++x) opaque = rgba[x * 4 + 3] == 255;
+    }
+    int width;
+    InteriorProfile::Builder profile;
+    bool opaque = true;
+};
 constexpr std::int64_t kTextIdleFrames = 120;  // unused this long: freed
 constexpr std::int64_t kTextSweepFrames = 30;
 
@@ -458,6 +476,10 @@ private:
 
     // The picture in `path`; no texture when it cannot be read.
     TextureEntry FromFile(const std::string& path) {
+        if (TextureEntry e = FromPngRows(path); e.texture) {
+            e.file = path;
+            return e;
+        }
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) return {};
         // Pictures with alpha decode as RGBA32 already: a copy would only
@@ -469,6 +491,37 @@ private:
         if (rgba && rgba != loaded) SDL_FreeSurface(rgba);
         SDL_FreeSurface(loaded);
         e.file = path;
+        return e;
+    }
+
+    // A large PNG read in strips straight into its texture. No texture when
+    // the file is small, not such a PNG or damaged: decoded whole instead,
+    // which reports what is wrong.
+    TextureEntry FromPngRows(const std::string& path) {
+        PngRowReader png;
+        if (!png.Open(path) || png.Width() * png.Height() < kStripPixels) return {};
+        const int w = png.Width(), h = png.Height();
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) return {};
+        const int rows = std::max(1, kStripBytes / (w * 4));
+        std::vector<std::uint8_t> strip(static_cast<std::size_t>(w) * 4 * rows);
+        PixelScan scan(w, h);
+        for (int y = 0; y < h;) {
+            const int n = png.ReadRows(strip.data(), rows);
+            const SDL_Rect rect{0, y, w, n};
+            if (n <= 0 || SDL_UpdateTexture(texture, &rect, strip.data(), w * 4) != 0) {
+                SDL_DestroyTexture(texture);
+                return {};
+            }
+            for (int r = 0; r < n; ++r) scan.Row(strip.data() + static_cast<std::size_t>(r) * w * 4);
+            y += n;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        TextureEntry e;
+        e.texture = texture;
+        e.size = {float(w), float(h)};
+        e.profile = scan.profile.Finish();
+        e.opaque = scan.opaque;
         return e;
     }
 
@@ -499,14 +552,10 @@ private:
         e.size = {float(rgba->w), float(rgba->h)};
         SDL_LockSurface(rgba);
         const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-        e.profile = InteriorProfile::FromAlpha(rgba->w, rgba->h, pixels + 3, rgba->pitch, 4);
-        e.opaque = true;
-        for (int y = 0; y < rgba->h && e.opaque; ++y)
-            for (int x = 0; x < rgba->w; ++x)
-                if (pixels[y * rgba->pitch + x * 4 + 3] != 255) {
-                    e.opaque = false;
-                    break;
-                }
+        PixelScan scan(rgba->w, rgba->h);
+        for (int y = 0; y < rgba->h; ++y) scan.Row(pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        e.profile = scan.profile.Finish();
+        e.opaque = scan.opaque;
         SDL_UnlockSurface(rgba);
         e.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
         if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
