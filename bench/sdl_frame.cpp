@@ -7,11 +7,13 @@
 //                   pouring with waves and streams, a background and a HUD,
 //                   as a draw list painted by the game's painter
 // Each reports the process's CPU time per frame (every thread: the rasteriser
-// works on its own) and its ratio to the floor's, and the end prints the peak
-// memory after the floor, after the game on its menu and in its first level
-// (the game's own), and after the busy level's draw lists painted beside
-// it. A last benchmark checks frame pacing: vertical sync off, 60 fps
-// target, 5 seconds of frames.
+// works on its own) and its ratio to the floor's. The end prints the peak
+// memory of the floor program and of the game (on its menu, then in its
+// first level), each run again in a process of its own, and then the peaks
+// in this process: after the floor, after the game on its menu and in its
+// first level, and after the busy level's draw lists painted beside it. A
+// last benchmark checks frame pacing: vertical sync off, 60 fps target, 5
+// seconds of frames.
 //
 // It needs a display: without one it runs itself again under xvfb-run when
 // that is installed, and otherwise reports that it skipped.
@@ -60,6 +62,7 @@ bool gGameStarted = false;
 long gFloorPeakKb = 0;
 long gGamePeakKb = 0;   // on its main menu
 long gLevelPeakKb = 0;  // then in its first level
+bool gBusyLevelRan = false;
 
 // The game's window, as the game opens it, owned by the engine.
 SdlBackend* Window() {
@@ -163,11 +166,13 @@ BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTim
 
 ui::UISystem* System() { return Engine::Current().Assets().Find<ui::UISystem>("UISystem"); }
 
-void MainMenuAtRest(benchmark::State& state) {
+// Starts the game in the window (once) and runs it until its main menu has
+// settled; false with `error` set when it cannot.
+bool GameOnItsMenu(std::string& error) {
     SdlBackend* window = Window();
     if (!window) {
-        state.SkipWithError("no display");
-        return;
+        error = "no display";
+        return false;
     }
     Engine& e = Engine::Current();
     static DrawListPainter painter;
@@ -183,8 +188,8 @@ void MainMenuAtRest(benchmark::State& state) {
         });
         const auto problems = app::StartGame(e, app::BuiltAssetsFolder());
         if (!problems.empty()) {
-            state.SkipWithError(problems.front().c_str());
-            return;
+            error = problems.front();
+            return false;
         }
     }
     const auto onMenu = [] {
@@ -194,29 +199,47 @@ void MainMenuAtRest(benchmark::State& state) {
     const double limit = e.GetTime().realtimeSinceStartup + 30.0;
     while (!onMenu() && e.GetTime().realtimeSinceStartup < limit) e.Loop().RunFrame();
     if (!onMenu()) {
-        state.SkipWithError("the main menu never showed");
-        return;
+        error = "the main menu never showed";
+        return false;
     }
     const double settle = e.GetTime().realtimeSinceStartup + 2.0;  // transitions and fades end
     while (e.GetTime().realtimeSinceStartup < settle) e.Loop().RunFrame();
-    MeasureFrames(state, [&] { e.Loop().RunFrame(); }, true);
-    gGamePeakKb = PeakKb();
+    return true;
+}
 
-    // Then into its first level, as a player's tap on Play: the level's
-    // board, bottles and HUD join the peak (not timed).
+// From the main menu into the first level, as a player's tap on Play, and
+// four seconds of it: the level's board, bottles and HUD join the peak.
+bool GameInItsFirstLevel(std::string& error) {
+    Engine& e = Engine::Current();
     engine::Scene* main = e.Scenes().GetSceneByName(app::kMainSceneName);
     engine::SceneObject* play = main ? main->Find("UI/MainMenuCanvas/Safe/PlayButton") : nullptr;
     auto* button = play ? play->GetComponent<engine::Button>() : nullptr;
     if (!button) {
-        state.SkipWithError("the main menu has no Play button");
-        return;
+        error = "the main menu has no Play button";
+        return false;
     }
     button->Press();
     const double played = e.GetTime().realtimeSinceStartup + 4.0;
     while (e.GetTime().realtimeSinceStartup < played) e.Loop().RunFrame();
     const auto* s = System();
     if (!s || !s->CurrentState() || s->CurrentState()->Name() != "GameplayState") {
-        state.SkipWithError("the first level never showed");
+        error = "the first level never showed";
+        return false;
+    }
+    return true;
+}
+
+void MainMenuAtRest(benchmark::State& state) {
+    std::string error;
+    if (!GameOnItsMenu(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Engine& e = Engine::Current();
+    MeasureFrames(state, [&] { e.Loop().RunFrame(); }, true);
+    gGamePeakKb = PeakKb();
+    if (!GameInItsFirstLevel(error)) {
+        state.SkipWithError(error.c_str());
         return;
     }
     gLevelPeakKb = PeakKb();
@@ -316,6 +339,7 @@ void BusyLevel(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
+    gBusyLevelRan = true;
     Time time;
     time.vSync = false;
     time.targetFrameRate = 0;
@@ -367,6 +391,65 @@ void FramePacing60(benchmark::State& state) {
 }
 BENCHMARK(FramePacing60)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The peaks each in a process of its own: the floor program alone (300 floor
+// frames), and the game alone, on its menu and then in its first level. In
+// the benchmarks above the floor's picture stays loaded beside the game for
+// the floor frames measured between the game's.
+int PeakOf(const std::string& which) {
+    std::string error;
+    if (which == "floor") {
+        if (!Window()) return 1;
+        for (int i = 0; i < 300; ++i) FloorFrame();
+        std::printf("%ld\n", PeakKb());
+    } else if (which == "game") {
+        if (!GameOnItsMenu(error)) {
+            std::fprintf(stderr, "bench_sdl_frame: %s\n", error.c_str());
+            return 1;
+        }
+        for (int i = 0; i < 300; ++i) Engine::Current().Loop().RunFrame();
+        const long menu = PeakKb();
+        if (!GameInItsFirstLevel(error)) {
+            std::fprintf(stderr, "bench_sdl_frame: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("%ld %ld\n", menu, PeakKb());
+    } else {
+        return 2;
+    }
+    std::fflush(stdout);
+    if (gWindow) Engine::Reset();
+    return 0;
+}
+
+// This program run again with `--peak-of=<which>`: the numbers it prints.
+std::vector<long> PeaksOf(const char* which) {
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::vector<long> out;
+    if (n <= 0) return out;
+    const std::string command = "'" + std::string(self, n) + "' --peak-of=" + which;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    long v = 0;
+    while (std::fscanf(p, "%ld", &v) == 1) out.push_back(v);
+    if (pclose(p) != 0) out.clear();
+    return out;
+}
+
+void PrintSeparatePeaks() {
+    const auto floor = PeaksOf("floor");
+    const auto game = PeaksOf("game");
+    if (floor.size() != 1 || game.size() != 2) {
+        std::printf("peak memory in processes of their own: could not be measured\n");
+        return;
+    }
+    std::printf("peak memory, each in a process of its own: the floor program %.1f MiB\n", floor[0] / 1024.0);
+    std::printf("  the game on its main menu %.1f MiB, %.1f MiB above the floor\n", game[0] / 1024.0,
+                (game[0] - floor[0]) / 1024.0);
+    std::printf("  the game in its first level %.1f MiB, %.1f MiB above the floor\n", game[1] / 1024.0,
+                (game[1] - floor[0]) / 1024.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -381,16 +464,19 @@ int main(int argc, char** argv) {
         execv("/usr/bin/xvfb-run", args.data());
         std::perror("bench_sdl_frame: xvfb-run");
     }
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--peak-of=", 10) == 0) return PeakOf(argv[i] + 10);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (gFloorPeakKb > 0 && gGameStarted) {
-        std::printf("peak memory: floor %.1f MiB, with the game %.1f MiB, %.1f MiB above the floor\n",
+        PrintSeparatePeaks();
+        std::printf("peak memory in this process: floor %.1f MiB, with the game %.1f MiB, %.1f MiB above the floor\n",
                     gFloorPeakKb / 1024.0, gGamePeakKb / 1024.0, (gGamePeakKb - gFloorPeakKb) / 1024.0);
         if (gLevelPeakKb > 0)
             std::printf("  the game in its first level: %.1f MiB, %.1f MiB above the floor\n", gLevelPeakKb / 1024.0,
                         (gLevelPeakKb - gFloorPeakKb) / 1024.0);
-        if (PeakKb() > std::max(gGamePeakKb, gLevelPeakKb))
+        if (gBusyLevelRan && PeakKb() > std::max(gGamePeakKb, gLevelPeakKb))
             std::printf("  with the busy level painted beside it: %.1f MiB, %.1f MiB above the floor\n",
                         PeakKb() / 1024.0, (PeakKb() - gFloorPeakKb) / 1024.0);
         std::printf("  resident now, above the floor: %.1f MiB allocated, %.1f MiB of mapped files\n",

@@ -154,6 +154,18 @@ Rgb PixelAt(const std::vector<unsigned char>& px, int width, Vec2 p) {
     return {c[0], c[1], c[2]};
 }
 
+// The texture alone on black over the window's top-left 100 x 100 pixels,
+// read back.
+std::vector<unsigned char> DrawnAlone(SdlBackend& backend, RenderDevice::TextureId id, int& width) {
+    RenderDevice& d = backend.Device();
+    d.Clear({0, 0, 0, 1});
+    Mesh2D quad;
+    mesh::AddQuad(quad, {}, {100, 100}, {0, 0}, {1, 1, 1, 1});
+    d.DrawMesh(quad, id);
+    int height = 0;
+    return backend.ReadPixels(width, height);
+}
+
 int Distance(Rgb a, Color b) {
     return std::abs(a.r - int(std::lround(b.r * 255))) + std::abs(a.g - int(std::lround(b.g * 255))) +
            std::abs(a.b - int(std::lround(b.b * 255)));
@@ -394,12 +406,8 @@ TEST(SdlBackend, RunTimeSpritesAreDrawnUntilReleased) {
         return image;
     };
     auto drawn = [&](const char* name) {
-        d.Clear({0, 0, 0, 1});
-        Mesh2D quad;
-        mesh::AddQuad(quad, {}, {100, 100}, {0, 0}, {1, 1, 1, 1});
-        d.DrawMesh(quad, d.Texture(name));
-        int w = 0, h = 0;
-        const auto px = backend->ReadPixels(w, h);
+        int w = 0;
+        const auto px = DrawnAlone(*backend, d.Texture(name), w);
         return PixelAt(px, w, {50.f, 50.f});
     };
     ASSERT_TRUE(RuntimeSprites::Main().Register("runtime/test", solid(250, 10, 10)));
@@ -425,12 +433,8 @@ TEST(SdlBackend, AnUnloadedPictureLoadsAgainWhenNextUsed) {
     ASSERT_TRUE(backend);
     RenderDevice& d = backend->Device();
     auto drawn = [&](RenderDevice::TextureId id) {
-        d.Clear({0, 0, 0, 1});
-        Mesh2D quad;
-        mesh::AddQuad(quad, {}, {100, 100}, {0, 0}, {1, 1, 1, 1});
-        d.DrawMesh(quad, id);
-        int w = 0, h = 0;
-        const auto px = backend->ReadPixels(w, h);
+        int w = 0;
+        const auto px = DrawnAlone(*backend, id, w);
         return PixelAt(px, w, {50.f, 50.f});
     };
     const RenderDevice::TextureId id = d.Texture("picture");
@@ -493,12 +497,8 @@ TEST(SdlBackend, ALargePictureLoadsInStrips) {
     EXPECT_EQ(rows.back().y, 300.f);
     EXPECT_TRUE(d.TextureOpaque(d.Texture("whole")));
 
-    d.Clear({0, 0, 0, 1});
-    Mesh2D quad;
-    mesh::AddQuad(quad, {}, {100, 100}, {0, 0}, {1, 1, 1, 1});
-    d.DrawMesh(quad, half);
-    int w = 0, h = 0;
-    const auto px = backend->ReadPixels(w, h);
+    int w = 0;
+    const auto px = DrawnAlone(*backend, half, w);
     EXPECT_LT(Distance(PixelAt(px, w, {25.f, 50.f}), {240 / 255.f, 0, 0, 1}), 12) << "the opaque half";
     EXPECT_LT(Distance(PixelAt(px, w, {75.f, 50.f}), {0, 0, 0, 1}), 12) << "the clear half";
 
