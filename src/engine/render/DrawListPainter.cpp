@@ -309,15 +309,15 @@ void DrawListPainter::AssignLayers() {
             if (!data.layers[i].claimed && data.layers[i].key == run.key) run.slot = static_cast<int>(i);
         if (run.slot >= 0) data.layers[run.slot].claimed = true;
     }
+    const auto unclaimed = [&](bool made) {
+        for (std::size_t i = 0; i < data.layers.size(); ++i)
+            if (!data.layers[i].claimed && data.layers[i].made == made) return static_cast<int>(i);
+        return -1;
+    };
     for (Run& run : data.runs) {
         if (run.slot >= 0) continue;
-        const bool mayMake = run.begin == data.first || run.held;
-        for (bool made : {true, false}) {
-            if (!made && !mayMake) break;
-            for (std::size_t i = 0; i < data.layers.size() && run.slot < 0; ++i)
-                if (!data.layers[i].claimed && data.layers[i].made == made) run.slot = static_cast<int>(i);
-            if (run.slot >= 0) break;
-        }
+        run.slot = unclaimed(true);
+        if (run.slot < 0 && (run.begin == data.first || run.held)) run.slot = unclaimed(false);
         if (run.slot >= 0) {
             data.layers[run.slot].claimed = true;
             data.layers[run.slot].key = 0;

@@ -25,6 +25,8 @@ namespace engine {
 namespace {
 
 constexpr int kTextCacheLimit = 512;
+constexpr std::int64_t kTextIdleFrames = 120;  // unused this long: freed
+constexpr std::int64_t kTextSweepFrames = 30;
 // PNG pictures of this many pixels or more go to their texture in strips of
 // about kStripBytes, never decoded whole beside it.
 constexpr int kStripPixels = 256 * 256;
@@ -42,8 +44,6 @@ struct PixelScan {
     InteriorProfile::Builder profile;
     bool opaque = true;
 };
-constexpr std::int64_t kTextIdleFrames = 120;  // unused this long: freed
-constexpr std::int64_t kTextSweepFrames = 30;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
